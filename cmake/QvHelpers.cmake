@@ -1,0 +1,128 @@
+# Helpers shared by every deliverable's CMakeLists.txt.
+
+set(QV_RUNTIME_DIR "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${QV_RUNTIME_DIR}")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${QV_RUNTIME_DIR}")
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_INSTALL_RPATH "$ORIGIN")
+
+# Compiler flags for all of our own code.
+function(qv_set_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(QV_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+if(QV_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+if(QV_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A shared library of our own (platform layers, raster libraries).
+# Deliverables keep the name they have on every platform: qvrasterkit.so, not libqvrasterkit.so.
+function(qv_add_shared_library name)
+    cmake_parse_arguments(ARG "DELIVERABLE" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+    add_library(${name} SHARED ${ARG_SOURCES})
+    qv_set_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} PUBLIC ${ARG_PUBLIC_LIBS})
+    set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+    if(ARG_DELIVERABLE)
+        set_target_properties(${name} PROPERTIES PREFIX "")
+    endif()
+    install(TARGETS ${name} LIBRARY DESTINATION bin RUNTIME DESTINATION bin)
+endfunction()
+
+# An in-process component library: exports DllGetClassObject, DllCanUnloadNow,
+# DllRegisterServer and DllUnregisterServer and nothing else.
+function(qv_add_component name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} MODULE ${ARG_SOURCES})
+    qv_set_warnings(${name})
+    target_link_libraries(${name} PRIVATE qvcomponentmodule ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES
+        PREFIX ""
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        BUILD_RPATH "$ORIGIN"
+        INSTALL_RPATH "$ORIGIN")
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    install(TARGETS ${name} LIBRARY DESTINATION bin)
+endfunction()
+
+# A program of the suite.
+function(qv_add_program name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    qv_set_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# A GoogleTest executable, registered with ctest test by test.
+#   QT_APP     the test main creates a QApplication (offscreen unless a platform is set)
+#   LABELS     ctest labels (for example "printer")
+function(qv_add_gtest name)
+    if(NOT QV_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "QT_APP" "" "SOURCES;LIBS;LABELS;DEPENDS;ENVIRONMENT" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    qv_set_warnings(${name})
+    if(ARG_QT_APP)
+        target_link_libraries(${name} PRIVATE qvtestmain_qt)
+    else()
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    target_link_libraries(${name} PRIVATE qvtesting GTest::gtest GTest::gmock ${ARG_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        QV_BIN_DIR="${QV_RUNTIME_DIR}"
+        QV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        QV_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    if(ARG_DEPENDS)
+        add_dependencies(${name} ${ARG_DEPENDS})
+    endif()
+    set(props LABELS "${ARG_LABELS}")
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ${props} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+endfunction()
+
+# A Google Benchmark program (built with the tests, run by scripts/bench.sh).
+function(qv_add_benchmark name)
+    if(NOT QV_BUILD_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    qv_set_warnings(${name})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()
+
+# A libFuzzer target; only built when QV_FUZZ is on (clang). scripts/fuzz.sh runs
+# every target of the "fuzzers" umbrella for a bounded time with the seeds given.
+#   SEEDS   a folder of seed inputs
+if(QV_FUZZ AND NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+    file(WRITE "${CMAKE_BINARY_DIR}/fuzzers.txt" "")
+endif()
+function(qv_add_fuzzer name)
+    if(NOT QV_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+    add_dependencies(fuzzers ${name})
+    file(APPEND "${CMAKE_BINARY_DIR}/fuzzers.txt" "${name}\t${ARG_SEEDS}\n")
+endfunction()

@@ -1,0 +1,43 @@
+// qvreg: reads and writes the installation's machine registry from scripts.
+//   qvreg get KEY NAME          prints the value (status 1 when it is missing)
+//   qvreg set KEY NAME VALUE
+//   qvreg delete KEY [NAME]     removes a value, or the key with everything below it
+//   qvreg path                  prints the registry file in use
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "platform/Registry.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments().mid(1);
+    QTextStream out(stdout), err(stderr);
+    qv::Registry& reg = qv::Registry::machine();
+    const QString cmd = a.value(0);
+    if (cmd == "path" && a.size() == 1) {
+        out << qv::Registry::machinePath() << '\n';
+        return 0;
+    }
+    if (cmd == "get" && a.size() == 3) {
+        const auto v = reg.value(a[1], a[2]);
+        if (!v) {
+            err << "qvreg: no value " << a[2] << " under " << a[1] << '\n';
+            return 1;
+        }
+        out << *v << '\n';
+        return 0;
+    }
+    bool ok = false;
+    if (cmd == "set" && a.size() == 4) {
+        ok = reg.setValue(a[1], a[2], a[3]);
+    } else if (cmd == "delete" && (a.size() == 2 || a.size() == 3)) {
+        ok = a.size() == 2 ? reg.removeKey(a[1]) : reg.removeValue(a[1], a[2]);
+    } else {
+        err << "usage: qvreg get KEY NAME | set KEY NAME VALUE | delete KEY [NAME] | path\n";
+        return 1;
+    }
+    if (!ok) err << "qvreg: " << reg.lastError() << '\n';
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,152 @@
+#include "platformui/MessageLayer.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qv {
+namespace {
+
+struct Handlers {
+    std::mutex mutex;
+    MessageLayer::MessageHandler messages;
+    MessageLayer::ModalHandler modals;
+};
+
+Handlers& handlers() {
+    static Handlers h;
+    return h;
+}
+
+QString escaped(QString text) {
+    return text.replace('\\', QStringLiteral("\\\\")).replace('\n', QStringLiteral("\\n"))
+        .replace('\r', QStringLiteral("\\r")).replace('\t', QStringLiteral("\\t"));
+}
+
+// Appends one line to the QV_MESSAGE_LOG file; false when no log is set.
+bool logLine(const QString& line) {
+    const QByteArray path = qgetenv("QV_MESSAGE_LOG");
+    if (path.isEmpty()) return false;
+    QFile f(QString::fromLocal8Bit(path));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write((line + '\n').toUtf8());
+    return true;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<ButtonSpec> buttonsFor(unsigned style) {
+    switch (style & 0xF) {
+        case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+        case MB_ABORTRETRYIGNORE:
+            return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY},
+                    {QMessageBox::Ignore, IDIGNORE}};
+        case MB_YESNOCANCEL:
+            return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO},
+                    {QMessageBox::Cancel, IDCANCEL}};
+        case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+        case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+        default: return {{QMessageBox::Ok, IDOK}};
+    }
+}
+
+QMessageBox::Icon iconFor(unsigned style) {
+    switch (style & 0xF0) {
+        case MB_ICONERROR: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONWARNING: return QMessageBox::Warning;
+        case MB_ICONINFORMATION: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int MessageRequest::defaultAnswer() const {
+    const auto buttons = buttonsFor(style);
+    std::size_t index = (style & MB_DEFBUTTON3) ? 2 : (style & MB_DEFBUTTON2) ? 1 : 0;
+    if (index >= buttons.size()) index = 0;
+    return buttons[index].result;
+}
+
+int MessageLayer::messageBox(QWidget* owner, const QString& text, const QString& caption,
+                             unsigned style) {
+    const MessageRequest request{text, caption, style};
+    {
+        MessageHandler handler;
+        {
+            std::lock_guard guard(handlers().mutex);
+            handler = handlers().messages;
+        }
+        if (handler) return handler(request);
+    }
+    if (logLine(caption + '\t' + escaped(text))) return request.defaultAnswer();
+
+    // Without a widget application (a command-line host) the message goes to
+    // standard error and the default button answers.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
+                     text.toLocal8Bit().constData());
+        return request.defaultAnswer();
+    }
+
+    QMessageBox box(iconFor(style), caption, text, QMessageBox::NoButton, owner);
+    const auto buttons = buttonsFor(style);
+    for (const ButtonSpec& b : buttons) box.addButton(b.button);
+    std::size_t def = (style & MB_DEFBUTTON3) ? 2 : (style & MB_DEFBUTTON2) ? 1 : 0;
+    if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+    if (style & (MB_TASKMODAL | MB_SYSTEMMODAL)) box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const ButtonSpec& b : buttons)
+        if (b.button == clicked) return b.result;
+    // Closed by Escape or the window's close button: Cancel where there is one.
+    for (const ButtonSpec& b : buttons)
+        if (b.result == IDCANCEL) return IDCANCEL;
+    return buttons.size() == 1 ? buttons[0].result : IDCANCEL;
+}
+
+int MessageLayer::runModal(QDialog& dialog) {
+    ModalHandler handler;
+    {
+        std::lock_guard guard(handlers().mutex);
+        handler = handlers().modals;
+    }
+    if (handler) return handler(dialog);
+    if (logLine(QStringLiteral("dialog:") + dialog.objectName() + '\t' +
+                escaped(dialog.property("qvMessageText").toString())))
+        return dialog.property("qvDefaultResult").toInt();
+    return dialog.exec();
+}
+
+void MessageLayer::setMessageHandler(MessageHandler handler) {
+    std::lock_guard guard(handlers().mutex);
+    handlers().messages = std::move(handler);
+}
+
+void MessageLayer::setModalHandler(ModalHandler handler) {
+    std::lock_guard guard(handlers().mutex);
+    handlers().modals = std::move(handler);
+}
+
+ScopedMessageHandler::ScopedMessageHandler(MessageLayer::MessageHandler messages,
+                                           MessageLayer::ModalHandler modals) {
+    std::lock_guard guard(handlers().mutex);
+    previousMessages_ = std::exchange(handlers().messages, std::move(messages));
+    previousModals_ = std::exchange(handlers().modals, std::move(modals));
+}
+
+ScopedMessageHandler::~ScopedMessageHandler() {
+    std::lock_guard guard(handlers().mutex);
+    handlers().messages = std::move(previousMessages_);
+    handlers().modals = std::move(previousModals_);
+}
+
+}  // namespace qv
