@@ -38,8 +38,9 @@ endfunction()
 
 # An in-process component library: exports DllGetClassObject, DllCanUnloadNow,
 # DllRegisterServer and DllUnregisterServer and nothing else.
+#   TEST_ONLY  a component that exists for tests: not installed
 function(qv_add_component name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "TEST_ONLY" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} MODULE ${ARG_SOURCES})
     qv_set_warnings(${name})
     target_link_libraries(${name} PRIVATE qvcomponentmodule ${ARG_LIBS})
@@ -50,7 +51,9 @@ function(qv_add_component name)
         BUILD_RPATH "$ORIGIN"
         INSTALL_RPATH "$ORIGIN")
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
-    install(TARGETS ${name} LIBRARY DESTINATION bin)
+    if(NOT ARG_TEST_ONLY)
+        install(TARGETS ${name} LIBRARY DESTINATION bin)
+    endif()
 endfunction()
 
 # A program of the suite.
@@ -66,11 +69,13 @@ endfunction()
 # A GoogleTest executable, registered with ctest test by test.
 #   QT_APP     the test main creates a QApplication (offscreen unless a platform is set)
 #   LABELS     ctest labels (for example "printer")
+#   SANITIZE   also built and run in the sanitizer build (scripts/test.sh runs
+#              the "sanitize" label there): for readers of outside files
 function(qv_add_gtest name)
     if(NOT QV_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "QT_APP" "" "SOURCES;LIBS;LABELS;DEPENDS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "QT_APP;SANITIZE" "" "SOURCES;LIBS;LABELS;DEPENDS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     qv_set_warnings(${name})
     if(ARG_QT_APP)
@@ -79,6 +84,8 @@ function(qv_add_gtest name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     target_link_libraries(${name} PRIVATE qvtesting GTest::gtest GTest::gmock ${ARG_LIBS})
+    # Readable QString, QByteArray and QSize values in failure messages.
+    target_compile_options(${name} PRIVATE -include "${CMAKE_SOURCE_DIR}/shared/testing/QtPrinters.h")
     target_compile_definitions(${name} PRIVATE
         QV_BIN_DIR="${QV_RUNTIME_DIR}"
         QV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -87,12 +94,23 @@ function(qv_add_gtest name)
     if(ARG_DEPENDS)
         add_dependencies(${name} ${ARG_DEPENDS})
     endif()
-    set(props LABELS "${ARG_LABELS}")
+    set(labels ${ARG_LABELS})
+    if(ARG_SANITIZE)
+        list(APPEND labels sanitize)
+        add_dependencies(sanitized-tests ${name})
+    endif()
+    if(NOT labels)
+        set(labels unit)
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ${props} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+        PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
+
+if(QV_BUILD_TESTS AND NOT TARGET sanitized-tests)
+    add_custom_target(sanitized-tests)
+endif()
 
 # A Google Benchmark program (built with the tests, run by scripts/bench.sh).
 function(qv_add_benchmark name)

@@ -179,7 +179,9 @@ bool Registry::apply(const Batch& batch) {
         switch (c.op) {
             case Batch::Op::Set: {
                 Node* n = makeKey(root, c.key);
-                n->values[fold(c.name)] = {c.name, c.data};
+                auto& v = n->values[fold(c.name)];
+                if (v.first.isEmpty()) v.first = c.name;  // a value keeps its first spelling
+                v.second = c.data;
                 break;
             }
             case Batch::Op::CreateKey:
