@@ -29,8 +29,11 @@ EnlistDialog::EnlistDialog(EnlistRunner::Mode mode, QStringList entries, QWidget
     f.setPixelSize(11);
     setFont(f);
 
+    // Without a caption the window draws its own thin frame.
+    setObjectName(QStringLiteral("qvenlist"));
+    setStyleSheet(QStringLiteral("QDialog#qvenlist { border: 1px solid palette(dark); }"));
     auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(1, 1, 1, 1);
     outer->setSpacing(0);
     outer->addWidget(new qv::DialogStrip(QColor(255, 255, 0), this));
 

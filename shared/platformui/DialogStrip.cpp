@@ -17,17 +17,27 @@ QImage DialogStrip::picture(QColor color) {
     img.fill(color);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor light = color.lighter(160);
-    const QColor dark = color.darker(150);
+    const QColor dark = color.darker(170);
+    // Three fanned sheets with a folded corner, white on the strip's colour.
     for (int i = 0; i < 3; ++i) {
-        const QRectF sheet(3 + i * 1.5, 8 + i * 16, 12, 14);
-        QPainterPath path;
-        path.addRoundedRect(sheet, 2, 2);
-        p.fillPath(path.translated(1, 1), dark);
-        p.fillPath(path, i == 1 ? Qt::white : light);
+        p.save();
+        p.translate(10, 12 + i * 17);
+        p.rotate(-12 + i * 12);
+        QPainterPath sheet;
+        sheet.moveTo(-5, -6);
+        sheet.lineTo(2, -6);
+        sheet.lineTo(5, -3);
+        sheet.lineTo(5, 6);
+        sheet.lineTo(-5, 6);
+        sheet.closeSubpath();
+        p.fillPath(sheet.translated(1, 1), dark);
+        p.fillPath(sheet, Qt::white);
+        p.setPen(QPen(dark, 0.8));
+        p.drawPath(sheet);
+        p.drawLine(QPointF(2, -6), QPointF(2, -3));
+        p.drawLine(QPointF(2, -3), QPointF(5, -3));
+        p.restore();
     }
-    p.setPen(QPen(dark, 1));
-    p.drawLine(QPointF(4, 58), QPointF(16, 58));
     return img;
 }
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Lays out a working installation from a build:
+#   scripts/install.sh BUILD_DIR PROGRAM_DIR
+# the program folder with its data (cmake --install), the machine registry
+# values "ProgramDir" and "CfgFileName", and the registered components.
+set -euo pipefail
+build="$1"
+prog="$(mkdir -p "$2" && cd "$2" && pwd)"
+cmake --install "$build" --prefix "$prog" >/dev/null
+
+# The registry file the build was configured with (QV_MACHINE_REGISTRY overrides it).
+export QV_MACHINE_REGISTRY="${QV_MACHINE_REGISTRY:-$("$prog/bin/qvreg" path)}"
+key='Software\tirvan_ag\lumetrion'
+"$prog/bin/qvreg" set "$key" ProgramDir "$prog"
+"$prog/bin/qvreg" set "$key" CfgFileName QVMAIN.CFG
+
+# Register the components without a person at the screen; what could not be
+# registered is listed afterwards.
+log="$(mktemp)"
+(cd "$prog/bin" && QT_QPA_PLATFORM=offscreen QV_MESSAGE_LOG="$log" ./qvenlist)
+if [[ -s "$log" ]]; then
+    echo "install: qvenlist reported:"
+    sed 's/^/  /' "$log"
+fi
+rm -f "$log"
+echo "install: program folder $prog, registry $QV_MACHINE_REGISTRY"

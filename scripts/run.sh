@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine and starts qvcomposer.
+#   LUMETRION_HOME   the program folder to lay out (default: ~/lumetrion)
+# Without a display (no DISPLAY set) the program runs under Xvfb.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+prog="${LUMETRION_HOME:-$HOME/lumetrion}"
+mkdir -p "$prog"
+prog="$(cd "$prog" && pwd)"
+
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh" "$root/build" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQV_MACHINE_REGISTRY_FILE="$prog/etc/machine-registry.json"
+bash "$root/scripts/install.sh" "$root/build" "$prog"
+
+cd "$prog/bin"
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "run: no display; starting qvcomposer under Xvfb (screen 1280x1024x24)"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" ./qvcomposer
+fi
+exec ./qvcomposer

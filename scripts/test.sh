@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine and runs every test:
+#  1. packages, then the build with warnings as errors (build/);
+#  2. the sanitizer build (clang, ASan + UBSan, build-san/) of the readers of
+#     outside files: their tests (ctest label "sanitize") and each fuzz target
+#     for FUZZ_SECONDS (default 30);
+#  3. the services the tests need (scripts/services/*.sh), an installation
+#     laid out from the build, and all tests through ctest, whose summary
+#     closes the output.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+fuzz_seconds="${FUZZ_SECONDS:-30}"
+
+bash scripts/install-deps.sh
+bash scripts/build.sh "$root/build" -DQV_WARNINGS_AS_ERRORS=ON
+
+# Sanitizer and fuzz build: only the code that reads outside files.
+echo "== sanitizer build"
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-san" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON -DQV_FUZZ=ON \
+    -DQV_BUILD_BENCHMARKS=OFF >/dev/null
+ninja -C "$root/build-san" -j"$(nproc)" sanitized-tests fuzzers
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+if [[ -n "$(ctest --test-dir "$root/build-san" -N -L sanitize | grep -E '^ *Test +#' || true)" ]]; then
+    ctest --test-dir "$root/build-san" -L sanitize --output-on-failure -j"$(nproc)"
+fi
+if [[ -s "$root/build-san/fuzzers.txt" ]]; then
+    while IFS=$'\t' read -r fuzzer seeds; do
+        [[ -n "$fuzzer" ]] || continue
+        echo "== fuzzing $fuzzer for ${fuzz_seconds}s"
+        corpus="$(mktemp -d)"
+        [[ -n "$seeds" && -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
+        "$root/build-san/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \
+            -timeout=10 -print_final_stats=1 "$corpus" 2>&1 | tail -n 4
+        rm -rf "$corpus"
+    done < "$root/build-san/fuzzers.txt"
+fi
+
+echo "== services"
+for service in scripts/services/*.sh; do
+    [[ -e "$service" ]] || continue
+    # shellcheck disable=SC1090
+    source "$service"
+done
+
+echo "== installation"
+install_dir="$(mktemp -d)/program"
+QV_MACHINE_REGISTRY="$(dirname "$install_dir")/machine-registry.json" \
+    bash scripts/install.sh "$root/build" "$install_dir"
+
+echo "== tests"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 600
