@@ -1,0 +1,300 @@
+#include "GifReader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace qv::gif {
+
+namespace {
+
+void put16(std::uint8_t* p, std::uint16_t v) { std::memcpy(p, &v, 2); }
+void put32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+constexpr std::size_t kHeaderBytes = 40;
+constexpr std::size_t kTableRoom = 256 * 4;
+
+// Reads a colour table of three-byte entries into the DIB's table.
+void storeTable(std::uint8_t* table, const std::uint8_t* rgb, int entries) {
+    for (int i = 0; i < entries; ++i) {
+        table[4 * i + 0] = rgb[3 * i + 2];
+        table[4 * i + 1] = rgb[3 * i + 1];
+        table[4 * i + 2] = rgb[3 * i + 0];
+        table[4 * i + 3] = 0;
+    }
+}
+
+// The most indices an LZW stream of so many bytes can give: the string of
+// every code is at most one byte longer than the one before it and never
+// longer than the table.
+std::uint64_t maxIndices(std::size_t dataBytes, int minCodeSize) {
+    const std::uint64_t codes = dataBytes * 8 / static_cast<std::uint64_t>(minCodeSize + 1) + 1;
+    return std::min(codes * (codes + 1) / 2, codes * 4096);
+}
+
+// Positions of the image rows in the buffer of an interlaced image: the four
+// passes over the whole image height.
+std::vector<std::uint32_t> interlacedRows(int height) {
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(height));
+    std::uint32_t next = 0;
+    static constexpr int kStart[] = {0, 4, 2, 1};
+    static constexpr int kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int r = kStart[pass]; r < height; r += kStep[pass]) rows[r] = next++;
+    return rows;
+}
+
+}  // namespace
+
+// A bounded view of the file with a read position.
+class GifReader::Input {
+public:
+    explicit Input(std::span<const std::uint8_t> data) : data_(data) {}
+    std::size_t left() const { return data_.size() - pos_; }
+    bool byte(std::uint8_t& v) {
+        if (pos_ >= data_.size()) return false;
+        v = data_[pos_++];
+        return true;
+    }
+    bool word(int& v) {
+        if (left() < 2) return false;
+        v = data_[pos_] | (data_[pos_ + 1] << 8);
+        pos_ += 2;
+        return true;
+    }
+    // Up to n bytes (fewer at the end of the file).
+    std::span<const std::uint8_t> take(std::size_t n) {
+        n = std::min(n, left());
+        auto s = data_.subspan(pos_, n);
+        pos_ += n;
+        return s;
+    }
+
+private:
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+};
+
+HDIB GifReader::read(std::span<const std::uint8_t> file) {
+    Input in(file);
+    const auto signature = in.take(6);
+    if (signature.size() < 3 || std::memcmp(signature.data(), "GIF", 3) != 0) {
+        messages_.warn("Keine GIF-Datei!");
+        return nullptr;
+    }
+    if (signature.size() < 6 || (std::memcmp(signature.data() + 3, "87a", 3) != 0 &&
+                                 std::memcmp(signature.data() + 3, "89a", 3) != 0)) {
+        char text[64];
+        char v[3] = {0, 0, 0};
+        std::memcpy(v, signature.data() + 3, signature.size() - 3);
+        std::snprintf(text, sizeof text, "Unbekannte GIF-Version: %c%c%c\n\rWeiter?", v[0], v[1], v[2]);
+        if (!messages_.askContinue(text)) return nullptr;
+    }
+
+    int screenWidth = 0, screenHeight = 0;
+    std::uint8_t flags = 0, background = 0, aspect = 0;
+    if (!in.word(screenWidth) || !in.word(screenHeight) || !in.byte(flags) ||
+        !in.byte(background) || !in.byte(aspect)) {
+        messages_.warn("Vorzeitiges Ende der GIF-Datei!");
+        return nullptr;
+    }
+    const int sizeField = flags & 7;
+    const int depth = sizeField == 0 ? 1 : sizeField <= 3 ? 4 : 8;
+    // Width and height are 16-bit values: none of these products can overflow.
+    const std::size_t stride = ((static_cast<std::size_t>(screenWidth) * depth + 31) / 32) * 4;
+    const std::size_t imageBytes = stride * static_cast<std::size_t>(screenHeight);
+    const std::size_t total = imageBytes + kHeaderBytes + kTableRoom;
+    if (total > maxDibBytes_) {
+        messages_.warn("Zu wenig Speicher für DIB vorhanden!");
+        return nullptr;
+    }
+    GlobalMemory dibBlock = GlobalMemory::allocate(total);
+    GlobalLockGuard lock(dibBlock.get());
+    if (!lock) {
+        messages_.warn("Zu wenig Speicher für DIB vorhanden!");
+        return nullptr;
+    }
+    std::uint8_t* dib = lock.data();
+    put32(dib + 0, 40);
+    put32(dib + 4, static_cast<std::uint32_t>(screenWidth));
+    put32(dib + 8, static_cast<std::uint32_t>(screenHeight));
+    put16(dib + 12, 1);
+    put16(dib + 14, static_cast<std::uint16_t>(depth));
+    put32(dib + 16, 0);
+    put32(dib + 20, static_cast<std::uint32_t>(imageBytes));
+    put32(dib + 24, 2953);
+    put32(dib + 28, 2953);
+    put32(dib + 32, 1u << depth);
+    put32(dib + 36, 0);
+
+    bool haveTable = false;
+    if (flags & 0x80) {
+        const int entries = 2 << sizeField;
+        const auto rgb = in.take(3 * static_cast<std::size_t>(entries));
+        storeTable(dib + kHeaderBytes, rgb.data(), static_cast<int>(rgb.size() / 3));
+        put32(dib + 36, static_cast<std::uint32_t>(entries));
+        haveTable = true;
+        if (rgb.size() < 3 * static_cast<std::size_t>(entries)) {
+            messages_.warn("Vorzeitiges Ende der GIF-Datei!");
+            return dibBlock.release();
+        }
+    }
+
+    for (;;) {
+        std::uint8_t introducer;
+        if (!in.byte(introducer)) {
+            messages_.warn("Vorzeitiges Ende der GIF-Datei!");
+            break;
+        }
+        if (introducer == 0x00) continue;
+        if (introducer == 0x3B) break;
+        if (introducer == 0x21) {
+            std::uint8_t label, length = 0;
+            bool complete = in.byte(label);
+            while (complete && in.byte(length) && length != 0) complete = in.take(length).size() == length;
+            if (!complete || length != 0) {
+                messages_.warn("Vorzeitiges Ende der GIF-Datei!");
+                break;
+            }
+            continue;
+        }
+        if (introducer == 0x2C) {
+            if (!readImage(in, dib, depth, screenWidth, screenHeight, stride, haveTable)) break;
+            continue;
+        }
+        messages_.warn("Illegaler GIF-Block!");
+        break;
+    }
+    return dibBlock.release();
+}
+
+bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWidth, int screenHeight,
+                          std::size_t stride, bool& haveTable) {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::uint8_t flags = 0;
+    if (!in.word(left) || !in.word(top) || !in.word(width) || !in.word(height) || !in.byte(flags)) {
+        messages_.warn("Vorzeitiges Ende der GIF-Datei!");
+        return false;
+    }
+    if (flags & 0x80) {
+        const int entries = 2 << (flags & 7);
+        if (entries > (1 << depth)) {
+            messages_.warn("Falsche Farbinformation im Image Descriptor");
+            return false;
+        }
+        const auto rgb = in.take(3 * static_cast<std::size_t>(entries));
+        put32(dib + 36, static_cast<std::uint32_t>(entries));
+        storeTable(dib + kHeaderBytes, rgb.data(), static_cast<int>(rgb.size() / 3));
+        haveTable = true;
+        if (rgb.size() < 3 * static_cast<std::size_t>(entries)) {
+            messages_.warn("Vorzeitiges Ende der GIF-Datei!");
+            return false;
+        }
+    } else if (!haveTable) {
+        messages_.warn("Dieses GIF-Bild besitzt keine Farbtabelle!");
+        return false;
+    }
+
+    // The image data: the minimum code size and the sub-blocks, joined.
+    std::uint8_t minCodeSize = 0;
+    if (!in.byte(minCodeSize)) {
+        messages_.warn("Vorzeitiges Ende der GIF-Datei!");
+        return false;
+    }
+    std::vector<std::uint8_t> data;
+    for (;;) {
+        std::uint8_t length;
+        if (!in.byte(length) || length == 0) break;
+        const auto block = in.take(length);
+        data.insert(data.end(), block.begin(), block.end());
+        if (block.size() < length) {
+            messages_.warn("Fehler in Leseschleife!");
+            break;
+        }
+    }
+    if (!GifLzwDecoder::validMinCodeSize(minCodeSize)) {
+        messages_.warn("Fehler im LZW-Teil des GIF-Bildes!");
+        return false;
+    }
+
+    // The index buffer holds the whole image, but never more than the data can
+    // fill: the rest of the image stays index 0 either way.
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    const std::uint64_t capacity = std::min(pixels, maxIndices(data.size(), minCodeSize));
+    if (capacity + 256 > maxDibBytes_) {
+        messages_.warn("Zu wenig Speicher für Bitmap vorhanden!");
+        return false;
+    }
+    std::unique_ptr<std::uint8_t[]> indices(
+        new (std::nothrow) std::uint8_t[capacity + 256 + GifLzwDecoder::kSlack]);
+    if (!indices) {
+        messages_.warn("Zu wenig Speicher für Bitmap vorhanden!");
+        return false;
+    }
+    const auto result = decoder_.decode(minCodeSize, data, indices.get(), capacity);
+    if (result.stop == GifLzwDecoder::Stop::InvalidCode) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Ungültiger LZW-Code %d!", result.invalidCode);
+        messages_.warn(text);
+        return false;
+    }
+    if (result.stop == GifLzwDecoder::Stop::DataEnd && result.produced != pixels) {
+        messages_.warn("Fehler im LZW-Teil des GIF-Bildes!");
+        return false;
+    }
+
+    // Placement on the screen: the left edge moves down to a whole byte.
+    left = left * depth / 8 * 8 / depth;
+    if (top >= screenHeight || left >= screenWidth) return true;
+    const int visibleHeight = std::min(height, screenHeight - top);
+    const int visibleWidth = std::min(width, screenWidth - left);
+    if (visibleWidth <= 0 || visibleHeight <= 0) return true;
+
+    std::vector<std::uint32_t> rowPosition;
+    if (flags & 0x40) rowPosition = interlacedRows(height);
+    const std::size_t tableBytes = 4u << depth;
+    std::uint8_t* const pixelsBase = dib + kHeaderBytes + tableBytes;
+    std::vector<std::uint8_t> zeroRow;
+
+    for (int r = 0; r < visibleHeight; ++r) {
+        const std::uint64_t position = rowPosition.empty() ? static_cast<std::uint64_t>(r) : rowPosition[r];
+        const std::uint64_t start = position * static_cast<std::uint64_t>(width);
+        const std::uint8_t* src;
+        if (start + static_cast<std::uint64_t>(visibleWidth) <= capacity) {
+            src = indices.get() + start;
+        } else {
+            // Rows the data never reached are index 0.
+            zeroRow.assign(static_cast<std::size_t>(visibleWidth), 0);
+            if (start < capacity)
+                std::memcpy(zeroRow.data(), indices.get() + start, capacity - start);
+            src = zeroRow.data();
+        }
+        std::uint8_t* row = pixelsBase + stride * static_cast<std::size_t>(screenHeight - 1 - top - r);
+        if (depth == 8) {
+            std::memcpy(row + left, src, static_cast<std::size_t>(visibleWidth));
+        } else if (depth == 4) {
+            std::uint8_t* d = row + left / 2;
+            int x = 0;
+            for (; x + 1 < visibleWidth; x += 2) *d++ = static_cast<std::uint8_t>((src[x] << 4) | (src[x + 1] & 0x0F));
+            if (x < visibleWidth) *d = static_cast<std::uint8_t>((src[x] << 4) | (*d & 0x0F));
+        } else {
+            std::uint8_t* d = row + left / 8;
+            int x = 0;
+            for (; x + 8 <= visibleWidth; x += 8) {
+                std::uint8_t b = 0;
+                for (int k = 0; k < 8; ++k) b = static_cast<std::uint8_t>((b << 1) | (src[x + k] & 1));
+                *d++ = b;
+            }
+            for (int k = 0; x < visibleWidth; ++x, ++k) {
+                const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> k);
+                *d = (src[x] & 1) ? (*d | bit) : (*d & ~bit);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace qv::gif
