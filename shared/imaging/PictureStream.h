@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "imaging/Bitmap.h"
+
+class QIODevice;
+
+namespace qv {
+
+// The picture stream of the template file (and of the promotion-picture
+// container): the picture's bytes, lossless (PNG), inside the file's
+// length-delimited record:
+//   int32 width, int32 height, int32 length = byte count + 1, byte count bytes.
+// All integers little-endian. An empty picture is written as 0, 0, 1.
+class PictureStream {
+public:
+    // Largest stream the readers accept (a length field beyond it is broken framing).
+    static constexpr qint64 kMaxStreamBytes = 512LL * 1024 * 1024;
+
+    // PNG bytes of the picture (24 bits written as RGB, 32 as RGB, 8 and below as
+    // palette); empty for an empty picture.
+    static QByteArray encode(const Bitmap& picture);
+    // The picture in the bytes, at the given depth (0: as stored); an empty bitmap
+    // for bytes that do not decode, never a crash.
+    static Bitmap decode(const QByteArray& bytes, int bitsPerPixel = 0);
+
+    // Writes the whole record at the device's position. False when writing fails.
+    static bool write(QIODevice& device, const Bitmap& picture);
+    // Reads a record from the device's position and leaves the position right after
+    // it. False only when the record itself cannot be read (short file, a length
+    // below 1 or past the end of the device); a stream that does not decode
+    // still returns true with an empty picture.
+    static bool read(QIODevice& device, Bitmap& picture, int bitsPerPixel = 0);
+};
+
+}  // namespace qv
