@@ -1,0 +1,149 @@
+#include "MessageDialog.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "DialogUnits.h"
+#include "RedStrip.h"
+
+namespace qvnotices {
+namespace {
+
+constexpr int kIconPx = 32;
+
+QSize templateSize(MessageDialog::Template id) {
+    switch (id) {
+        case MessageDialog::kOk:
+        case MessageDialog::kOkSecond: return {186, 115};
+        case MessageDialog::kYesNoCancelTitle: return {248, 114};
+        default: return {186, 114};
+    }
+}
+
+QStyle::StandardPixmap iconPixmap(MessageDialog::Icon icon) {
+    switch (icon) {
+        case MessageDialog::Icon::Error: return QStyle::SP_MessageBoxCritical;
+        case MessageDialog::Icon::Question: return QStyle::SP_MessageBoxQuestion;
+        default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const QString& text,
+                             Icon icon, const QString& fileTitle)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint), dialogId_(dialogId), icon_(icon) {
+    setObjectName(QStringLiteral("qvnotices-%1-%2").arg(int(dialogId)).arg(messageId));
+    setWindowTitle(QStringLiteral("lumetrion"));
+    setModal(true);
+
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(makeRedStrip(this));
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 14, 12, 10);
+    body->setSpacing(10);
+    root->addLayout(body, 1);
+
+    auto* message = new QHBoxLayout;
+    message->setSpacing(10);
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setObjectName(QStringLiteral("control205"));
+    iconLabel->setPixmap(style()->standardIcon(iconPixmap(icon), nullptr, this).pixmap(kIconPx));
+    iconLabel->setFixedSize(kIconPx, kIconPx);
+    message->addWidget(iconLabel, 0, Qt::AlignTop);
+
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("control204"));
+    // "\r\n" and "\n" both break the line; a lone "\r" would show as a box.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    text_->setText(shown);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setWordWrap(true);
+    text_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    message->addWidget(text_, 1);
+    // Keeps the text centred in the dialog rather than in the space beside the icon.
+    message->addSpacing(kIconPx);
+    body->addLayout(message, 1);
+
+    if (dialogId == kYesNoCancelTitle) {
+        fileTitle_ = new QLineEdit(this);
+        fileTitle_->setObjectName(QStringLiteral("control214"));
+        fileTitle_->setEnabled(false);
+        if (fileTitle != kNoFileTitle) fileTitle_->setText(fileTitle);
+        fileTitle_->setCursorPosition(0);
+        body->addWidget(fileTitle_);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    switch (dialogId) {
+        case kYesNo:
+            addButton(buttons, 1, QStringLiteral("Yes"), true);
+            addButton(buttons, 2, QStringLiteral("No"), false);
+            break;
+        case kOkCancel:
+            addButton(buttons, 1, QStringLiteral("OK"), true);
+            addButton(buttons, 2, QStringLiteral("Cancel"), false);
+            break;
+        case kYesNoCancelTitle:
+            addButton(buttons, 6, QStringLiteral("Yes"), true);
+            addButton(buttons, 7, QStringLiteral("No"), false);
+            addButton(buttons, 2, QStringLiteral("Cancel"), false);
+            break;
+        default: addButton(buttons, 1, QStringLiteral("OK"), true); break;
+    }
+    buttons->addStretch(1);
+    body->addLayout(buttons);
+
+    setProperty("qvMessageText", text);
+    setProperty("qvDefaultResult", defaultResult());
+    setProperty("qvDialogId", int(dialogId));
+    setProperty("qvMessageId", messageId);
+    setProperty("qvIconType", int(icon));
+
+    // The template's size is the least; a long text makes the dialog taller.
+    const DialogUnits units(font());
+    const QSize least = units.size(templateSize(dialogId).width(), templateSize(dialogId).height());
+    const QMargins m = body->contentsMargins();
+    const int textWidth =
+        least.width() - qv::DialogStrip::kWidth - m.left() - m.right() - 2 * (kIconPx + 10);
+    text_->setMinimumHeight(std::max(kIconPx, text_->heightForWidth(textWidth)));
+    const QSize hint = sizeHint();
+    resize(std::max(least.width(), hint.width()), std::max(least.height(), hint.height()));
+    setMinimumSize(size());
+}
+
+MessageDialog::~MessageDialog() = default;
+
+void MessageDialog::addButton(QHBoxLayout* row, int id, const QString& text, bool isDefault) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QStringLiteral("control%1").arg(id));
+    b->setDefault(isDefault);
+    b->setAutoDefault(true);
+    b->setMinimumWidth(DialogUnits(font()).x(50));
+    if (isDefault) b->setFocus();
+    connect(b, &QPushButton::clicked, this, [this, id] { done(id); });
+    row->addWidget(b);
+}
+
+QPushButton* MessageDialog::button(int id) const {
+    return findChild<QPushButton*>(QStringLiteral("control%1").arg(id));
+}
+
+int MessageDialog::defaultResult() const { return dialogId_ == kYesNoCancelTitle ? 6 : 1; }
+
+void MessageDialog::reject() { done(2); }
+
+}  // namespace qvnotices
