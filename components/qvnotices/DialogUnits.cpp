@@ -14,8 +14,12 @@ DialogUnits::DialogUnits(const QFont& font) {
     baseY_ = metrics.height();
 }
 
-int DialogUnits::x(int units) const { return int(std::lround(units * baseX_ / 4.0)); }
+int DialogUnits::x(int units) const {
+    return int(std::lround(units * baseX_ / 4.0));
+}
 
-int DialogUnits::y(int units) const { return int(std::lround(units * baseY_ / 8.0)); }
+int DialogUnits::y(int units) const {
+    return int(std::lround(units * baseY_ / 8.0));
+}
 
 }  // namespace qvnotices

@@ -20,17 +20,23 @@ constexpr int kIconPx = 32;
 QSize templateSize(MessageDialog::Template id) {
     switch (id) {
         case MessageDialog::kOk:
-        case MessageDialog::kOkSecond: return {186, 115};
-        case MessageDialog::kYesNoCancelTitle: return {248, 114};
-        default: return {186, 114};
+        case MessageDialog::kOkSecond:
+            return {186, 115};
+        case MessageDialog::kYesNoCancelTitle:
+            return {248, 114};
+        default:
+            return {186, 114};
     }
 }
 
 QStyle::StandardPixmap iconPixmap(MessageDialog::Icon icon) {
     switch (icon) {
-        case MessageDialog::Icon::Error: return QStyle::SP_MessageBoxCritical;
-        case MessageDialog::Icon::Question: return QStyle::SP_MessageBoxQuestion;
-        default: return QStyle::SP_MessageBoxInformation;
+        case MessageDialog::Icon::Error:
+            return QStyle::SP_MessageBoxCritical;
+        case MessageDialog::Icon::Question:
+            return QStyle::SP_MessageBoxQuestion;
+        default:
+            return QStyle::SP_MessageBoxInformation;
     }
 }
 
@@ -42,6 +48,8 @@ MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const Q
     setObjectName(QStringLiteral("qvnotices-%1-%2").arg(int(dialogId)).arg(messageId));
     setWindowTitle(QStringLiteral("lumetrion"));
     setModal(true);
+    // A message closing must never end the program, even when no other window is open yet.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -102,7 +110,9 @@ MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const Q
             addButton(buttons, 7, QStringLiteral("No"), false);
             addButton(buttons, 2, QStringLiteral("Cancel"), false);
             break;
-        default: addButton(buttons, 1, QStringLiteral("OK"), true); break;
+        default:
+            addButton(buttons, 1, QStringLiteral("OK"), true);
+            break;
     }
     buttons->addStretch(1);
     body->addLayout(buttons);
@@ -142,8 +152,12 @@ QPushButton* MessageDialog::button(int id) const {
     return findChild<QPushButton*>(QStringLiteral("control%1").arg(id));
 }
 
-int MessageDialog::defaultResult() const { return dialogId_ == kYesNoCancelTitle ? 6 : 1; }
+int MessageDialog::defaultResult() const {
+    return dialogId_ == kYesNoCancelTitle ? 6 : 1;
+}
 
-void MessageDialog::reject() { done(2); }
+void MessageDialog::reject() {
+    done(2);
+}
 
 }  // namespace qvnotices

@@ -38,6 +38,8 @@ PasswordDialog::PasswordDialog(Kind kind, bool confirm)
     setWindowTitle(kind == kEntry ? QStringLiteral("Passworteingabe")
                                   : QStringLiteral("Confirm password"));
     setModal(true);
+    // A message closing must never end the program, even when no other window is open yet.
+    setAttribute(Qt::WA_QuitOnClose, false);
     const QString prompt =
         kind == kEntry
             ? QStringLiteral("Bitte geben Sie Ihr Passwort ein:\n(Maximale Länge 10 Stellen)")
@@ -111,7 +113,9 @@ PasswordDialog::~PasswordDialog() {
     delete edit_;
 }
 
-QString PasswordDialog::password() const { return edit_->text(); }
+QString PasswordDialog::password() const {
+    return edit_->text();
+}
 
 void PasswordDialog::setMasked(bool masked) {
     edit_->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
@@ -135,6 +139,8 @@ void PasswordDialog::accept() {
     edit_->setFocus();
 }
 
-void PasswordDialog::reject() { done(2); }
+void PasswordDialog::reject() {
+    done(2);
+}
 
 }  // namespace qvnotices

@@ -18,6 +18,8 @@ PrintTitleDialog::PrintTitleDialog(const QString& initial)
     setObjectName(QStringLiteral("qvnotices-223"));
     setWindowTitle(QStringLiteral("Enter Print header"));
     setModal(true);
+    // A message closing must never end the program, even when no other window is open yet.
+    setAttribute(Qt::WA_QuitOnClose, false);
     const QString prompt = QStringLiteral("Bitte geben Sie die Druck-\nüberschrift ein.");
 
     auto* root = new QHBoxLayout(this);
@@ -76,7 +78,9 @@ PrintTitleDialog::PrintTitleDialog(const QString& initial)
 
 PrintTitleDialog::~PrintTitleDialog() = default;
 
-QString PrintTitleDialog::headline() const { return edit_->toPlainText().left(kMaxLength); }
+QString PrintTitleDialog::headline() const {
+    return edit_->toPlainText().left(kMaxLength);
+}
 
 // The edit takes no more than kMaxLength characters: what goes beyond, typed
 // or pasted, is cut off where the cursor is.
@@ -102,8 +106,12 @@ void PrintTitleDialog::enforceLimit() {
     limiting_ = false;
 }
 
-void PrintTitleDialog::accept() { done(1); }
+void PrintTitleDialog::accept() {
+    done(1);
+}
 
-void PrintTitleDialog::reject() { done(2); }
+void PrintTitleDialog::reject() {
+    done(2);
+}
 
 }  // namespace qvnotices

@@ -22,16 +22,24 @@ bool widgetsAvailable() {
 std::uint32_t answerWithoutDialog(MessageDialog::Template dialogId, const QString& text) {
     unsigned style = qv::MB_OK;
     switch (dialogId) {
-        case MessageDialog::kYesNo: style = qv::MB_YESNO | qv::MB_ICONINFORMATION; break;
-        case MessageDialog::kOk: style = qv::MB_OK | qv::MB_ICONERROR; break;
-        case MessageDialog::kOkCancel: style = qv::MB_OKCANCEL | qv::MB_ICONQUESTION; break;
-        case MessageDialog::kOkSecond: style = qv::MB_OK | qv::MB_ICONINFORMATION; break;
+        case MessageDialog::kYesNo:
+            style = qv::MB_YESNO | qv::MB_ICONINFORMATION;
+            break;
+        case MessageDialog::kOk:
+            style = qv::MB_OK | qv::MB_ICONERROR;
+            break;
+        case MessageDialog::kOkCancel:
+            style = qv::MB_OKCANCEL | qv::MB_ICONQUESTION;
+            break;
+        case MessageDialog::kOkSecond:
+            style = qv::MB_OK | qv::MB_ICONINFORMATION;
+            break;
         case MessageDialog::kYesNoCancelTitle:
             style = qv::MB_YESNOCANCEL | qv::MB_ICONINFORMATION;
             break;
     }
-    const int answer = qv::MessageLayer::messageBox(nullptr, text, QStringLiteral("qvnotices"),
-                                                    style);
+    const int answer =
+        qv::MessageLayer::messageBox(nullptr, text, QStringLiteral("qvnotices"), style);
     if (dialogId == MessageDialog::kYesNo) return answer == qv::IDYES ? 1 : 2;
     return std::uint32_t(answer);
 }

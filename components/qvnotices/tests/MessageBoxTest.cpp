@@ -20,12 +20,18 @@ enum class Method { Box2, Box3, Box4, Box5, Box6, Box7 };
 
 const char* name(Method m) {
     switch (m) {
-        case Method::Box2: return "DisplayMsgBox2";
-        case Method::Box3: return "DisplayMsgBox3";
-        case Method::Box4: return "DisplayMsgBox4";
-        case Method::Box5: return "DisplayMsgBox5";
-        case Method::Box6: return "DisplayMsgBox6";
-        case Method::Box7: return "DisplayMsgBox7";
+        case Method::Box2:
+            return "DisplayMsgBox2";
+        case Method::Box3:
+            return "DisplayMsgBox3";
+        case Method::Box4:
+            return "DisplayMsgBox4";
+        case Method::Box5:
+            return "DisplayMsgBox5";
+        case Method::Box6:
+            return "DisplayMsgBox6";
+        case Method::Box7:
+            return "DisplayMsgBox7";
     }
     return "?";
 }
@@ -33,12 +39,18 @@ const char* name(Method m) {
 qv::HRESULT call(IQVMessageBox& box, Method m, std::uint32_t id, std::uint32_t* ret,
                  const QString& fileTitle = QStringLiteral("Karte.lqd")) {
     switch (m) {
-        case Method::Box2: return box.DisplayMsgBox2(id, ret);
-        case Method::Box3: return box.DisplayMsgBox3(id, ret);
-        case Method::Box4: return box.DisplayMsgBox4(id, ret);
-        case Method::Box5: return box.DisplayMsgBox5(id, ret);
-        case Method::Box6: return box.DisplayMsgBox6(fileTitle, id, ret);
-        case Method::Box7: return box.DisplayMsgBox7(id, ret);
+        case Method::Box2:
+            return box.DisplayMsgBox2(id, ret);
+        case Method::Box3:
+            return box.DisplayMsgBox3(id, ret);
+        case Method::Box4:
+            return box.DisplayMsgBox4(id, ret);
+        case Method::Box5:
+            return box.DisplayMsgBox5(id, ret);
+        case Method::Box6:
+            return box.DisplayMsgBox6(fileTitle, id, ret);
+        case Method::Box7:
+            return box.DisplayMsgBox7(id, ret);
     }
     return qv::E_FAIL;
 }
@@ -48,7 +60,7 @@ constexpr int kEscape = 0;  // "press" Escape instead of a button
 struct Shape {
     Method method;
     int dialogId;
-    int icon;  // 1 information, 2 error, 3 question
+    int icon;                                      // 1 information, 2 error, 3 question
     std::vector<std::pair<int, QString>> buttons;  // control id, text
     int defaultResult;
 };
@@ -68,8 +80,12 @@ struct Press {
     std::uint32_t expected;
 };
 
-void PrintTo(Method m, std::ostream* os) { *os << name(m); }
-void PrintTo(const Shape& s, std::ostream* os) { *os << name(s.method) << " dialog " << s.dialogId; }
+void PrintTo(Method m, std::ostream* os) {
+    *os << name(m);
+}
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << name(s.method) << " dialog " << s.dialogId;
+}
 void PrintTo(const Press& p, std::ostream* os) {
     *os << name(p.method) << " control " << p.control << " -> " << p.expected;
 }
@@ -113,10 +129,10 @@ TEST_P(MessageBoxShape, ShowsTemplateIconTextAndButtons) {
         EXPECT_EQ(d.property("qvDialogId").toInt(), s.dialogId);
         EXPECT_EQ(d.property("qvIconType").toInt(), s.icon);
         EXPECT_EQ(d.property("qvDefaultResult").toInt(), s.defaultResult);
-        EXPECT_EQ(d.property("qvMessageText").toString(),
-                  *qvnotices::MessageCatalogue::text(9107));
+        EXPECT_EQ(d.property("qvMessageText").toString(), *qvnotices::MessageCatalogue::text(9107));
         EXPECT_EQ(d.parentWidget(), nullptr);
         EXPECT_TRUE(d.isModal());
+        EXPECT_FALSE(d.testAttribute(Qt::WA_QuitOnClose));
 
         auto* text = d.findChild<QLabel*>(QStringLiteral("control204"));
         EXPECT_TRUE(text && text->text() == *qvnotices::MessageCatalogue::text(9107));

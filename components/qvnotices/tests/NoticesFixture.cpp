@@ -32,7 +32,9 @@ void NoticesTest::TearDown() {
     inst_.reset();
 }
 
-void NoticesTest::onDialog(std::function<int(QDialog&)> handler) { onDialog_ = std::move(handler); }
+void NoticesTest::onDialog(std::function<int(QDialog&)> handler) {
+    onDialog_ = std::move(handler);
+}
 
 int NoticesTest::press(QDialog& dialog, int id) {
     auto* button = dialog.findChild<QPushButton*>(QStringLiteral("control%1").arg(id));

@@ -8,10 +8,10 @@
 #include <QDialog>
 #include <QString>
 
+#include "TempInstallation.h"
 #include "interfaces/IQVMessageBox.h"
 #include "platform/ComPtr.h"
 #include "platformui/MessageLayer.h"
-#include "TempInstallation.h"
 
 // A registered qvnotices in a throw-away installation, created through the
 // component layer; the dialogs it runs are handed to `onDialog`.

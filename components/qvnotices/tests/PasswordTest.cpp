@@ -10,7 +10,9 @@
 
 namespace {
 
-QLineEdit* editOf(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("control207")); }
+QLineEdit* editOf(QDialog& d) {
+    return d.findChild<QLineEdit*>(QStringLiteral("control207"));
+}
 
 void typeInto(QDialog& d, const QString& text) {
     QLineEdit* edit = editOf(d);
@@ -172,8 +174,8 @@ TEST_F(NoticesTest, PasswordRealDialogsPlacementAndFlow) {
             QTest::keyClick(editOf(*d), Qt::Key_Return);
         } else {  // confirmation
             confirmPos = d->pos();
-            QTest::keyClicks(editOf(*d), step == 2 ? QStringLiteral("Abc124")
-                                                   : QStringLiteral("Abc123"));
+            QTest::keyClicks(editOf(*d),
+                             step == 2 ? QStringLiteral("Abc124") : QStringLiteral("Abc123"));
             if (step == 2) QTimer::singleShot(0, act);
             QTest::keyClick(editOf(*d), Qt::Key_Return);
         }
