@@ -19,8 +19,10 @@ key='Software\tirvan_ag\lumetrion'
 log="$(mktemp)"
 (cd "$prog/bin" && QT_QPA_PLATFORM=offscreen QV_MESSAGE_LOG="$log" ./qvenlist)
 if [[ -s "$log" ]]; then
-    echo "install: qvenlist reported:"
-    sed 's/^/  /' "$log"
+    missing=$(grep -o '[^[:space:]]*\\nError:LoadLibrary' "$log" | sed 's/\\nError:LoadLibrary//' | tr '\n' ' ')
+    [[ -n "$missing" ]] && echo "install: not built, so not registered: $missing"
+    grep -v -e 'Error:LoadLibrary' -e 'Error: GetProcAdress' -e 'Error: FreeLibrary' "$log" \
+        | sed 's/^/install: qvenlist: /' || true
 fi
 rm -f "$log"
 echo "install: program folder $prog, registry $QV_MACHINE_REGISTRY"
