@@ -1,46 +1,85 @@
+// Header queries, the version, the progress window's procedure and the table
+// of exports by ordinal.
 #include "qvrasterkit.h"
 
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <QWidget>
+
+#include "DibLayout.h"
+#include "ProgressWindow.h"
+#include "RasterFailure.h"
 #include "platform/OrdinalExport.h"
 
-// Placeholders until the functions land.
-extern "C" {
-int WEP(int) { return 1; }
-int GetDIBWidth(qv::HDIB) { return 0; }
-int GetDIBHeight(qv::HDIB) { return 0; }
-int GetDIBBitPerPixel(qv::HDIB) { return 0; }
-int GetColorsInPalette(const void*) { return 0; }
-qv::HPALETTE CreateDIBPalette(qv::HDIB) { return nullptr; }
-int DrawDIB(qv::HDC, qv::HDIB, qv::HPALETTE, int, int) { return 0; }
-int StretchDIB(qv::HDC, qv::HDIB, qv::HPALETTE, int, int, int, int) { return 0; }
-int DrawDDB(qv::HDC, qv::HBITMAP, qv::HPALETTE, int, int) { return 0; }
-int StretchDDB(qv::HDC, qv::HBITMAP, qv::HPALETTE, int, int, int, int) { return 0; }
-int IsBMPFile(const char*) { return 0; }
-qv::HDIB ReadDIB(const char*) { return nullptr; }
-int WriteDIB(const char*, qv::HDIB) { return 0; }
-qv::HBITMAP DIBtoDDB(qv::HDIB, qv::HPALETTE) { return nullptr; }
-qv::HDIB DDBtoDIB(qv::HBITMAP, qv::HPALETTE, int, std::uint32_t) { return nullptr; }
-qv::HDIB CopyDIB(qv::HDIB) { return nullptr; }
-qv::HDIB CropDIB(qv::HDIB, int, int, int, int) { return nullptr; }
-qv::HDIB RLEtoDIB(qv::HDIB) { return nullptr; }
-qv::HDIB GrayDIB(qv::HDIB) { return nullptr; }
-qv::HDIB ReduceColors(qv::HDIB, unsigned, unsigned) { return nullptr; }
-std::uint16_t DIBGetVersion(void) { return 0x1000; }
-qv::HDIB SmallSizeDIB(qv::HDIB) { return nullptr; }
-qv::HDIB DIB1To4(qv::HDIB) { return nullptr; }
-qv::HDIB DIB1To8(qv::HDIB) { return nullptr; }
-qv::HDIB DIB1To24(qv::HDIB) { return nullptr; }
-qv::HDIB DIB4To8(qv::HDIB) { return nullptr; }
-qv::HDIB DIB4To24(qv::HDIB) { return nullptr; }
-qv::HDIB DIB8To24(qv::HDIB) { return nullptr; }
-qv::HDIB DIB4To1(qv::HDIB) { return nullptr; }
-qv::HDIB DIB8To1(qv::HDIB) { return nullptr; }
-qv::HDIB DIB8To4(qv::HDIB) { return nullptr; }
-qv::HDIB DIB24To1(qv::HDIB) { return nullptr; }
-qv::HDIB DIB24To4(qv::HDIB) { return nullptr; }
-qv::HDIB DIB24To8(qv::HDIB, int) { return nullptr; }
-std::uint8_t* GetDIBBits(const void*) { return nullptr; }
-std::intptr_t DlgConversion(qv::HWND, unsigned, std::uintptr_t, std::intptr_t) { return 0; }
+using namespace qv;
+using namespace qv::rasterkit;
+
+namespace {
+
+// Copies the 40 header bytes at a caller's pointer; false when they cannot be
+// read (the kernel checks the address, so a bad pointer costs no crash).
+bool readHeaderAt(const void* at, BitmapInfoHeader& header) {
+    if (!at) return false;
+    iovec local{&header, sizeof header};
+    iovec remote{const_cast<void*>(at), sizeof header};
+    return process_vm_readv(getpid(), &local, 1, &remote, 1, 0) == ssize_t(sizeof header);
 }
+
+// Reads a field of a DIB's header, 0 for a null handle or a block too small.
+template <class Field>
+int headerField(HDIB dib, const char* function, Field field) {
+    GlobalLockGuard lock(dib);
+    if (!lock) {
+        fail(function, kNoDib);
+        return 0;
+    }
+    if (lock.size() < kInfoHeaderSize) return 0;
+    return field(loadHeader(lock.data()));
+}
+
+}  // namespace
+
+extern "C" {
+
+int WEP(int) { return 1; }
+
+int GetDIBWidth(HDIB dib) {
+    return headerField(dib, "GetDIBWidth", [](const BitmapInfoHeader& h) { return int(h.biWidth); });
+}
+
+int GetDIBHeight(HDIB dib) {
+    return headerField(dib, "GetDIBHeight", [](const BitmapInfoHeader& h) { return int(h.biHeight); });
+}
+
+int GetDIBBitPerPixel(HDIB dib) {
+    return headerField(dib, "GetDIBBitPerPixel",
+                       [](const BitmapInfoHeader& h) { return int(h.biBitCount); });
+}
+
+int GetColorsInPalette(const void* lockedHeader) {
+    BitmapInfoHeader header;
+    if (!readHeaderAt(lockedHeader, header)) return 0;
+    return int(colourCount(header));
+}
+
+std::uint16_t DIBGetVersion(void) { return 0x1000; }
+
+std::uint8_t* GetDIBBits(const void* lockedHeader) {
+    BitmapInfoHeader header;
+    if (!readHeaderAt(lockedHeader, header)) return nullptr;
+    return const_cast<std::uint8_t*>(static_cast<const std::uint8_t*>(lockedHeader)) +
+           kInfoHeaderSize + 4 * std::size_t{colourCount(header)};
+}
+
+std::intptr_t DlgConversion(HWND window, unsigned message, std::uintptr_t, std::intptr_t) {
+    if (message != WM_INITDIALOG) return 0;
+    ProgressWindow::setItemText(window, kProgressVersionItem, QString::asprintf("%d.%d", 1, 4));
+    ProgressWindow::setItemText(window, kProgressPercentItem, QString::number(0u));
+    return 1;
+}
+
+}  // extern "C"
 
 QV_ORDINAL_TABLE(
     {1, "WEP", QV_EXPORT_FN(WEP)},
