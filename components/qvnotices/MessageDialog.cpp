@@ -123,12 +123,20 @@ MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const Q
     setProperty("qvMessageId", messageId);
     setProperty("qvIconType", int(icon));
 
-    // The template's size is the least; a long text makes the dialog taller.
+    // The template's size is the least. A line a little longer than the
+    // template's text area widens the dialog (up to half again) rather than
+    // breaking; longer texts wrap and make the dialog taller.
     const DialogUnits units(font());
     const QSize least = units.size(templateSize(dialogId).width(), templateSize(dialogId).height());
     const QMargins m = body->contentsMargins();
-    const int textWidth =
+    const int templateTextWidth =
         least.width() - qv::DialogStrip::kWidth - m.left() - m.right() - 2 * (kIconPx + 10);
+    int longestLine = 0;
+    for (const QString& line : shown.split('\n'))
+        longestLine = std::max(longestLine, text_->fontMetrics().horizontalAdvance(line) + 2);
+    const int textWidth =
+        std::clamp(longestLine, templateTextWidth, templateTextWidth + least.width() / 2);
+    text_->setMinimumWidth(textWidth);
     text_->setMinimumHeight(std::max(kIconPx, text_->heightForWidth(textWidth)));
     const QSize hint = sizeHint();
     resize(std::max(least.width(), hint.width()), std::max(least.height(), hint.height()));
