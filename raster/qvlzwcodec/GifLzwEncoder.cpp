@@ -122,6 +122,8 @@ void GifLzwEncoder::encode(int minCodeSize, std::span<const std::uint8_t> indice
             string = c;
         }
         packer.put(string, width);
+        // The reader adds an entry for this last code and may widen before the end code.
+        if (nextFree < 4096) width = bitsFor(nextFree);
     }
     packer.put(endCode, width);
     packer.finish();
