@@ -12,6 +12,15 @@
 // pressed. Every member returns S_OK (E_OUTOFMEMORY when a string cannot be
 // allocated); the outcome travels in the out-parameter. A number without a
 // text in the catalogue shows nothing and answers kNoMessage.
+//
+// Every dialog runs through qv::MessageLayer::runModal. Its object name is
+// "qvnotices-<dialog>-<number>" for messages (e.g. "qvnotices-219-9102"),
+// "qvnotices-225" / "qvnotices-224" for password entry / confirmation and
+// "qvnotices-223" for the print headline; the properties qvMessageText (the
+// message text) and qvDefaultResult (the Enter answer) are set, so a process
+// with QV_MESSAGE_LOG logs "dialog:qvnotices-219-9102<TAB><text>" and answers
+// by itself. Tests that create this component answer its dialogs with a modal
+// handler of qv::ScopedMessageHandler (buttons are named "control<id>").
 class IQVMessageBox : public qv::IUnknown {
 public:
     static constexpr qv::Guid kIid{"{685026BE-AC68-4DF6-A8C6-5B7BBC84FD10}"};
