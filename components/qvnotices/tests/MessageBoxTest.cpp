@@ -12,6 +12,7 @@
 
 #include "MessageCatalogue.h"
 #include "NoticesFixture.h"
+#include "platform/Components.h"
 #include "platformui/DialogStrip.h"
 
 namespace {
@@ -343,4 +344,17 @@ TEST_F(NoticesTest, ScreenshotsOfTheMessageDialogs) {
         EXPECT_EQ(call(*box.get(), s.method, s.id, &ret, QStringLiteral("Geburtstagskarte.lqd")),
                   qv::S_OK);
     }
+}
+
+// Callers create the component by class identifier as well as by ProgID.
+TEST_F(NoticesTest, CreatedByClassIdentifierAndVersionIndependentProgId) {
+    qv::ComPtr<IQVMessageBox> byClsid, byProgId;
+    EXPECT_EQ(qv::Components::create(IQVMessageBox::kClsid, byClsid), qv::S_OK);
+    EXPECT_EQ(qv::Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId),
+                                     byProgId),
+              qv::S_OK);
+    EXPECT_TRUE(byClsid && byProgId);
+    std::uint32_t ret = 0;
+    EXPECT_EQ(byClsid->DisplayMsgBox2(9999, &ret), qv::S_OK);
+    EXPECT_EQ(ret, 65535u);
 }
