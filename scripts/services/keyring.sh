@@ -14,6 +14,10 @@
 #     eval "$(scripts/services/keyring.sh)"
 #     scripts/services/keyring.sh stop      # ends both daemons
 #
+# The tests of qvsettings find the bus through the state file even when this
+# script was run rather than sourced; with QV_REQUIRE_KEYRING=1 in their
+# environment (CI) a missing keyring fails them instead of skipping them.
+#
 # Idempotent: a second call in the same state folder reuses the running bus when
 # its daemons are still alive. Needs no person and no display; works as root.
 # The keyring's files and the daemons' sockets live in a throw-away folder
@@ -55,7 +59,7 @@ qv_keyring_start() {
         env DBUS_SESSION_BUS_ADDRESS="$address" XDG_DATA_HOME="$qv_keyring_dir/data" \
             XDG_RUNTIME_DIR="$qv_keyring_dir/runtime" XDG_CONFIG_HOME="$qv_keyring_dir/config" \
             gnome-keyring-daemon --daemonize --unlock --components=secrets \
-            >"$qv_keyring_dir/daemon.log" 2>&1
+            >"$qv_keyring_dir/daemon.log" 2>&1 || true
 
     # Wait until the Secret Service answers on the bus; its process id comes from the bus.
     local i keyring_pid=""
@@ -63,7 +67,7 @@ qv_keyring_start() {
         keyring_pid=$(DBUS_SESSION_BUS_ADDRESS="$address" dbus-send --session \
             --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
             org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets \
-            2>/dev/null </dev/null | sed -n 's/^ *uint32 //p')
+            2>/dev/null </dev/null | sed -n 's/^ *uint32 //p') || true
         [ -n "$keyring_pid" ] && break
         sleep 0.1
     done
