@@ -246,8 +246,8 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
         return false;
     }
 
-    // Placement on the screen: the left edge moves down to a whole byte.
-    left = left * depth / 8 * 8 / depth;
+    // Placement on the screen. Images are drawn at their own left edge, also
+    // where that edge falls inside a byte of a 1- or 4-bit row.
     if (top >= screenHeight || left >= screenWidth) return true;
     const int visibleHeight = std::min(height, screenHeight - top);
     const int visibleWidth = std::min(width, screenWidth - left);
@@ -276,21 +276,18 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
         if (depth == 8) {
             std::memcpy(row + left, src, static_cast<std::size_t>(visibleWidth));
         } else if (depth == 4) {
-            std::uint8_t* d = row + left / 2;
-            int x = 0;
-            for (; x + 1 < visibleWidth; x += 2) *d++ = static_cast<std::uint8_t>((src[x] << 4) | (src[x + 1] & 0x0F));
-            if (x < visibleWidth) *d = static_cast<std::uint8_t>((src[x] << 4) | (*d & 0x0F));
-        } else {
-            std::uint8_t* d = row + left / 8;
-            int x = 0;
-            for (; x + 8 <= visibleWidth; x += 8) {
-                std::uint8_t b = 0;
-                for (int k = 0; k < 8; ++k) b = static_cast<std::uint8_t>((b << 1) | (src[x + k] & 1));
-                *d++ = b;
+            for (int x = 0; x < visibleWidth; ++x) {
+                const int column = left + x;
+                std::uint8_t& d = row[column / 2];
+                d = (column & 1) ? static_cast<std::uint8_t>((d & 0xF0) | (src[x] & 0x0F))
+                                 : static_cast<std::uint8_t>((d & 0x0F) | (src[x] << 4));
             }
-            for (int k = 0; x < visibleWidth; ++x, ++k) {
-                const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> k);
-                *d = (src[x] & 1) ? (*d | bit) : (*d & ~bit);
+        } else {
+            for (int x = 0; x < visibleWidth; ++x) {
+                const int column = left + x;
+                const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
+                std::uint8_t& d = row[column / 8];
+                d = (src[x] & 1) ? static_cast<std::uint8_t>(d | bit) : static_cast<std::uint8_t>(d & ~bit);
             }
         }
     }
