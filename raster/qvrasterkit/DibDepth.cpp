@@ -63,8 +63,7 @@ HDIB reduce24(HDIB dib, const char* function, const char* memoryFunction, bool f
     SourceDib source(dib);
     if (!source.check({.function = function,
                        .depth = 24,
-                       .depthText = fourBits ? "_DIB24To4: Es liegt keine 24-Bit-DIB vor!"
-                                             : "_DIB24To1: Es liegt keine 24-Bit-DIB vor!"}))
+                       .depthText = "Es liegt keine 24-Bit-DIB vor!"}))
         return nullptr;
     WaitCursor wait;
     const DibLayout& l = source.layout();
@@ -115,7 +114,7 @@ extern "C" {
 HDIB DIB1To4(HDIB dib) {
     constexpr const char* kName = "DIB1To4";
     SourceDib source(dib);
-    if (!source.check({.function = kName, .depth = 1, .depthText = "DIB1To4: Es liegt keine 1-Bit-DIB vor!"}))
+    if (!source.check({.function = kName, .depth = 1, .depthText = "Es liegt keine 1-Bit-DIB vor!"}))
         return nullptr;
     WaitCursor wait;
     const DibLayout& l = source.layout();
@@ -154,8 +153,9 @@ HDIB DIB4To8(HDIB dib) {
     SourceDib source(dib);
     if (!source.check({.function = kName,
                        .rleText = kIsRle,
+                       .rleFunction = "DIB4to8",
                        .depth = 4,
-                       .depthText = "DIB4To8: Es liegt keine 4-Bit-DIB vor!"})) {
+                       .depthText = "Es liegt keine 4-Bit-DIB vor!"})) {
         return nullptr;
     }
     WaitCursor wait;
@@ -184,7 +184,7 @@ HDIB DIB8To24(HDIB dib) {
     if (!source.check({.function = kName,
                        .rleText = kIsRle,
                        .depth = 8,
-                       .depthText = "DIB8To24: Es liegt keine 8-Bit-DIB vor!"}))
+                       .depthText = "Es liegt keine 8-Bit-DIB vor!"}))
         return nullptr;
     WaitCursor wait;
     const DibLayout& l = source.layout();

@@ -56,7 +56,7 @@ HDIB ReduceColors(HDIB dib, unsigned uBPP, unsigned flags) {
     if (!source.check({.function = kName,
                        .rleText = kNoRle,
                        .depth = 24,
-                       .depthText = "ReduceColors: Bitmap ist bereits reduziert!"}))
+                       .depthText = "Bitmap ist bereits reduziert!"}))
         return nullptr;
     const bool diffusion = flags & RC_DIFFUSION;
     const bool medianCut = flags & RC_MEDIANCUT;

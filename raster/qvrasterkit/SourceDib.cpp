@@ -23,7 +23,7 @@ bool SourceDib::check(const SourceRules& rules) {
         return false;
     }
     if (header_.biCompression != BI_RGB && rules.rleText) {
-        fail(rules.function, rules.rleText);
+        fail(rules.rleFunction ? rules.rleFunction : rules.function, rules.rleText);
         return false;
     }
     if (rules.depth != 0 && header_.biBitCount != rules.depth) {
