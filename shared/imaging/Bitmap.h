@@ -73,7 +73,7 @@ class Bitmap {
 public:
     // Limits on what the layer will allocate for one picture.
     static constexpr int kMaxDimension = 65535;
-    static constexpr std::int64_t kMaxPixels = 400'000'000;
+    static constexpr std::int64_t kMaxPixels = 100'000'000;
 
     Bitmap() = default;
     // Wraps a QImage (converted to the storage format); bitsPerPixel 0 takes the

@@ -1,56 +1,465 @@
 #include "imaging/ImageFile.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "imaging/IlbmCodec.h"
+#include "imaging/MacPaintCodec.h"
+#include "imaging/MagickCodec.h"
 #include "imaging/PictureStream.h"
+#include "imaging/TiffCodec.h"
 
 namespace qv {
+namespace {
 
-ImageStatus ImageFile::load(const QString& path, Bitmap& out, const LoadOptions& options) {
-    out.free();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ImageStatus::failure(ImageStatus::FileNotFound, QStringLiteral("cannot open %1").arg(path));
-    return loadFromMemory(file.readAll(), out, options, path);
+// Largest file the loaders read into memory.
+constexpr qint64 kMaxFileBytes = 1024LL * 1024 * 1024;
+
+bool startsWith(const QByteArray& data, const char* magic, int length, int at = 0) {
+    return data.size() >= at + length && std::equal(magic, magic + length, data.constData() + at);
 }
 
-ImageStatus ImageFile::loadFromMemory(const QByteArray& data, Bitmap& out, const LoadOptions& options,
-                                      const QString&) {
-    out.free();
+std::uint32_t le32(const QByteArray& d, int at) {
+    if (d.size() < at + 4) return 0;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(d.constData() + at);
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t le16(const QByteArray& d, int at) {
+    if (d.size() < at + 2) return 0;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(d.constData() + at);
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+QString extensionOf(const QString& name) { return QFileInfo(name).suffix().toLower(); }
+
+// Luma sampling factors of a JPEG's first frame header and whether it carries Exif.
+struct JpegLayout {
+    int h = 0;
+    int v = 0;
+    bool exif = false;
+};
+
+JpegLayout jpegLayout(const QByteArray& d) {
+    JpegLayout layout;
+    int pos = 2;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(d.constData());
+    while (pos + 4 <= d.size()) {
+        if (p[pos] != 0xFF) break;
+        const int marker = p[pos + 1];
+        if (marker == 0xFF) {
+            ++pos;
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            pos += 2;
+            continue;
+        }
+        const int length = (p[pos + 2] << 8) | p[pos + 3];
+        if (length < 2) break;
+        if (marker == 0xE1 && pos + 10 <= d.size() && std::equal(p + pos + 4, p + pos + 8, "Exif")) layout.exif = true;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (pos + 12 <= d.size() && p[pos + 9] >= 1) {
+                layout.h = p[pos + 11] >> 4;
+                layout.v = p[pos + 11] & 0x0F;
+            }
+            break;
+        }
+        if (marker == 0xDA) break;
+        pos += 2 + length;
+    }
+    return layout;
+}
+
+// Qt's BMP and JPEG readers hand back a picture from a file that ends early (the
+// rest painted grey or black); such files are refused here.
+bool endsEarly(int format, const QByteArray& d) {
+    if (format == kFormatBmp && d.size() >= 34) {
+        const std::uint32_t bitsOffset = le32(d, 10);
+        const std::int64_t width = static_cast<std::int32_t>(le32(d, 18));
+        const std::int64_t height = std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(le32(d, 22))));
+        const std::int64_t bpp = le16(d, 28);
+        const std::uint32_t compression = le32(d, 30);
+        if (compression != 0 && compression != 3) return false;
+        if (width <= 0 || bpp <= 0 || bpp > 64) return false;  // the reader refuses those itself
+        const std::int64_t rowBytes = ((width * bpp + 31) / 32) * 4;
+        return static_cast<std::int64_t>(bitsOffset) + rowBytes * height > d.size();
+    }
+    if (format == kFormatJpeg || format == kFormatJpeg411 || format == kFormatJpeg422 || format == 98 || format == 101) {
+        // Segments are skipped by their lengths up to the first scan; the picture is
+        // complete when an end-of-image marker follows it.
+        int pos = 2;
+        const auto* p = reinterpret_cast<const std::uint8_t*>(d.constData());
+        while (pos + 4 <= d.size() && p[pos] == 0xFF) {
+            const int marker = p[pos + 1];
+            if (marker == 0xFF) {
+                ++pos;
+                continue;
+            }
+            if (marker == 0xDA) return d.indexOf("\xFF\xD9", pos + 2) < 0;
+            pos += 2 + ((p[pos + 2] << 8) | p[pos + 3]);
+        }
+        return true;
+    }
+    return false;
+}
+
+struct Route {
+    enum Kind { None, Qt, Magick, Ilbm, MacPaint } kind = None;
+    const char* coder = nullptr;  // Qt format name or ImageMagick coder
+};
+
+// Which reader decodes a detected format.
+Route routeFor(int format) {
+    switch (format) {
+    case kFormatBmp:
+    case kFormatOs2Bmp:
+    case kFormatBmpRle: return {Route::Qt, "bmp"};
+    case kFormatOs2Bmp2: return {Route::Magick, "BMP"};
+    case kFormatJpeg:
+    case kFormatJpeg411:
+    case kFormatJpeg422:
+    case 98:
+    case 101: return {Route::Qt, "jpeg"};
+    case kFormatPng: return {Route::Qt, "png"};
+    case kFormatGif: return {Route::Qt, "gif"};
+    case kFormatTiff:
+    case kFormatTiffOther:
+    case kFormatTiffLzw:
+    case kFormatTiffPackBits:
+    case 22:
+    case 24:
+    case 85:
+    case 86:
+    case 93:
+    case 94: return {Route::Qt, "tiff"};
+    case kFormatIco: return {Route::Qt, "ico"};
+    case kFormatCur: return {Route::Qt, "cur"};
+    case kFormatTga: return {Route::Qt, "tga"};
+    case kFormatWebp: return {Route::Qt, "webp"};
+    case kFormatPcx: return {Route::Magick, "PCX"};
+    case kFormatPsd: return {Route::Magick, "PSD"};
+    case kFormatJp2: return {Route::Magick, "JP2"};
+    case kFormatJ2k: return {Route::Magick, "J2K"};
+    case kFormatSunRaster: return {Route::Magick, "SUN"};
+    case kFormatPhotoCd: return {Route::Magick, "PCD"};
+    case kFormatWmf: return {Route::Magick, "WMF"};
+    case kFormatXwd: return {Route::Magick, "XWD"};
+    case kFormatMacPaint: return {Route::MacPaint, nullptr};
+    case kFormatIff: return {Route::Ilbm, nullptr};
+    default: return {};
+    }
+}
+
+// ImageMagick coder of a format for the file information (header only).
+const char* pingCoder(int format) {
+    const Route r = routeFor(format);
+    if (r.kind == Route::Magick) return r.coder;
+    switch (format) {
+    case kFormatBmp:
+    case kFormatOs2Bmp:
+    case kFormatBmpRle: return "BMP";
+    case kFormatJpeg:
+    case kFormatJpeg411:
+    case kFormatJpeg422:
+    case 98:
+    case 101: return "JPEG";
+    case kFormatPng: return "PNG";
+    case kFormatGif: return "GIF";
+    case kFormatIco: return "ICO";
+    case kFormatCur: return "CUR";
+    case kFormatTga: return "TGA";
+    case kFormatWebp: return "WEBP";
+    default: return nullptr;  // TIFF: see TiffCodec.h
+    }
+}
+
+void raiseQtAllocationLimit(const QSize& size) {
+    const qint64 bytes = static_cast<qint64>(size.width()) * size.height() * 8;
+    const int neededMb = static_cast<int>(bytes / (1024 * 1024)) + 1;
+    if (QImageReader::allocationLimit() < neededMb) QImageReader::setAllocationLimit(neededMb);
+}
+
+ImageStatus qtRead(const QByteArray& data, const char* format, QImage& out, int& bitsPerPixel) {
+    out = QImage();
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(false);
+    const QSize declared = reader.size();
+    if (declared.isValid()) {
+        if (declared.width() > Bitmap::kMaxDimension || declared.height() > Bitmap::kMaxDimension ||
+            static_cast<qint64>(declared.width()) * declared.height() > Bitmap::kMaxPixels)
+            return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+                                                                   .arg(declared.width())
+                                                                   .arg(declared.height()));
+        raiseQtAllocationLimit(declared);
+    }
+    if (!reader.read(&out) || out.isNull()) {
+        out = QImage();
+        const int code = reader.error() == QImageReader::UnsupportedFormatError ? ImageStatus::InvalidFormat
+                                                                                : ImageStatus::ReadFailed;
+        return ImageStatus::failure(code, QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
+    }
+    if (out.width() > Bitmap::kMaxDimension || out.height() > Bitmap::kMaxDimension) {
+        out = QImage();
+        return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("the picture is too large"));
+    }
+    bitsPerPixel = 0;  // from the image
+    return ImageStatus::success();
+}
+
+QByteArray bmpFile(const Bitmap& bitmap) {
+    GlobalMemory dib(bitmap.toDib());
+    if (!dib) return {};
+    GlobalLockGuard lock(dib.get());
+    if (!lock) return {};
+    const std::size_t size = lock.size();
+    const std::uint32_t colours = le32(QByteArray(reinterpret_cast<const char*>(lock.data()), 40), 32);
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(size + 14));
+    const std::uint32_t fileSize = static_cast<std::uint32_t>(size + 14);
+    const std::uint32_t bitsOffset = 14 + 40 + colours * 4;
+    const char header[14] = {'B',
+                             'M',
+                             static_cast<char>(fileSize),
+                             static_cast<char>(fileSize >> 8),
+                             static_cast<char>(fileSize >> 16),
+                             static_cast<char>(fileSize >> 24),
+                             0,
+                             0,
+                             0,
+                             0,
+                             static_cast<char>(bitsOffset),
+                             static_cast<char>(bitsOffset >> 8),
+                             static_cast<char>(bitsOffset >> 16),
+                             static_cast<char>(bitsOffset >> 24)};
+    out.append(header, 14);
+    out.append(reinterpret_cast<const char*>(lock.data()), static_cast<qsizetype>(size));
+    return out;
+}
+
+int jpegQualityPercent(int qualityFactor) {
+    // 2 is the best factor, 255 the worst: the inverse of factor = 257 - q × 255 / 100.
+    const int factor = std::clamp(qualityFactor, 2, 255);
+    return std::clamp(static_cast<int>(std::lround((257 - factor) * 100.0 / 255.0)), 1, 100);
+}
+
+QString numberText(double v) { return QString::number(v, 'f', 3); }
+
+ImageStatus readFile(const QString& path, QByteArray& out) {
+    out.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ImageStatus::failure(ImageStatus::FileNotFound,
+                                    QStringLiteral("the file %1 cannot be opened: %2").arg(path, file.errorString()));
+    if (file.size() > kMaxFileBytes)
+        return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("the file %1 is too large").arg(path));
+    out = file.readAll();
+    if (out.isEmpty()) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file %1 is empty").arg(path));
+    return ImageStatus::success();
+}
+
+}  // namespace
+
+int ImageFile::detectFormat(const QByteArray& d, const QString& nameHint) {
+    if (startsWith(d, "BM", 2) && d.size() >= 18) {
+        const std::uint32_t headerSize = le32(d, 14);
+        if (headerSize == 12) return kFormatOs2Bmp;
+        if (headerSize == 64) return kFormatOs2Bmp2;
+        const std::uint32_t compression = le32(d, 30);
+        return (compression == 1 || compression == 2) ? kFormatBmpRle : kFormatBmp;
+    }
+    if (startsWith(d, "\xFF\xD8\xFF", 3)) {
+        const JpegLayout layout = jpegLayout(d);
+        if (layout.h == 2 && layout.v == 1) return layout.exif ? 98 : kFormatJpeg422;
+        if ((layout.h == 2 && layout.v == 2) || layout.h == 4) return layout.exif ? 101 : kFormatJpeg411;
+        return kFormatJpeg;
+    }
+    if (startsWith(d, "\x89PNG\r\n\x1a\n", 8)) return kFormatPng;
+    if (startsWith(d, "GIF87a", 6) || startsWith(d, "GIF89a", 6)) return kFormatGif;
+    if (startsWith(d, "II*\0", 4) || startsWith(d, "MM\0*", 4)) return kFormatTiff;
+    if (startsWith(d, "8BPS", 4)) return kFormatPsd;
+    if (detail::isIlbm(d)) return kFormatIff;
+    if (startsWith(d, "\0\0\0\x0CjP  \r\n\x87\n", 12)) return kFormatJp2;
+    if (startsWith(d, "\xFF\x4F\xFF\x51", 4)) return kFormatJ2k;
+    if (startsWith(d, "\x59\xA6\x6A\x95", 4)) return kFormatSunRaster;
+    if (startsWith(d, "PCD_IPI", 7, 2048)) return kFormatPhotoCd;
+    if (startsWith(d, "\xD7\xCD\xC6\x9A", 4)) return kFormatWmf;
+    if (startsWith(d, "RIFF", 4) && startsWith(d, "WEBP", 4, 8)) return kFormatWebp;
+    if (d.size() >= 128 && static_cast<std::uint8_t>(d[0]) == 0x0A && static_cast<std::uint8_t>(d[1]) <= 5 &&
+        static_cast<std::uint8_t>(d[2]) <= 1 && (d[3] == 1 || d[3] == 2 || d[3] == 4 || d[3] == 8))
+        return kFormatPcx;
+    const QString ext = extensionOf(nameHint);
+    if (startsWith(d, "\0\0\1\0", 4) && le16(d, 4) > 0) return kFormatIco;
+    if (startsWith(d, "\0\0\2\0", 4) && le16(d, 4) > 0) return kFormatCur;
+    // Types without a signature: the name decides.
+    if (ext == QLatin1String("tga") || ext == QLatin1String("tpic") || ext == QLatin1String("vda") ||
+        ext == QLatin1String("icb") || ext == QLatin1String("vst"))
+        return kFormatTga;
+    if (ext == QLatin1String("xwd")) return kFormatXwd;
+    if (ext == QLatin1String("mac") || ext == QLatin1String("pntg") || ext == QLatin1String("pnt")) return kFormatMacPaint;
+    if (ext == QLatin1String("wmf")) return kFormatWmf;
+    if (ext == QLatin1String("pcd")) return kFormatPhotoCd;
+    if (ext == QLatin1String("ico")) return kFormatIco;
+    if (ext == QLatin1String("cur")) return kFormatCur;
+    return 0;
+}
+
+ImageStatus ImageFile::load(const QString& path, Bitmap& out, const LoadOptions& options) {
+    out.free();
+    QByteArray data;
+    const ImageStatus read = readFile(path, data);
+    if (!read) return read;
+    return loadFromMemory(data, out, options, path);
+}
+
+ImageStatus ImageFile::loadFromMemory(const QByteArray& data, Bitmap& out, const LoadOptions& options,
+                                      const QString& nameHint) {
+    out.free();
+    if (data.isEmpty()) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("there is no picture data"));
+    const int format = detectFormat(data, nameHint);
+    const Route route = routeFor(format);
     QImage image;
-    if (!reader.read(&image))
-        return ImageStatus::failure(ImageStatus::InvalidFormat, reader.errorString());
-    out = Bitmap(image, options.bitsPerPixel);
+    int depth = 0;
+    ImageStatus status = ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the file is not a picture of a known type"));
+    switch (route.kind) {
+    case Route::Qt:
+        if (endsEarly(format, data)) {
+            status = ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the picture data ends early"));
+            break;
+        }
+        status = qtRead(data, route.coder, image, depth);
+        // ImageMagick reads some variants Qt refuses (TIFF compressions, BMP headers).
+        if (!status && status.code != ImageStatus::TooLarge && pingCoder(format)) {
+            const ImageStatus second = detail::magickRead(data, pingCoder(format), image, depth);
+            if (second) status = second;
+        }
+        break;
+    case Route::Magick: status = detail::magickRead(data, route.coder, image, depth, format == kFormatWmf ? options.wmfResolution : 0); break;
+    case Route::Ilbm: status = detail::ilbmRead(data, image, depth); break;
+    case Route::MacPaint:
+        status = detail::macPaintRead(data, image);
+        depth = 1;
+        break;
+    case Route::None: break;
+    }
+    if (!status) return status;
+    Bitmap bitmap(image, depth);
+    if (!bitmap.isAllocated()) return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+    bitmap.setColorOrder(options.order);
+    if (options.bitsPerPixel != 0 && options.bitsPerPixel != bitmap.bitsPerPixel()) {
+        const ImageStatus converted = bitmap.changeColorResolution(options.bitsPerPixel);
+        if (!converted) return converted;
+    }
+    out = bitmap;
     return ImageStatus::success();
 }
 
 ImageStatus ImageFile::info(const QString& path, ImageFileInfo& out) {
     out = {};
-    Bitmap bitmap;
-    const ImageStatus status = load(path, bitmap);
-    if (!status) return status;
-    out.width = bitmap.width();
-    out.height = bitmap.height();
-    out.bitsPerPixel = bitmap.bitsPerPixel();
-    out.fileSize = QFileInfo(path).size();
-    out.memorySize = bitmap.memorySize();
-    return status;
+    QByteArray data;
+    const ImageStatus read = readFile(path, data);
+    if (!read) return read;
+    return infoFromMemory(data, out, path);
 }
 
-ImageStatus ImageFile::infoFromMemory(const QByteArray&, ImageFileInfo& out, const QString&) {
+ImageStatus ImageFile::infoFromMemory(const QByteArray& data, ImageFileInfo& out, const QString& nameHint) {
     out = {};
-    return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("not yet"));
+    int format = detectFormat(data, nameHint);
+    if (format == 0) return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the file is not a picture of a known type"));
+    if (format == kFormatIff || format == kFormatMacPaint) {
+        QImage image;
+        int depth = 1;
+        const ImageStatus status =
+            format == kFormatIff ? detail::ilbmRead(data, image, depth) : detail::macPaintRead(data, image);
+        if (!status) return status;
+        out.width = image.width();
+        out.height = image.height();
+        out.bitsPerPixel = depth;
+        out.xResolution = out.yResolution = 96;
+    } else if (routeFor(format).coder && std::strcmp(routeFor(format).coder, "tiff") == 0) {
+        detail::TiffHeader header;
+        const ImageStatus status = detail::tiffInfo(data, header);
+        if (!status) return status;
+        out.width = header.width;
+        out.height = header.height;
+        out.bitsPerPixel = header.bitsPerPixel;
+        out.xResolution = header.xResolution > 0 ? static_cast<int>(std::lround(header.xResolution)) : 96;
+        out.yResolution = header.yResolution > 0 ? static_cast<int>(std::lround(header.yResolution)) : 96;
+        const bool lzw = header.compression == 5;
+        const bool none = header.compression == 1;
+        if (header.photometric == 5)  // separated (CMYK)
+            format = lzw ? 86 : 85;
+        else if (header.photometric == 6)  // YCbCr
+            format = lzw ? 94 : 93;
+        else if (lzw)
+            format = kFormatTiffLzw;
+        else if (!none || header.photometric != 2)
+            format = kFormatTiffOther;
+        else
+            format = kFormatTiff;
+    } else {
+        detail::MagickHeader header;
+        const char* coder = pingCoder(format);
+        if (!coder) return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("no reader for format %1").arg(format));
+        const ImageStatus status = detail::magickPing(data, coder, header);
+        if (!status) return status;
+        out.width = header.width;
+        out.height = header.height;
+        out.bitsPerPixel = header.bitsPerPixel;
+        out.xResolution = header.xResolution > 0 ? static_cast<int>(std::lround(header.xResolution)) : 96;
+        out.yResolution = header.yResolution > 0 ? static_cast<int>(std::lround(header.yResolution)) : 96;
+    }
+    out.format = format;
+    out.fileSize = data.size();
+    out.memorySize = ((static_cast<qint64>(out.width) * out.bitsPerPixel + 31) / 32) * 4 * out.height;
+    out.compression = compressionText(format);
+    return ImageStatus::success();
 }
 
-QString ImageFile::readComment(const QString&) { return {}; }
+QString ImageFile::readComment(const QString& path) {
+    QByteArray data;
+    if (!readFile(path, data)) return {};
+    const int format = detectFormat(data, path);
+    if (routeFor(format).coder && std::strcmp(routeFor(format).coder, "tiff") == 0) {
+        detail::TiffHeader header;
+        return detail::tiffInfo(data, header) ? header.description : QString();
+    }
+    const char* coder = pingCoder(format);
+    if (!coder) return {};
+    detail::MagickHeader header;
+    if (!detail::magickPing(data, coder, header)) return {};
+    return header.comment;
+}
+
+bool ImageFile::canSave(int format) {
+    switch (format) {
+    case kFormatInternal:
+    case kFormatBmp:
+    case kFormatJpeg:
+    case kFormatJpeg422:
+    case kFormatJpeg411:
+    case kFormatTiff:
+    case kFormatPng:
+    case kFormatPcx:
+    case kFormatIff:
+    case kFormatJ2k:
+    case kFormatJp2:
+    case kFormatPsd: return true;
+    default: return false;
+    }
+}
 
 ImageStatus ImageFile::save(const QString& path, const Bitmap& bitmap, int format, int bitsPerPixel,
                             const SaveOptions& options) {
@@ -58,46 +467,197 @@ ImageStatus ImageFile::save(const QString& path, const Bitmap& bitmap, int forma
     const ImageStatus status = saveToMemory(bytes, bitmap, format, bitsPerPixel, options);
     if (!status) return status;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("cannot write %1").arg(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return ImageStatus::failure(ImageStatus::WriteFailed,
+                                    QStringLiteral("the file %1 cannot be created: %2").arg(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return ImageStatus::failure(ImageStatus::WriteFailed,
+                                    QStringLiteral("the file %1 cannot be written: %2").arg(path, file.errorString()));
     return status;
 }
 
-ImageStatus ImageFile::saveToMemory(QByteArray& out, const Bitmap& bitmap, int format, int, const SaveOptions&) {
+ImageStatus ImageFile::saveToMemory(QByteArray& out, const Bitmap& source, int format, int bitsPerPixel,
+                                    const SaveOptions& options) {
     out.clear();
-    if (format == kFormatInternal) {
-        out = PictureStream::encode(bitmap);
-        return out.isEmpty() ? ImageStatus::failure(ImageStatus::Failure, QStringLiteral("empty picture"))
-                             : ImageStatus::success();
+    if (!source.isAllocated()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (!canSave(format))
+        return ImageStatus::failure(ImageStatus::UnsupportedFormat,
+                                    QStringLiteral("pictures cannot be saved in format %1").arg(format));
+    if (bitsPerPixel != 0 && bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 &&
+        bitsPerPixel != 32)
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("%1 bits per pixel is not a picture depth").arg(bitsPerPixel));
+    Bitmap bitmap = source;
+    const bool jpegLike = format == kFormatJpeg || format == kFormatJpeg422 || format == kFormatJpeg411;
+    // JPEG holds no palette: low depths are written as grey or true colour.
+    int depth = bitsPerPixel == 0 ? bitmap.bitsPerPixel() : bitsPerPixel;
+    // JPEG and JPEG 2000 are written in true colour; so is PSD, whose palette files
+    // ImageMagick writes but cannot read back.
+    if (jpegLike || format == kFormatJ2k || format == kFormatJp2 || format == kFormatPsd) depth = 24;
+    if (depth != bitmap.bitsPerPixel()) {
+        const ImageStatus converted = bitmap.changeColorResolution(depth);
+        if (!converted) return converted;
     }
-    const char* qtFormat = format == kFormatBmp ? "bmp" : format == kFormatPng ? "png" : format == kFormatTiff ? "tiff" : "jpeg";
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, qtFormat);
-    if (!writer.write(bitmap.image())) return ImageStatus::failure(ImageStatus::WriteFailed, writer.errorString());
+    const int dpi = bitmap.image().dotsPerMeterX() > 0 ? static_cast<int>(std::lround(bitmap.image().dotsPerMeterX() * 0.0254)) : 0;
+
+    detail::MagickWriteOptions magick;
+    magick.density = dpi;
+    switch (format) {
+    case kFormatInternal:
+        out = PictureStream::encode(bitmap);
+        break;
+    case kFormatBmp:
+        out = bmpFile(bitmap);
+        break;
+    case kFormatPng: {
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(bitmap.image()))
+            return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("PNG: %1").arg(writer.errorString()));
+        break;
+    }
+    case kFormatIff: {
+        const ImageStatus s = detail::ilbmWrite(bitmap.image(), depth, out);
+        if (!s) return s;
+        break;
+    }
+    case kFormatJpeg:
+    case kFormatJpeg422:
+    case kFormatJpeg411: {
+        magick.quality = jpegQualityPercent(options.qualityFactor);
+        magick.samplingFactor = format == kFormatJpeg ? QStringLiteral("1x1")
+                                : format == kFormatJpeg422 ? QStringLiteral("2x1")
+                                                           : QStringLiteral("4x1");
+        magick.comment = options.comment;
+        const ImageStatus s = detail::magickWrite(bitmap.image(), 24, "JPEG", magick, out);
+        if (!s) return s;
+        break;
+    }
+    case kFormatTiff: {
+        const ImageStatus s = detail::tiffWrite(bitmap.image(), depth, options.comment, dpi, out);
+        if (!s) return s;
+        break;
+    }
+    case kFormatPcx:
+    case kFormatPsd: {
+        const ImageStatus s = detail::magickWrite(bitmap.image(), depth, format == kFormatPcx ? "PCX" : "PSD", magick, out);
+        if (!s) return s;
+        break;
+    }
+    case kFormatJ2k:
+    case kFormatJp2: {
+        const Jpeg2000Options& j = options.jpeg2000;
+        magick.comment = options.comment;
+        const double raw = static_cast<double>(bitmap.width()) * bitmap.height() * 3;
+        switch (j.mode) {
+        case Jpeg2000Options::CompressionRatio:
+            // Below 1 the value is the compressed share of the raw size, from 1 on a ratio N:1.
+            if (j.compressionRatio > 0.0f && j.compressionRatio < 1.0f)
+                magick.jp2Rate = numberText(1.0 / j.compressionRatio);
+            else if (j.compressionRatio > 1.0f)
+                magick.jp2Rate = numberText(j.compressionRatio);
+            break;
+        case Jpeg2000Options::TargetSize:
+            if (j.targetSize > 0 && raw / static_cast<double>(j.targetSize) > 1.0)
+                magick.jp2Rate = numberText(raw / static_cast<double>(j.targetSize));
+            break;
+        case Jpeg2000Options::Quality:
+            // 0-100 onto a target peak signal-to-noise ratio of 25-50 dB; 100 is lossless.
+            if (j.quality < 100) magick.jp2Quality = numberText(25.0 + std::clamp(j.quality, 0, 100) * 0.25);
+            break;
+        default: break;
+        }
+        if (magick.jp2Rate.isEmpty() && magick.jp2Quality.isEmpty()) magick.quality = 100;  // lossless
+        const ImageStatus s = detail::magickWrite(bitmap.image(), 24, format == kFormatJ2k ? "J2K" : "JP2", magick, out);
+        if (!s) return s;
+        break;
+    }
+    default: break;
+    }
+    if (out.isEmpty()) return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the picture could not be encoded"));
     return ImageStatus::success();
 }
 
 ImageStatus ImageFile::loadOffset(QIODevice& file, qint64 offset, qint64 length, Bitmap& out, const LoadOptions& options) {
     out.free();
-    if (!file.seek(offset)) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("seek failed"));
-    return loadFromMemory(file.read(length), out, options);
+    if (offset < 0 || length <= 0 || length > kMaxFileBytes)
+        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("no picture at offset %1 (length %2)").arg(offset).arg(length));
+    if (!file.isSequential() && (offset > file.size() || file.size() - offset < length))
+        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the picture at offset %1 runs past the end of the file").arg(offset));
+    if (!file.seek(offset)) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("cannot seek to offset %1").arg(offset));
+    const QByteArray data = file.read(length);
+    if (data.size() != length)
+        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the picture at offset %1 is cut short").arg(offset));
+    return loadFromMemory(data, out, options);
 }
 
 ImageStatus ImageFile::saveOffset(QIODevice& file, qint64 offset, const Bitmap& bitmap, int format, int bitsPerPixel,
                                   const SaveOptions& options, qint64* written) {
+    if (written) *written = 0;
     QByteArray bytes;
     const ImageStatus status = saveToMemory(bytes, bitmap, format, bitsPerPixel, options);
     if (!status) return status;
-    if (!file.seek(offset) || file.write(bytes) != bytes.size())
-        return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("write failed"));
+    if (offset < 0 || !file.seek(offset))
+        return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("cannot seek to offset %1").arg(offset));
+    if (file.write(bytes) != bytes.size())
+        return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the picture cannot be written: %1").arg(file.errorString()));
     if (written) *written = bytes.size();
     return status;
 }
 
-int ImageFile::detectFormat(const QByteArray&, const QString&) { return 0; }
-bool ImageFile::canSave(int) { return false; }
-QString ImageFile::formatText(int) { return {}; }
-QString ImageFile::compressionText(int) { return {}; }
+QString ImageFile::formatText(int format) {
+    static const QHash<int, QString> texts = {
+        {1, QStringLiteral("ZSoft PCX-Format")},
+        {3, QStringLiteral("TIFF - Tagged Image File Format;RGB-Farben")},
+        {6, QStringLiteral("Windows Bitmap BMP")},
+        {10, QStringLiteral("JPEG - File Interchange Format")},
+        {11, QStringLiteral("TIFF - Tagged Image File Format")},
+        {14, QStringLiteral("OS/2 Bitmap Version 1.x")},
+        {15, QStringLiteral("Windows Metafile")},
+        {17, QStringLiteral("TIFF - Tagged Image File Format; RGB-Farben")},
+        {21, QStringLiteral("JPEG - File Interchange Format")},
+        {22, QStringLiteral("TIFF - Tagged Image File Format")},
+        {23, QStringLiteral("JPEG - FileInterchange Format")},
+        {24, QStringLiteral("TIFF - Tagged Image File Format")},
+        {57, QStringLiteral("Kodak Photo-CD")},
+        {59, QStringLiteral("Windows AVI (video) File")},
+        {74, QStringLiteral("OS/2 Bitmap Version 2.x")},
+        {75, QStringLiteral("Portable Network Graphics")},
+        {84, QStringLiteral("Windows Bitmap BMP")},
+        {85, QStringLiteral("TIFF - Tagged Image File Format; CMYK-Farben")},
+        {86, QStringLiteral("TIFF - Tagged Image File Format; CMYK-Farben")},
+        {91, QStringLiteral("Windows Icon File")},
+        {92, QStringLiteral("Windows Cursor File")},
+        {93, QStringLiteral("TIFF - Tagged Image File Format; YCbCr-Farben")},
+        {94, QStringLiteral("TIFF - Tagged Image File Format; YCbCr-Farben")},
+        {98, QStringLiteral("EXIF JPEG")},
+        {101, QStringLiteral("EXIF JPEG")},
+        {109, QStringLiteral("XPicmap File")},
+        {111, QStringLiteral("IFF Interchange File")},
+        {115, QStringLiteral("JBIG - Format")},
+        {116, QStringLiteral("Windows Enhanced Metafile")},
+        {119, QStringLiteral("Windows Animated Cursor")},
+    };
+    return texts.value(format);
+}
+
+QString ImageFile::compressionText(int format) {
+    static const QHash<int, QString> texts = {
+        {5, QStringLiteral("Internes Imageformat")},
+        {17, QStringLiteral("LZW Komprimierung")},
+        {21, QStringLiteral("YUV 4:1:1")},
+        {22, QStringLiteral("YUV 4:1:1")},
+        {23, QStringLiteral("YUV 4:2:2")},
+        {24, QStringLiteral("YUV 4:2:2")},
+        {84, QStringLiteral("RLE-Komprimierung")},
+        {86, QStringLiteral("LZW Komprimierung")},
+        {94, QStringLiteral("LZW Komrimierung")},
+        {98, QStringLiteral("YUV 4:2:2")},
+        {101, QStringLiteral("YUV 4:1:1")},
+    };
+    const auto it = texts.constFind(format);
+    if (it != texts.constEnd()) return *it;
+    return formatText(format).isEmpty() ? QString() : QStringLiteral("Keine Komprimierung");
+}
 
 }  // namespace qv

@@ -1,0 +1,191 @@
+#include "imaging/MagickCodec.h"
+
+#include <mutex>
+
+#include <Magick++.h>
+
+#include "imaging/Bitmap.h"
+
+namespace qv::detail {
+namespace {
+
+void initialiseOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        Magick::ResourceLimits::width(Bitmap::kMaxDimension);
+        Magick::ResourceLimits::height(Bitmap::kMaxDimension);
+        // Pixels stay in memory; a file that would need more fails instead of
+        // spilling gigabytes to disk.
+        Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(Bitmap::kMaxPixels) * 2);
+        Magick::ResourceLimits::memory(static_cast<MagickCore::MagickSizeType>(2) << 30);
+        Magick::ResourceLimits::map(static_cast<MagickCore::MagickSizeType>(2) << 30);
+        Magick::ResourceLimits::disk(0);
+        Magick::ResourceLimits::listLength(64);
+    });
+}
+
+ImageStatus fromException(const std::exception& e) {
+    const QString what = QString::fromLocal8Bit(e.what());
+    if (what.contains(QLatin1String("WidthOrHeightExceedsLimit")) || what.contains(QLatin1String("ResourceLimit")) ||
+        what.contains(QLatin1String("exceeds limit")))
+        return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("the picture is too large: %1").arg(what));
+    if (what.contains(QLatin1String("MemoryAllocationFailed")))
+        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture: %1").arg(what));
+    if (what.contains(QLatin1String("UnexpectedEndOfFile")) || what.contains(QLatin1String("InsufficientImageData")) ||
+        what.contains(QLatin1String("CorruptImage")))
+        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the picture data is damaged: %1").arg(what));
+    return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the picture cannot be read: %1").arg(what));
+}
+
+bool sizeAllowed(std::size_t w, std::size_t h) {
+    return w > 0 && h > 0 && w <= static_cast<std::size_t>(Bitmap::kMaxDimension) &&
+           h <= static_cast<std::size_t>(Bitmap::kMaxDimension) &&
+           static_cast<std::int64_t>(w) * static_cast<std::int64_t>(h) <= Bitmap::kMaxPixels;
+}
+
+int depthOf(const Magick::Image& image) {
+    if (image.colorSpace() == MagickCore::GRAYColorspace) {
+        return image.depth() == 1 ? 1 : 8;
+    }
+    if (image.classType() == MagickCore::PseudoClass) {
+        // The colour count of the header (a ping reads no colour map).
+        const std::size_t colors = image.constImage()->colors;
+        return colors <= 2 ? 1 : colors <= 16 ? 4 : 8;
+    }
+    return image.matte() ? 32 : 24;
+}
+
+double toDpi(double value, MagickCore::ResolutionType units) {
+    return units == MagickCore::PixelsPerCentimeterResolution ? value * 2.54 : value;
+}
+
+void prepare(Magick::Image& image, const char* coder, int density) {
+    image.quiet(true);
+    image.subImage(0);
+    image.subRange(1);
+    if (density > 0) image.density(Magick::Geometry(density, density));
+    image.magick(coder);
+}
+
+}  // namespace
+
+ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, int& bitsPerPixel, int density) {
+    out = QImage();
+    bitsPerPixel = 0;
+    if (data.isEmpty()) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file is empty"));
+    initialiseOnce();
+    try {
+        // Dimensions first, so that a huge declared size is refused before decoding.
+        MagickHeader header;
+        const ImageStatus pinged = magickPing(data, coder, header);
+        if (!pinged) return pinged;
+        Magick::Blob blob(data.constData(), static_cast<std::size_t>(data.size()));
+        Magick::Image image;
+        prepare(image, coder, density);
+        image.read(blob);
+        const std::size_t w = image.columns();
+        const std::size_t h = image.rows();
+        if (!sizeAllowed(w, h))
+            return ImageStatus::failure(ImageStatus::TooLarge,
+                                        QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(w).arg(h));
+        if (image.colorSpace() == MagickCore::CMYKColorspace) image.colorSpace(MagickCore::sRGBColorspace);
+        bitsPerPixel = depthOf(image);
+        QImage result(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
+        if (result.isNull()) return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+        image.write(0, 0, w, h, "BGRA", MagickCore::CharPixel, result.bits());
+        if (!image.matte()) result.reinterpretAsFormat(QImage::Format_RGB32);
+        const MagickCore::ResolutionType units = image.resolutionUnits();
+        const double xDpi = toDpi(image.xResolution(), units);
+        const double yDpi = toDpi(image.yResolution(), units);
+        if (xDpi > 0) result.setDotsPerMeterX(static_cast<int>(xDpi / 0.0254 + 0.5));
+        if (yDpi > 0) result.setDotsPerMeterY(static_cast<int>(yDpi / 0.0254 + 0.5));
+        out = result;
+        return ImageStatus::success();
+    } catch (const std::bad_alloc&) {
+        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+    } catch (const std::exception& e) {
+        return fromException(e);
+    }
+}
+
+ImageStatus magickPing(const QByteArray& data, const char* coder, MagickHeader& out) {
+    out = {};
+    if (data.isEmpty()) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file is empty"));
+    initialiseOnce();
+    try {
+        Magick::Blob blob(data.constData(), static_cast<std::size_t>(data.size()));
+        Magick::Image image;
+        prepare(image, coder, 0);
+        image.ping(blob);
+        if (!sizeAllowed(image.columns(), image.rows()))
+            return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+                                                                   .arg(image.columns())
+                                                                   .arg(image.rows()));
+        out.width = static_cast<int>(image.columns());
+        out.height = static_cast<int>(image.rows());
+        out.bitsPerPixel = depthOf(image);
+        const MagickCore::ResolutionType units = image.resolutionUnits();
+        out.xResolution = toDpi(image.xResolution(), units);
+        out.yResolution = toDpi(image.yResolution(), units);
+        out.compression = QString::fromLatin1(
+            MagickCore::CommandOptionToMnemonic(MagickCore::MagickCompressOptions, image.compressType()));
+        out.colorSpace = QString::fromLatin1(
+            MagickCore::CommandOptionToMnemonic(MagickCore::MagickColorspaceOptions, image.colorSpace()));
+        out.comment = QString::fromStdString(image.comment());
+        return ImageStatus::success();
+    } catch (const std::bad_alloc&) {
+        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+    } catch (const std::exception& e) {
+        return fromException(e);
+    }
+}
+
+ImageStatus magickWrite(const QImage& source, int bitsPerPixel, const char* coder, const MagickWriteOptions& options,
+                        QByteArray& out) {
+    out.clear();
+    if (source.isNull()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    initialiseOnce();
+    try {
+        const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+        // Rows of RGB32 are exactly width × 4 bytes, as the constructor expects.
+        Magick::Image image(static_cast<std::size_t>(rgb.width()), static_cast<std::size_t>(rgb.height()), "BGRP",
+                            MagickCore::CharPixel, rgb.constBits());
+        image.quiet(true);
+        image.magick(coder);
+        image.depth(8);
+        if (bitsPerPixel == 1) {
+            image.type(MagickCore::BilevelType);
+        } else if (bitsPerPixel == 4 || bitsPerPixel == 8) {
+            image.quantizeColors(static_cast<std::size_t>(1) << bitsPerPixel);
+            image.quantizeDither(false);
+            image.quantize();
+            image.type(MagickCore::PaletteType);
+        } else {
+            image.type(MagickCore::TrueColorType);
+        }
+        if (options.quality > 0) image.quality(static_cast<std::size_t>(options.quality));
+        if (!options.samplingFactor.isEmpty())
+            image.defineValue("jpeg", "sampling-factor", options.samplingFactor.toStdString());
+        if (!options.comment.isEmpty()) image.comment(options.comment.toStdString());
+        if (options.uncompressed) image.compressType(MagickCore::NoCompression);
+        if (!options.jp2Rate.isEmpty()) image.defineValue("jp2", "rate", options.jp2Rate.toStdString());
+        if (!options.jp2Quality.isEmpty()) image.defineValue("jp2", "quality", options.jp2Quality.toStdString());
+        if (options.density > 0) {
+            image.resolutionUnits(MagickCore::PixelsPerInchResolution);
+            image.density(Magick::Geometry(options.density, options.density));
+        }
+        Magick::Blob blob;
+        image.write(&blob);
+        out = QByteArray(static_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.length()));
+        if (out.isEmpty()) return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the writer produced nothing"));
+        return ImageStatus::success();
+    } catch (const std::bad_alloc&) {
+        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory to write the picture"));
+    } catch (const std::exception& e) {
+        return ImageStatus::failure(ImageStatus::WriteFailed,
+                                    QStringLiteral("the picture cannot be written: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+}  // namespace qv::detail

@@ -1,0 +1,173 @@
+#include "imaging/TiffCodec.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <tiffio.h>
+
+namespace qv::detail {
+namespace {
+
+// A growable or read-only byte stream for TIFFClientOpen.
+struct MemoryStream {
+    QByteArray* buffer = nullptr;  // written
+    const QByteArray* input = nullptr;
+    toff_t pos = 0;
+
+    qsizetype size() const { return buffer ? buffer->size() : input->size(); }
+};
+
+tsize_t readProc(thandle_t h, tdata_t data, tsize_t n) {
+    auto* s = static_cast<MemoryStream*>(h);
+    const QByteArray& bytes = s->buffer ? *s->buffer : *s->input;
+    if (n <= 0 || s->pos >= static_cast<toff_t>(bytes.size())) return 0;
+    const tsize_t take = std::min<tsize_t>(n, static_cast<tsize_t>(bytes.size() - static_cast<qsizetype>(s->pos)));
+    std::memcpy(data, bytes.constData() + s->pos, static_cast<std::size_t>(take));
+    s->pos += static_cast<toff_t>(take);
+    return take;
+}
+
+tsize_t writeProc(thandle_t h, tdata_t data, tsize_t n) {
+    auto* s = static_cast<MemoryStream*>(h);
+    if (!s->buffer || n < 0) return -1;
+    const qsizetype end = static_cast<qsizetype>(s->pos) + n;
+    if (end > s->buffer->size()) s->buffer->resize(end);
+    std::memcpy(s->buffer->data() + s->pos, data, static_cast<std::size_t>(n));
+    s->pos = static_cast<toff_t>(end);
+    return n;
+}
+
+toff_t seekProc(thandle_t h, toff_t offset, int whence) {
+    auto* s = static_cast<MemoryStream*>(h);
+    toff_t base = 0;
+    if (whence == SEEK_CUR) base = s->pos;
+    if (whence == SEEK_END) base = static_cast<toff_t>(s->size());
+    const toff_t target = base + offset;
+    if (target > (static_cast<toff_t>(1) << 40)) return static_cast<toff_t>(-1);
+    s->pos = target;
+    return s->pos;
+}
+
+int closeProc(thandle_t) { return 0; }
+toff_t sizeProc(thandle_t h) { return static_cast<toff_t>(static_cast<MemoryStream*>(h)->size()); }
+int mapProc(thandle_t, tdata_t*, toff_t*) { return 0; }
+void unmapProc(thandle_t, tdata_t, toff_t) {}
+
+struct TiffCloser {
+    void operator()(TIFF* t) const { TIFFClose(t); }
+};
+using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
+
+double toDpi(float value, uint16_t unit) {
+    if (value <= 0) return 0;
+    return unit == RESUNIT_CENTIMETER ? value * 2.54 : value;
+}
+
+}  // namespace
+
+ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
+    out = {};
+    MemoryStream stream;
+    stream.input = &data;
+    TiffPtr tiff(TIFFClientOpen("memory", "rm", &stream, readProc, writeProc, seekProc, closeProc, sizeProc, mapProc,
+                                unmapProc));
+    if (!tiff) return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the TIFF header cannot be read"));
+    uint32_t width = 0, height = 0;
+    uint16_t bits = 1, samples = 1, compression = COMPRESSION_NONE, photometric = PHOTOMETRIC_RGB, unit = RESUNIT_INCH;
+    float xres = 0, yres = 0;
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_COMPRESSION, &compression);
+    TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_RESOLUTIONUNIT, &unit);
+    TIFFGetField(tiff.get(), TIFFTAG_XRESOLUTION, &xres);
+    TIFFGetField(tiff.get(), TIFFTAG_YRESOLUTION, &yres);
+    char* description = nullptr;
+    if (TIFFGetField(tiff.get(), TIFFTAG_IMAGEDESCRIPTION, &description) && description)
+        out.description = QString::fromLatin1(description);
+    if (width == 0 || height == 0)
+        return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the TIFF picture has no pixels"));
+    out.width = static_cast<int>(std::min<uint32_t>(width, 0x7FFFFFFF));
+    out.height = static_cast<int>(std::min<uint32_t>(height, 0x7FFFFFFF));
+    out.bitsPerPixel = std::min(bits * samples, 64);
+    out.compression = compression;
+    out.photometric = photometric;
+    out.xResolution = toDpi(xres, unit);
+    out.yResolution = toDpi(yres, unit);
+    return ImageStatus::success();
+}
+
+ImageStatus tiffWrite(const QImage& image, int bitsPerPixel, const QString& description, int dotsPerInch,
+                      QByteArray& out) {
+    out.clear();
+    if (image.isNull()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    const bool palette = image.format() == QImage::Format_Indexed8 && bitsPerPixel <= 8;
+    const int bits = palette ? (bitsPerPixel <= 1 ? 1 : bitsPerPixel <= 4 ? 4 : 8) : 8;
+    const QImage source = palette ? image : image.convertToFormat(QImage::Format_RGB32);
+    MemoryStream stream;
+    stream.buffer = &out;
+    TiffPtr tiff(TIFFClientOpen("memory", "w", &stream, readProc, writeProc, seekProc, closeProc, sizeProc, mapProc,
+                                unmapProc));
+    if (!tiff) return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the TIFF writer cannot start"));
+    const uint32_t width = static_cast<uint32_t>(source.width());
+    const uint32_t height = static_cast<uint32_t>(source.height());
+    TIFFSetField(tiff.get(), TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff.get(), TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff.get(), TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(bits));
+    TIFFSetField(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, static_cast<uint16_t>(palette ? 1 : 3));
+    TIFFSetField(tiff.get(), TIFFTAG_PHOTOMETRIC, static_cast<uint16_t>(palette ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB));
+    TIFFSetField(tiff.get(), TIFFTAG_PLANARCONFIG, static_cast<uint16_t>(PLANARCONFIG_CONTIG));
+    TIFFSetField(tiff.get(), TIFFTAG_COMPRESSION, static_cast<uint16_t>(COMPRESSION_NONE));
+    TIFFSetField(tiff.get(), TIFFTAG_ORIENTATION, static_cast<uint16_t>(ORIENTATION_TOPLEFT));
+    TIFFSetField(tiff.get(), TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff.get(), 0));
+    if (dotsPerInch > 0) {
+        TIFFSetField(tiff.get(), TIFFTAG_RESOLUTIONUNIT, static_cast<uint16_t>(RESUNIT_INCH));
+        TIFFSetField(tiff.get(), TIFFTAG_XRESOLUTION, static_cast<float>(dotsPerInch));
+        TIFFSetField(tiff.get(), TIFFTAG_YRESOLUTION, static_cast<float>(dotsPerInch));
+    }
+    const QByteArray text = description.toLatin1();
+    if (!text.isEmpty()) TIFFSetField(tiff.get(), TIFFTAG_IMAGEDESCRIPTION, text.constData());
+    if (palette) {
+        const int entries = 1 << bits;
+        std::vector<uint16_t> r(static_cast<std::size_t>(entries)), g(r.size()), b(r.size());
+        const QVector<QRgb> table = source.colorTable();
+        for (int i = 0; i < entries && i < table.size(); ++i) {
+            r[static_cast<std::size_t>(i)] = static_cast<uint16_t>(qRed(table[i]) * 257);
+            g[static_cast<std::size_t>(i)] = static_cast<uint16_t>(qGreen(table[i]) * 257);
+            b[static_cast<std::size_t>(i)] = static_cast<uint16_t>(qBlue(table[i]) * 257);
+        }
+        TIFFSetField(tiff.get(), TIFFTAG_COLORMAP, r.data(), g.data(), b.data());
+    }
+    const std::size_t rowBytes = palette ? (static_cast<std::size_t>(width) * bits + 7) / 8 : static_cast<std::size_t>(width) * 3;
+    std::vector<uint8_t> row(rowBytes);
+    for (uint32_t y = 0; y < height; ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        const uchar* line = source.constScanLine(static_cast<int>(y));
+        if (palette) {
+            for (uint32_t x = 0; x < width; ++x) {
+                const unsigned v = line[x];
+                if (bits == 8) row[x] = static_cast<uint8_t>(v);
+                else if (bits == 4) row[x / 2] |= static_cast<uint8_t>((v & 0xF) << ((x % 2) ? 0 : 4));
+                else if (v & 1) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            }
+        } else {
+            const auto* px = reinterpret_cast<const QRgb*>(line);
+            for (uint32_t x = 0; x < width; ++x) {
+                row[x * 3] = static_cast<uint8_t>(qRed(px[x]));
+                row[x * 3 + 1] = static_cast<uint8_t>(qGreen(px[x]));
+                row[x * 3 + 2] = static_cast<uint8_t>(qBlue(px[x]));
+            }
+        }
+        if (TIFFWriteScanline(tiff.get(), row.data(), y, 0) < 0)
+            return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the TIFF rows cannot be written"));
+    }
+    tiff.reset();  // writes the directory
+    if (out.isEmpty()) return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the TIFF writer produced nothing"));
+    return ImageStatus::success();
+}
+
+}  // namespace qv::detail

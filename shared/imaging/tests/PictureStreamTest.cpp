@@ -1,0 +1,107 @@
+#include "imaging/PictureStream.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include "ImagingTestSupport.h"
+
+namespace {
+
+using qv::Bitmap;
+using qv::PictureStream;
+
+QByteArray int32s(std::initializer_list<qint32> values) {
+    QByteArray out;
+    for (const qint32 v : values) {
+        const qint32 le = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char*>(&le), 4);
+    }
+    return out;
+}
+
+TEST(PictureStream, EncodeDecodeIsLossless) {
+    for (const int bpp : {24, 32, 8, 4, 1}) {
+        const Bitmap original = qv::testing::patternBitmap(57, 31, bpp);
+        const QByteArray bytes = PictureStream::encode(original);
+        ASSERT_TRUE(bytes.startsWith("\x89PNG")) << bpp;
+        const Bitmap back = PictureStream::decode(bytes);
+        ASSERT_TRUE(back.isAllocated()) << bpp;
+        EXPECT_EQ(qv::testing::maxDifference(back.image(), original.image()), 0) << bpp;
+        EXPECT_EQ(PictureStream::decode(bytes, 24).bitsPerPixel(), 24);
+        EXPECT_EQ(PictureStream::decode(bytes, 32).bitsPerPixel(), 32);
+    }
+    EXPECT_TRUE(PictureStream::encode(Bitmap()).isEmpty());
+}
+
+TEST(PictureStream, RecordFramingWithLengthPlusOne) {
+    const Bitmap picture = qv::testing::patternBitmap(20, 10);
+    QByteArray file("xyz");
+    QBuffer buffer(&file);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadWrite));
+    buffer.seek(3);
+    ASSERT_TRUE(PictureStream::write(buffer, picture));
+    ASSERT_TRUE(PictureStream::write(buffer, Bitmap()));
+    buffer.write("end");
+    const QByteArray stream = PictureStream::encode(picture);
+    EXPECT_EQ(file.mid(3, 12), int32s({20, 10, static_cast<qint32>(stream.size() + 1)}));
+    EXPECT_EQ(file.mid(15, stream.size()), stream);
+    EXPECT_EQ(file.mid(15 + stream.size(), 12), int32s({0, 0, 1})) << "an empty picture";
+
+    buffer.seek(3);
+    Bitmap first, second;
+    ASSERT_TRUE(PictureStream::read(buffer, first, 32));
+    EXPECT_EQ(first.bitsPerPixel(), 32);
+    EXPECT_EQ(qv::testing::maxDifference(first.image(), picture.image()), 0);
+    ASSERT_TRUE(PictureStream::read(buffer, second));
+    EXPECT_FALSE(second.isAllocated());
+    EXPECT_EQ(buffer.read(3), QByteArray("end"));
+}
+
+TEST(PictureStream, UndecodableStreamGivesAnEmptyPictureAndKeepsTheFraming) {
+    // Streams of the old toolkit's own format, damaged PNGs and noise: empty picture, position right.
+    QByteArray png = PictureStream::encode(qv::testing::patternBitmap(30, 30));
+    QByteArray damaged = png;
+    for (int i = 40; i < damaged.size(); i += 7) damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
+    QByteArray noise(500, '\0');
+    QRandomGenerator rng(42);
+    for (char& c : noise) c = static_cast<char>(rng.generate());
+    QByteArray hugePng = png.left(33);
+    // IHDR declaring 100000 × 100000 (CRC no longer matches, width still read).
+    qToBigEndian<quint32>(100000, hugePng.data() + 16);
+    qToBigEndian<quint32>(100000, hugePng.data() + 20);
+    const QByteArray streams[] = {QByteArray("LEAD\x01\x02", 6), png.left(png.size() / 2), damaged, noise, hugePng,
+                                  QByteArray("\x89PNG\r\n\x1a\n")};
+    for (const QByteArray& s : streams) {
+        QByteArray file = int32s({30, 30, static_cast<qint32>(s.size() + 1)}) + s + "tail";
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        Bitmap picture = qv::testing::patternBitmap(2, 2);
+        EXPECT_TRUE(PictureStream::read(buffer, picture));
+        EXPECT_FALSE(picture.isAllocated());
+        EXPECT_EQ(buffer.read(4), QByteArray("tail"));
+        EXPECT_FALSE(PictureStream::decode(s).isAllocated());
+    }
+}
+
+TEST(PictureStream, BrokenFramingFails) {
+    const QByteArray files[] = {
+        QByteArray(),
+        int32s({1, 1}),
+        int32s({1, 1, 0}),
+        int32s({1, 1, -5}),
+        int32s({1, 1, 100}) + "short",
+        int32s({1, 1, 0x7FFFFFFF}),
+    };
+    for (QByteArray f : files) {
+        QBuffer buffer(&f);
+        buffer.open(QIODevice::ReadOnly);
+        Bitmap picture;
+        EXPECT_FALSE(PictureStream::read(buffer, picture));
+        EXPECT_FALSE(picture.isAllocated());
+    }
+}
+
+}  // namespace
