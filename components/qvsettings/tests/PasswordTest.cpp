@@ -7,6 +7,7 @@
 
 #include "KeyringSession.h"
 #include "SettingsTestSupport.h"
+#include "platform/Components.h"
 
 namespace qvsettings::testing {
 namespace {
@@ -174,7 +175,9 @@ TEST_F(PasswordWithoutKeyringTest, KeptInMemoryForTheRunAfterOneNotice) {
         EXPECT_EQ(emailText(file, kSmtpRecord), QByteArray());
         EXPECT_EQ(emailText(file, kPop3Record), QByteArray());
     }
-    // Another object of the same run still has them.
+    // Another object of the same run still has them, even after the component
+    // layer has let go of the library in between.
+    qv::Components::freeUnusedLibraries();
     auto again = create();
     QString value;
     EXPECT_EQ(again->get_EmailPasswordForSMTP(&value), S_OK);
