@@ -1,0 +1,30 @@
+#include "model/AuxRect.h"
+
+#include <QPainter>
+#include <QRegion>
+
+namespace qv {
+
+void CAuxRect::Draw(QPainter* dc) {
+    const double s = m_dScale;
+    const int l = TruncPx(m_para.Left * s + m_ptOrigin.x());
+    const int t = TruncPx(m_para.Top * s + m_ptOrigin.y());
+    const int r = TruncPx(m_para.Right * s + m_ptOrigin.x());
+    const int b = TruncPx(m_para.Bottom * s + m_ptOrigin.y());
+    const QPoint pts[5] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+    dc->save();
+    dc->setPen(QPen(Qt::black, 1));
+    dc->drawPolyline(pts, 5);
+    dc->restore();
+}
+
+void CAuxRect::AddToRegion(QRegion* region) const {
+    const double s = m_dScale;
+    const int x = TruncPx(m_para.Left * s + m_ptOrigin.x());
+    const int y = TruncPx(m_para.Top * s + m_ptOrigin.y());
+    const int w = TruncPx(m_para.LabelWidth * s + 2);
+    const int h = TruncPx(m_para.LabelHeight * s + 2);
+    *region -= QRegion(x, y, w, h);
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "imaging/Bitmap.h"
+
+#include "model/SheetItem.h"
+
+namespace qv {
+
+// A picture laid under the whole sheet (kind 1002), stretched over
+// SheetWidth x SheetHeight; shows the product line like a kind-50 item.
+class CBkTexture : public CSheetItem {
+public:
+    CBkTexture() : CSheetItem(kBkTexture) {}
+
+    int Write(TemplateStream& file) const override;
+    int Read(TemplateStream& file) override;
+    void Draw(QPainter* dc) override;
+    void AddToRegion(QRegion*) const override {}
+
+    Bitmap m_bmpTexture;  // empty by default
+};
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#include "model/DesignImage.h"
+
+#include <cmath>
+
+#include "model/TemplateCodes.h"
+#include "model/TemplateStream.h"
+
+namespace qv {
+
+int CDesignImage::Read(TemplateStream& f) {
+    if (!ReadCommon(f)) return TemplateCode::kWriteFailed;
+    Bitmap picture;
+    if (!f.readPicture(&picture, 32)) return TemplateCode::kReadFailed;
+    SetPicture(picture);
+    return TemplateCode::kOk;
+}
+
+int CDesignImage::Write(TemplateStream& f) const {
+    return WriteCommon(f) && f.writePicture(m_bmpSource) ? TemplateCode::kOk
+                                                         : TemplateCode::kWriteFailed;
+}
+
+void CDesignImage::SetPicture(const Bitmap& picture) {
+    m_bmpSource = picture;
+    m_haveWorking = false;
+    ClearDrawn();
+}
+
+double CDesignImage::GetSourceWidthMm() const {
+    if (!m_bmpSource.isAllocated() || m_bmpSource.height() == 0) return 0.0;
+    return m_dHeight * m_bmpSource.width() / m_bmpSource.height();
+}
+
+void CDesignImage::Draw(QPainter* dc, bool rebuild) {
+    if (rebuild || !m_haveWorking || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle) {
+        m_haveWorking = true;
+        QImage sized;
+        if (m_bmpSource.isAllocated()) {
+            const double hp = std::floor(m_dHeight * m_dScale + 0.5);
+            const double f = hp / m_bmpSource.height();
+            const int w = static_cast<int>(m_bmpSource.width() * f);
+            const int h = static_cast<int>(m_bmpSource.height() * f);
+            if (w > 0 && h > 0)
+                sized = (w == m_bmpSource.width() && h == m_bmpSource.height())
+                            ? m_bmpSource.image()
+                            : m_bmpSource.image().scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+        BuildDrawn(sized, true);
+    }
+    Place();
+    PaintDrawn(dc);
+}
+
+}  // namespace qv

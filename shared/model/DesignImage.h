@@ -1,0 +1,29 @@
+#pragma once
+
+#include "imaging/Bitmap.h"
+#include "model/DesignObject.h"
+
+namespace qv {
+
+// A picture at a height in millimetres; its width follows the picture's
+// proportions (tag 2). The source picture is stored in the template file.
+class CDesignImage : public CDesignObject {
+public:
+    CDesignImage() : CDesignObject(kImage) {}
+
+    int Read(TemplateStream& file) override;
+    int Write(TemplateStream& file) const override;
+    void Draw(QPainter* dc, bool rebuild) override;
+
+    // Copies the picture into the source picture and drops the cached ones.
+    void SetPicture(const Bitmap& picture);
+    const Bitmap& GetPicture() const { return m_bmpSource; }
+    // m_dHeight * width / height of the source picture; 0 without a picture.
+    double GetSourceWidthMm() const;
+
+private:
+    Bitmap m_bmpSource;
+    bool m_haveWorking = false;
+};
+
+}  // namespace qv

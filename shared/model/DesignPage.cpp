@@ -1,0 +1,508 @@
+#include "model/DesignPage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <QFile>
+#include <QPainter>
+#include <QRegion>
+#include <QSaveFile>
+
+#include "imaging/ImageFile.h"
+#include "model/BkTexture.h"
+#include "model/DesignCalendar.h"
+#include "model/DesignImage.h"
+#include "model/DesignText.h"
+#include "model/SheetItem.h"
+#include "model/TemplateCodes.h"
+#include "model/TemplateStream.h"
+#include "platform/SuiteFileHeader.h"
+
+namespace qv {
+namespace {
+
+constexpr char kMark[9] = {'t', 'i', 'r', 'v', 'a', 'n', ' ', 'A', 'G'};
+constexpr std::int32_t kMoreObjects = -2;
+constexpr std::int32_t kLastObject = -1;
+
+bool isRoundSheet(std::int32_t kind) {
+    return kind == CLayoutItem::kDiscSheetItem || kind == CLayoutItem::kDiscSheetItemText;
+}
+
+}  // namespace
+
+CDesignPage::CDesignPage() = default;
+CDesignPage::~CDesignPage() = default;
+
+// ---------------------------------------------------------------- object array
+
+CDesignObject* CDesignPage::GetAt(int i) const {
+    return i >= 0 && i < GetSize() ? m_objects[std::size_t(i)].get() : nullptr;
+}
+
+int CDesignPage::Add(std::unique_ptr<CDesignObject> object) {
+    m_objects.push_back(std::move(object));
+    return GetSize() - 1;
+}
+
+void CDesignPage::InsertAt(int i, std::unique_ptr<CDesignObject> object) {
+    i = std::clamp(i, 0, GetSize());
+    m_objects.insert(m_objects.begin() + i, std::move(object));
+}
+
+std::unique_ptr<CDesignObject> CDesignPage::RemoveAt(int i) {
+    if (i < 0 || i >= GetSize()) return nullptr;
+    auto out = std::move(m_objects[std::size_t(i)]);
+    m_objects.erase(m_objects.begin() + i);
+    return out;
+}
+
+int CDesignPage::IndexOf(const CDesignObject* object) const {
+    for (int i = 0; i < GetSize(); ++i)
+        if (m_objects[std::size_t(i)].get() == object) return i;
+    return -1;
+}
+
+CDesignObject* CDesignPage::HitTest(int x, int y) const {
+    for (int i = GetSize() - 1; i >= 0; --i)
+        if (m_objects[std::size_t(i)]->HitTest(x, y)) return m_objects[std::size_t(i)].get();
+    return nullptr;
+}
+
+CDesignImage* CDesignPage::AddImage(const Bitmap& bitmap, double x, double y, double angle,
+                                    double height, int opaque, int mirror) {
+    auto image = std::make_unique<CDesignImage>();
+    image->SetPicture(bitmap);
+    image->SetAngle(angle);
+    image->SetHeight(height);
+    image->SetOpaque(opaque);
+    image->SetPosition(x, y);
+    image->SetColor(0);
+    image->SetMirror(mirror);
+    auto* raw = image.get();
+    Add(std::move(image));
+    return raw;
+}
+
+CDesignText* CDesignPage::AddText(const QString& text, const QString& font, double angle,
+                                  double height, double x, double y, int opaque, int mirror,
+                                  ColorRef color) {
+    auto object = std::make_unique<CDesignText>();
+    object->SetText(text);
+    object->SetFont(font);
+    object->SetAngle(angle);
+    object->SetHeight(height);
+    object->SetPosition(x, y);
+    object->SetHeight(height);  // again, now that the line count is known
+    object->SetOpaque(opaque);
+    object->SetMirror(mirror);
+    object->SetColor(color);
+    auto* raw = object.get();
+    Add(std::move(object));
+    return raw;
+}
+
+CDesignCalendar* CDesignPage::AddCalendar(int year, int month, const QString& dayFont,
+                                          const QString& headFont, double angle, double height,
+                                          double width, double x, double y, int mirror,
+                                          ColorRef color, ColorRef lastColumnColor,
+                                          ColorRef backColor) {
+    auto cal = std::make_unique<CDesignCalendar>();
+    cal->SetYear(year);
+    cal->SetMonth(month);
+    cal->SetWidth(width);
+    cal->SetHeight(height);
+    cal->SetPosition(x, y);
+    cal->SetAngle(angle);
+    cal->SetDayFont(dayFont);
+    cal->SetHeadFont(headFont);
+    cal->SetColor(color);
+    cal->SetLastColumnColor(lastColumnColor);
+    cal->SetBackColor(backColor);
+    cal->SetMirror(mirror);
+    cal->SetLanguage(CDesignCalendar::kEnglish);
+    cal->SetDayWeight(1);
+    cal->SetDayItalic(1);
+    cal->SetShortNames(0);
+    cal->SetShadow(0);
+    auto* raw = cal.get();
+    Add(std::move(cal));
+    return raw;
+}
+
+void CDesignPage::DeleteContents() {
+    m_objects.clear();
+    m_items.clear();
+}
+
+// ------------------------------------------------------------------ item array
+
+CLayoutItem* CDesignPage::GetItem(int i) const {
+    return i >= 0 && i < GetItemCount() ? m_items[std::size_t(i)].get() : nullptr;
+}
+
+void CDesignPage::AddItem(std::unique_ptr<CLayoutItem> item) { m_items.push_back(std::move(item)); }
+
+std::unique_ptr<CLayoutItem> CDesignPage::RemoveItem(int i) {
+    if (i < 0 || i >= GetItemCount()) return nullptr;
+    auto out = std::move(m_items[std::size_t(i)]);
+    m_items.erase(m_items.begin() + i);
+    return out;
+}
+
+bool CDesignPage::HasAdjustmentItem() const {
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [](const auto& item) { return item->IsAdjustmentItem(); });
+}
+
+const CSheetItem* CDesignPage::SheetItemAt(int i) const {
+    const CLayoutItem* item = GetItem(i);
+    if (!item || item->Kind() == CLayoutItem::kDiscMark) return nullptr;
+    return static_cast<const CSheetItem*>(item);
+}
+
+void CDesignPage::ApplyLabelSheet() {
+    if (m_items.empty() || !m_items.front()->IsAdjustmentItem()) return;
+    const auto* sheet = static_cast<const CSheetItem*>(m_items.front().get());
+    const KeldorPara& p = sheet->m_para;
+    m_nRows = p.Rows;
+    m_nCols = p.Columns;
+    m_dPitchX = p.LabelWidth + p.GapX;
+    m_dPitchY = (isRoundSheet(sheet->Kind()) ? p.LabelWidth : p.LabelHeight) + p.GapY;
+    m_nFirstLabel = 1;
+    m_nLastLabel = p.Rows * p.Columns;
+}
+
+QRectF CDesignPage::GetFirstLabelRect() const {
+    if (m_items.empty() || !m_items.front()->IsAdjustmentItem()) return {};
+    const auto* sheet = static_cast<const CSheetItem*>(m_items.front().get());
+    const KeldorPara& p = sheet->m_para;
+    const double h = isRoundSheet(sheet->Kind()) ? p.LabelWidth : p.LabelHeight;
+    return QRectF(QPointF(p.Left, p.Top), QPointF(p.Left + p.LabelWidth, p.Top + h));
+}
+
+void CDesignPage::GetLabelSheet(int* rows, int* cols, double* pitchX, double* pitchY, int* first,
+                                int* last) const {
+    *rows = m_nRows;
+    *cols = m_nCols;
+    *pitchX = m_dPitchX;
+    *pitchY = m_dPitchY;
+    *first = m_nFirstLabel;
+    *last = m_nLastLabel;
+}
+
+void CDesignPage::SetLabelSheet(int rows, int cols, double pitchX, double pitchY, int first, int last) {
+    m_nRows = rows;
+    m_nCols = cols;
+    m_dPitchX = pitchX;
+    m_dPitchY = pitchY;
+    m_nFirstLabel = first;
+    m_nLastLabel = last;
+}
+
+void CDesignPage::SetPageSize(double width, double height) {
+    m_dPageWidth = width;
+    m_dPageHeight = height;
+}
+
+void CDesignPage::SetOutputRect(double left, double top, double right, double bottom) {
+    m_dOutLeft = left;
+    m_dOutTop = top;
+    m_dOutRight = right;
+    m_dOutBottom = bottom;
+}
+
+QRectF CDesignPage::GetOutputRect() const {
+    return QRectF(QPointF(m_dOutLeft, m_dOutTop), QPointF(m_dOutRight, m_dOutBottom));
+}
+
+// --------------------------------------------------------------------- drawing
+
+void CDesignPage::SetScale(double scale, int originX, int originY) {
+    m_dScale = scale;
+    m_ptOrigin = QPoint(originX, originY);
+}
+
+void CDesignPage::DrawTextures(QPainter* dc) {
+    for (auto& item : m_items) {
+        if (item->Kind() != CLayoutItem::kBkTexture) continue;
+        item->SetPrintMode(m_bItemsPrintMode != 0);
+        item->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
+        item->Draw(dc);
+    }
+}
+
+void CDesignPage::DrawLayoutItems(QPainter* dc) {
+    if (m_bHideItems) return;
+    for (auto& item : m_items) {
+        if (item->Kind() == CLayoutItem::kBkTexture) continue;
+        item->SetPrintMode(m_bItemsPrintMode != 0);
+        item->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
+        item->Draw(dc);
+    }
+}
+
+// Once, or once per label of the chosen range when multi-label drawing is on.
+// The cached picture does not depend on the position, so it is rebuilt for the
+// first label only.
+void CDesignPage::DrawObject(QPainter* dc, CDesignObject* object, bool rebuild) {
+    if (!m_bMultiLabel || m_items.empty()) {
+        object->Draw(dc, rebuild);
+        return;
+    }
+    const double x0 = object->GetX(), y0 = object->GetY();
+    for (int r = 0; r < m_nRows; ++r)
+        for (int c = 0; c < m_nCols; ++c) {
+            const int n = c + r * m_nCols + 1;
+            if (n < m_nFirstLabel || n > m_nLastLabel) continue;
+            object->SetPosition(x0 + c * m_dPitchX, y0 + r * m_dPitchY);
+            object->Draw(dc, rebuild);
+            rebuild = false;
+        }
+    object->SetPosition(x0, y0);
+}
+
+void CDesignPage::Draw(QPainter* dc, int mode, int index) {
+    if (m_bShowTextures) DrawTextures(dc);
+    for (int i = 0; i < GetSize(); ++i) {
+        CDesignObject* object = m_objects[std::size_t(i)].get();
+        object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
+        object->SetClip(m_pClip);
+        if (mode == 2) {
+            DrawObject(dc, object, i == index);
+        } else if (mode == 3) {
+            const double x = object->GetX(), y = object->GetY();
+            object->SetPosition(x - m_dOutLeft, y - m_dOutTop);
+            DrawObject(dc, object, true);
+            object->SetPosition(x, y);
+        } else {
+            DrawObject(dc, object, mode != 0);
+        }
+    }
+    DrawLayoutItems(dc);
+}
+
+void CDesignPage::RenderPreview() {
+    const double W = m_dPageWidth, H = m_dPageHeight;
+    int w = 1, h = 1;
+    if (std::isfinite(W) && std::isfinite(H) && W > 0 && H > 0) {
+        if (H >= W) {
+            w = static_cast<int>(W * 150 / H) + 1;
+            h = 150;
+        } else {
+            w = 150;
+            h = static_cast<int>(H * 150 / W) + 1;
+        }
+    }
+    QImage preview(w, h, QImage::Format_RGB32);
+    preview.fill(Qt::white);
+    if (w > 1 && h > 1) {
+        SetScale(std::min(150 / W, 150 / H), 0, 0);
+        const QRect* clip = m_pClip;
+        const std::int32_t printMode = m_bItemsPrintMode;
+        m_pClip = nullptr;
+        m_bItemsPrintMode = 1;
+        QPainter dc(&preview);
+        Draw(&dc, 1, -1);
+        dc.end();
+        m_pClip = clip;
+        m_bItemsPrintMode = printMode;
+    }
+    m_bmpPreview = Bitmap(preview, 24);
+}
+
+void CDesignPage::CutLabels(QRegion* region, int originX, int originY) const {
+    for (const auto& item : m_items) {
+        item->SetScale(m_dScale, originX, originY);
+        item->AddToRegion(region);
+    }
+}
+
+bool CDesignPage::RenderToBitmap(Bitmap* bitmap, int dpi, bool bTrim, bool bKeepOutside,
+                                 bool bLinesOnTop) {
+    const double outW = m_dOutRight - m_dOutLeft, outH = m_dOutBottom - m_dOutTop;
+    const double wf = dpi * outW / 25.8, hf = dpi * outH / 25.8;
+    if (!(wf >= 1 && hf >= 1) || wf * hf > double(Bitmap::kMaxPixels) ||
+        wf > Bitmap::kMaxDimension || hf > Bitmap::kMaxDimension)
+        return false;
+    const int w = static_cast<int>(wf), h = static_cast<int>(hf);
+    QImage target(w, h, QImage::Format_RGB32);
+    if (target.isNull()) return false;
+    target.fill(Qt::white);
+    SetScale(std::min(h / outH, w / outW), 0, 0);
+
+    QPainter dc(&target);
+    const QRect* clip = m_pClip;
+    const std::int32_t hide = m_bHideItems;
+    m_pClip = nullptr;
+    m_bHideItems = 1;
+    Draw(&dc, 3, -1);
+    m_pClip = clip;
+    m_bHideItems = hide;
+
+    // The items cut their labels out of the whole picture, shifted as the objects were.
+    const int shiftX = static_cast<int>(std::lround(-m_dOutLeft * m_dScale));
+    const int shiftY = static_cast<int>(std::lround(-m_dOutTop * m_dScale));
+    auto blankOutside = [&] {
+        QRegion outside(0, 0, w, h);
+        CutLabels(&outside, shiftX, shiftY);
+        dc.save();
+        dc.setClipRegion(outside);
+        dc.fillRect(QRect(0, 0, w, h), Qt::white);
+        dc.restore();
+    };
+    const bool blank = HasAdjustmentItem() && !bKeepOutside;
+    if (blank) blankOutside();
+    if (bLinesOnTop) {
+        if (blank) blankOutside();
+        for (auto& object : m_objects) {
+            if (object->GetType() != CDesignObject::kLine) continue;
+            const double x = object->GetX(), y = object->GetY();
+            object->SetPosition(x - m_dOutLeft, y - m_dOutTop);
+            DrawObject(&dc, object.get(), true);
+            object->SetPosition(x, y);
+        }
+    }
+    dc.end();
+    Bitmap out(target, 24);
+    if (bTrim) out.autotrim(0);
+    *bitmap = std::move(out);
+    return true;
+}
+
+// ---------------------------------------------------------- wizard's pictures
+
+bool CDesignPage::FitPicture(const QString& path) {
+    m_strLastPicture = path;
+    Bitmap picture;
+    LoadOptions options;
+    options.bitsPerPixel = 32;
+    options.order = ColorOrder::Bgr;
+    const bool loaded = ImageFile::load(path, picture, options).ok() && picture.isAllocated();
+    if (loaded && picture.width() > picture.height()) SetPageSize(297.0, 210.0);
+    else SetPageSize(210.0, 297.0);
+    if (!loaded) return false;
+    const double Hb = m_dPageHeight - m_dOutTop - m_dOutBottom;
+    const double Wb = m_dPageWidth - m_dOutRight - m_dOutLeft;
+    const double Wp = double(picture.width()) * Hb / picture.height();
+    const double f = Wp > m_dPageWidth ? Wb / Wp : 1.0;
+    AddImage(picture, m_dOutLeft, m_dOutTop, 0.0, Hb * f, 0, 0);
+    return true;
+}
+
+bool CDesignPage::PlacePictureInLabel(const QString& path, bool bBleed, bool bRotate, bool bThirdItem) {
+    if (m_items.empty()) return false;
+    const CSheetItem* label = SheetItemAt(bThirdItem ? 2 : 0);
+    if (!label) return false;  // no such item, or one without label geometry
+    m_strLastPicture = path;
+    Bitmap picture;
+    LoadOptions options;
+    options.bitsPerPixel = 32;
+    options.order = ColorOrder::Bgr;
+    if (!ImageFile::load(path, picture, options).ok() || !picture.isAllocated()) return false;
+    if (bRotate) picture.rotate(9000, true, kKeyColor);
+    const double b = bBleed ? 2.0 : 0.0;
+    const KeldorPara& L = label->m_para;
+    AddImage(picture, L.Left - b, L.Top - b, 0.0,
+             2 * b + (L.Shape == 1 ? L.LabelWidth : L.LabelHeight), 0, 0);
+    return true;
+}
+
+// ------------------------------------------------------------ the template file
+
+int CDesignPage::SaveTo(QIODevice& device) {
+    TemplateStream f(&device);
+    const SuiteFileHeader header{2, 0x01, 0x78, 0x31};
+    const auto head = header.bytes();
+    if (!f.writeRaw(head.data(), head.size())) return TemplateCode::kWriteFailed;
+    RenderPreview();
+    const bool previewWritten = f.writePicture(m_bmpPreview);
+    m_bmpPreview.free();
+    if (!previewWritten) return TemplateCode::kWriteFailed;
+    if (!f.writeDouble(m_dPageWidth) || !f.writeDouble(m_dPageHeight)) return TemplateCode::kWriteFailed;
+    for (int i = 0; i < GetSize(); ++i) {
+        const int code = m_objects[std::size_t(i)]->Write(f);
+        if (code != TemplateCode::kOk) return code;
+        if (!f.writeInt32(i + 1 < GetSize() ? kMoreObjects : kLastObject))
+            return TemplateCode::kWriteFailed;
+    }
+    if (!f.writeInt32(GetItemCount())) return TemplateCode::kWriteFailed;
+    for (const auto& item : m_items) {
+        const int code = item->Write(f);
+        if (code != TemplateCode::kOk) return code;
+    }
+    return TemplateCode::kOk;
+}
+
+// Written to a temporary file beside the target and renamed over it only when
+// everything was written, so a failed save leaves the previous file intact.
+int CDesignPage::Save(const QString& path) {
+    if (m_objects.empty()) return TemplateCode::kNothingToSave;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return TemplateCode::kOpenFailed;
+    const int code = SaveTo(file);
+    if (code != TemplateCode::kOk) {
+        file.cancelWriting();
+        return code;
+    }
+    if (!file.commit()) {
+        // A write the device buffered may only fail now; both leave the old file.
+        return file.error() == QFileDevice::WriteError ? TemplateCode::kWriteFailed
+                                                       : TemplateCode::kCloseFailed;
+    }
+    return TemplateCode::kOk;
+}
+
+int CDesignPage::LoadFrom(QIODevice& device, const QString& path) {
+    DeleteContents();
+    TemplateStream f(&device);
+    std::uint8_t head[SuiteFileHeader::kSize];
+    if (!f.readRaw(head, sizeof head)) return TemplateCode::kReadFailed;
+    if (std::memcmp(head, kMark, sizeof kMark) != 0 || (head[9] != 1 && head[9] != 2) ||
+        head[12] != 0x31)
+        return TemplateCode::kNotATemplate;
+    const int version = head[9];
+    if (!f.skipPicture()) return TemplateCode::kReadFailed;
+    if (!f.readDouble(&m_dPageWidth) || !f.readDouble(&m_dPageHeight)) return TemplateCode::kReadFailed;
+    for (;;) {
+        std::int32_t tag = 0;
+        if (!f.readInt32(&tag)) return TemplateCode::kReadFailed;
+        if (auto object = CDesignObject::Create(tag)) {
+            const int code = object->Read(f);
+            if (code != TemplateCode::kOk) return code;
+            Add(std::move(object));
+        }
+        std::int32_t separator = 0;
+        if (!f.readInt32(&separator)) return TemplateCode::kReadFailed;
+        if (separator == kLastObject) break;
+    }
+    if (version == 2) {
+        std::int32_t n = 0;
+        if (!f.readInt32(&n)) return TemplateCode::kReadFailed;
+        for (std::int32_t i = 0; i < n; ++i) {
+            std::int32_t kind = 0;
+            if (!f.readInt32(&kind)) return TemplateCode::kReadFailed;
+            if (auto item = CLayoutItem::Create(kind)) {
+                const int code = item->Read(f);
+                if (code != TemplateCode::kOk) return code;
+                AddItem(std::move(item));
+            }
+        }
+    }
+    AddItem(std::make_unique<CBkTexture>());
+    m_bShowTextures = 1;
+    ApplyLabelSheet();
+    m_strPathName = path;
+    return TemplateCode::kOk;
+}
+
+// Opened for reading only, so that write-protected templates open too.
+int CDesignPage::Load(const QString& path) {
+    DeleteContents();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return TemplateCode::kOpenFailed;
+    return LoadFrom(file, path);
+}
+
+}  // namespace qv

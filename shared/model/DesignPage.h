@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include "imaging/Bitmap.h"
+#include "model/DesignObject.h"
+#include "model/LayoutItem.h"
+
+class QIODevice;
+class QPainter;
+class QRegion;
+
+namespace qv {
+
+class CDesignCalendar;
+class CDesignImage;
+class CDesignText;
+class CSheetItem;
+
+// The design: an ordered array of design objects (index 0 drawn first, the
+// last on top) and an array of layout items describing the label stock, on a
+// page of a given size in millimetres. The page owns both.
+class CDesignPage {
+public:
+    CDesignPage();
+    ~CDesignPage();
+    CDesignPage(const CDesignPage&) = delete;
+    CDesignPage& operator=(const CDesignPage&) = delete;
+
+    // --- the object array
+    int GetSize() const { return int(m_objects.size()); }
+    CDesignObject* GetAt(int i) const;
+    int Add(std::unique_ptr<CDesignObject> object);  // appends on top; its index
+    void InsertAt(int i, std::unique_ptr<CDesignObject> object);
+    std::unique_ptr<CDesignObject> RemoveAt(int i);  // ownership passes to the caller
+    int IndexOf(const CDesignObject* object) const;  // -1 when absent
+    // From the top down, the first object whose HitTest takes the pixel point.
+    CDesignObject* HitTest(int x, int y) const;
+
+    // Creation, each setting the new object's fields in this order and appending it.
+    CDesignImage* AddImage(const Bitmap& bitmap, double x, double y, double angle, double height,
+                           int opaque, int mirror);
+    CDesignText* AddText(const QString& text, const QString& font, double angle, double height,
+                         double x, double y, int opaque, int mirror, ColorRef color);
+    CDesignCalendar* AddCalendar(int year, int month, const QString& dayFont, const QString& headFont,
+                                 double angle, double height, double width, double x, double y,
+                                 int mirror, ColorRef color, ColorRef lastColumnColor,
+                                 ColorRef backColor);
+
+    // Deletes every object and every item; size, output rectangle, flags and
+    // label multiples keep their values.
+    void DeleteContents();
+
+    // --- the item array
+    int GetItemCount() const { return int(m_items.size()); }
+    CLayoutItem* GetItem(int i) const;
+    void AddItem(std::unique_ptr<CLayoutItem> item);
+    std::unique_ptr<CLayoutItem> RemoveItem(int i);
+    bool HasAdjustmentItem() const;
+    // Rows, columns, pitch and the full label range from the first item, when it
+    // is a label sheet; otherwise nothing changes.
+    void ApplyLabelSheet();
+    // (Left, Top, Left + LabelWidth, Top + LabelHeight) of the first item when it
+    // is a label sheet (round labels: the height is LabelWidth too); else zero.
+    QRectF GetFirstLabelRect() const;
+
+    // --- drawing
+    void SetScale(double scale, int originX, int originY);
+    // Background textures (when shown), the objects in array order, the layout
+    // items. Mode 0 reuses cached pictures, 1 rebuilds all, 2 rebuilds the object
+    // at `index`, 3 rebuilds all shifted by the output rectangle's left and top.
+    void Draw(QPainter* dc, int mode, int index);
+    void DrawLayoutItems(QPainter* dc);
+    void DrawTextures(QPainter* dc);
+    // The 150-pixel preview stored in the template file; items without captions.
+    void RenderPreview();
+    const Bitmap& GetPreview() const { return m_bmpPreview; }
+    // The output rectangle at `dpi` (25.8 mm to the inch) into a 24-bit picture,
+    // without layout items; outside the labels blanked unless bKeepOutside.
+    // False when the picture cannot be made.
+    bool RenderToBitmap(Bitmap* bitmap, int dpi, bool bTrim, bool bKeepOutside, bool bLinesOnTop);
+
+    // --- pictures placed by the wizard
+    bool FitPicture(const QString& path);
+    bool PlacePictureInLabel(const QString& path, bool bBleed, bool bRotate, bool bThirdItem);
+
+    // --- the template file
+    int Save(const QString& path);
+    int Load(const QString& path);
+    // The loading steps after opening, on any readable device (DeleteContents first).
+    int LoadFrom(QIODevice& device, const QString& path);
+    int SaveTo(QIODevice& device);
+
+    // --- label multiples and flags
+    void GetLabelSheet(int* rows, int* cols, double* pitchX, double* pitchY, int* first, int* last) const;
+    void SetLabelSheet(int rows, int cols, double pitchX, double pitchY, int first, int last);
+    void SetMultiLabel(bool on) { m_bMultiLabel = on ? 1 : 0; }
+    bool GetMultiLabel() const { return m_bMultiLabel != 0; }
+    void SetShowTextures(bool on) { m_bShowTextures = on ? 1 : 0; }
+    bool GetShowTextures() const { return m_bShowTextures != 0; }
+    void SetHideItems(bool on) { m_bHideItems = on ? 1 : 0; }
+    void SetItemsPrintMode(bool on) { m_bItemsPrintMode = on ? 1 : 0; }
+
+    double GetPageWidth() const { return m_dPageWidth; }
+    double GetPageHeight() const { return m_dPageHeight; }
+    void SetPageSize(double width, double height);
+    void SetOutputRect(double left, double top, double right, double bottom);
+    QRectF GetOutputRect() const;  // from (left, top) to (right, bottom)
+    double GetScale() const { return m_dScale; }
+    QPoint GetOrigin() const { return m_ptOrigin; }
+    void SetClip(const QRect* clip) { m_pClip = clip; }
+    const QRect* GetClip() const { return m_pClip; }
+    QString GetLastPicture() const { return m_strLastPicture; }
+    QString GetPathName() const { return m_strPathName; }
+    void SetPathName(const QString& path) { m_strPathName = path; }
+
+private:
+    void DrawObject(QPainter* dc, CDesignObject* object, bool rebuild);
+    void CutLabels(QRegion* region, int originX, int originY) const;
+    const CSheetItem* SheetItemAt(int i) const;
+
+    std::vector<std::unique_ptr<CDesignObject>> m_objects;
+    double m_dPageWidth = 210.0;
+    double m_dPageHeight = 297.0;
+    double m_dOutLeft = 5.0;
+    double m_dOutTop = 5.0;
+    double m_dOutRight = 5.0;
+    double m_dOutBottom = 5.0;
+    double m_dScale = 1.0;
+    QPoint m_ptOrigin{0, 0};
+    const QRect* m_pClip = nullptr;
+    QString m_strLastPicture;
+    QString m_strPathName;
+    Bitmap m_bmpPreview;
+    std::vector<std::unique_ptr<CLayoutItem>> m_items;
+    std::int32_t m_bHideItems = 0;
+    std::int32_t m_bItemsPrintMode = 0;
+    std::int32_t m_bMultiLabel = 0;
+    std::int32_t m_bShowTextures = 0;
+    std::int32_t m_nRows = 0;
+    std::int32_t m_nCols = 0;
+    double m_dPitchX = 0.0;
+    double m_dPitchY = 0.0;
+    std::int32_t m_nFirstLabel = 0;
+    std::int32_t m_nLastLabel = 0;
+};
+
+}  // namespace qv

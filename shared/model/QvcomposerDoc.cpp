@@ -1,0 +1,116 @@
+#include "model/QvcomposerDoc.h"
+
+#include "interfaces/IQVMessageBox.h"
+#include "model/AuxLine.h"
+#include "model/AuxRect.h"
+#include "model/SheetItem.h"
+#include "model/TemplateCodes.h"
+#include "platform/Components.h"
+
+namespace qv {
+
+CQvcomposerDoc::CQvcomposerDoc() {
+    // Without the engine the document works as with no printer installed.
+    Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), m_pPressing);
+}
+
+CQvcomposerDoc::~CQvcomposerDoc() = default;
+
+bool CQvcomposerDoc::OnNewDocument() {
+    m_strTitle = QStringLiteral("qvcomposer");
+    m_strPathName = QStringLiteral("noname.lqd");
+    m_bModified = false;
+    return true;
+}
+
+bool CQvcomposerDoc::OnOpenDocument(const QString& path) {
+    m_page.DeleteContents();
+    m_nLastLoadCode = m_page.Load(path);
+    if (m_nLastLoadCode != TemplateCode::kOk) return false;
+    m_strTitle = QStringLiteral("qvcomposer - ") + path;
+    m_strPathName = path;
+    m_bModified = false;
+    return true;
+}
+
+std::uint32_t CQvcomposerDoc::Ask(MessageKind kind, std::uint32_t id) {
+    if (m_message) return m_message(kind, m_strTitle, id);
+    ComPtr<IQVMessageBox> box;
+    std::uint32_t answer = 0;
+    if (failed(Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId), box)))
+        return answer;
+    if (kind == MessageKind::Box6) box->DisplayMsgBox6(m_strTitle, id, &answer);
+    else box->DisplayMsgBox3(id, &answer);
+    return answer;
+}
+
+bool CQvcomposerDoc::SaveModified() {
+    if (!m_bModified) return true;
+    const std::uint32_t answer = Ask(MessageKind::Box6, kMsgSaveChanges);
+    if (answer == IQVMessageBox::kYes) {
+        if (m_saveCommand) m_saveCommand();
+        return !m_bModified;
+    }
+    return answer != IQVMessageBox::kCancel;
+}
+
+bool CQvcomposerDoc::PrinterReady() {
+    // An absent engine has no printer.
+    bool installed = false;
+    if (m_printer.isInstalled) {
+        installed = m_printer.isInstalled();
+    } else if (m_pPressing) {
+        std::uint32_t result = 0;
+        m_pPressing->IsPrinterInstalled(&result);
+        installed = result == 1;
+    }
+    if (installed) return true;
+    if (*m_pPrinterWarning) {
+        Ask(MessageKind::Box3, kMsgNoPrinter);
+        *m_pPrinterWarning = 0;
+    }
+    return false;
+}
+
+void CQvcomposerDoc::SetOutputRectFromPrinter() {
+    const double w = m_page.GetPageWidth(), h = m_page.GetPageHeight();
+    if (PrinterReady()) {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (m_printer.margins) m_printer.margins(&left, &top, &right, &bottom);
+        else if (m_pPressing) m_pPressing->GetMargins(&left, &top, &right, &bottom);
+        m_page.SetOutputRect(left, top, w - right, h - bottom);
+    } else {
+        m_page.SetOutputRect(0, 0, w, h);
+    }
+}
+
+int CQvcomposerDoc::AddAuxRect(double startX, double startY, double width, double height) {
+    auto rect = std::make_unique<CAuxRect>();
+    rect->m_para.Left = startX;
+    rect->m_para.Top = startY;
+    rect->m_para.LabelWidth = width;
+    rect->m_para.LabelHeight = height;
+    rect->m_para.Right = startX + width;
+    rect->m_para.Bottom = startY + height;
+    m_page.AddItem(std::move(rect));
+    return m_page.Save(m_page.GetPathName());
+}
+
+int CQvcomposerDoc::AddAuxLine(double startX, double startY, double endX, double endY) {
+    auto line = std::make_unique<CAuxLine>();
+    line->m_para.Left = startX;
+    line->m_para.Top = startY;
+    line->m_para.Right = endX;
+    line->m_para.Bottom = endY;
+    m_page.AddItem(std::move(line));
+    return m_page.Save(m_page.GetPathName());
+}
+
+int CQvcomposerDoc::MakeFirstItemRound() {
+    CLayoutItem* first = m_page.GetItem(0);
+    if (!first || first->Kind() == CLayoutItem::kDiscMark) return TemplateCode::kReadFailed;
+    static_cast<CSheetItem*>(first)->m_para.Shape = 1;
+    return m_page.Save(m_page.GetPathName());
+}
+
+}  // namespace qv

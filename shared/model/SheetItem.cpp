@@ -1,0 +1,117 @@
+#include "model/SheetItem.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QRegion>
+
+#include "model/TemplateCodes.h"
+#include "model/TemplateStream.h"
+
+namespace qv {
+
+int CSheetItem::Write(TemplateStream& file) const {
+    const auto bytes = m_para.toBytes();
+    return WriteCommon(file) && file.writeRaw(bytes.data(), bytes.size())
+               ? TemplateCode::kOk
+               : TemplateCode::kWriteFailed;
+}
+
+int CSheetItem::Read(TemplateStream& file) {
+    if (CLayoutItem::Read(file) != TemplateCode::kOk) return TemplateCode::kReadFailed;
+    KeldorPara::Bytes bytes;
+    if (!file.readRaw(bytes.data(), bytes.size())) return TemplateCode::kReadFailed;
+    m_para = KeldorPara::fromBytes(bytes);
+    return TemplateCode::kOk;
+}
+
+void CSheetItem::WalkLabels(double stepYmm, const std::function<void(int, int)>& f) const {
+    const double s = m_dScale;
+    double y = m_para.Top * s + m_ptOrigin.y();
+    for (int r = 0; r < m_para.Rows; ++r) {
+        double x = m_para.Left * s + m_ptOrigin.x();
+        for (int c = 0; c < m_para.Columns; ++c) {
+            f(TruncPx(x), TruncPx(y));
+            x += (m_para.LabelWidth + m_para.GapX) * s;
+        }
+        y += stepYmm * s;
+    }
+}
+
+void CSheetItem::DrawRectangularLabels(QPainter* dc) {
+    const int w = TruncPx(m_para.LabelWidth * m_dScale);
+    const int h = TruncPx(m_para.LabelHeight * m_dScale);
+    dc->save();
+    dc->setPen(QPen(Qt::black, 1));
+    dc->setBrush(Qt::NoBrush);
+    WalkLabels(m_para.LabelHeight + m_para.GapY, [&](int x, int y) {
+        const QPoint pts[5] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
+        dc->drawPolyline(pts, 5);
+    });
+    dc->restore();
+}
+
+void CSheetItem::DrawRoundLabels(QPainter* dc) {
+    const double s = m_dScale;
+    const int d = TruncPx(m_para.LabelWidth * s);
+    const int e = TruncPx(m_para.LabelHeight * s);
+    const int inset = TruncPx((m_para.LabelWidth - m_para.LabelHeight) * 0.5 * s);
+    dc->save();
+    dc->setPen(QPen(Qt::black, 1));
+    dc->setBrush(Qt::NoBrush);
+    WalkLabels(m_para.LabelWidth + m_para.GapY, [&](int x, int y) {
+        dc->drawEllipse(QRect(x, y, d, d));
+        dc->drawEllipse(QRect(x + inset, y + inset, e, e));
+    });
+    dc->restore();
+}
+
+void CSheetItem::Draw(QPainter* dc) {
+    DrawRectangularLabels(dc);
+    if (!m_bPrintMode) DrawCaption(dc);
+    m_rcPixel = QRect(0, 0, 32, 32);
+}
+
+QString CSheetItem::CaptionText() const {
+    const QString code = m_para.productCode();
+    if (code.isEmpty()) return {};
+    return QStringLiteral("WXB Nr.: ") + code + QStringLiteral(" - ") + m_para.productDescription() +
+           QLatin1Char(' ') + m_para.productSizeText();
+}
+
+void CSheetItem::DrawCaption(QPainter* dc) {
+    const QString text = CaptionText();
+    if (text.isEmpty()) return;
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(12);
+    dc->save();
+    dc->setFont(font);
+    dc->setPen(QColor(255, 255, 255));
+    dc->drawText(QPoint(m_ptOrigin.x(), 3 + QFontMetrics(font).ascent()), text);
+    dc->restore();
+}
+
+void CSheetItem::CutRectangularLabels(QRegion* region) const {
+    const int w = TruncPx(m_para.LabelWidth * m_dScale);
+    const int h = TruncPx(m_para.LabelHeight * m_dScale);
+    WalkLabels(m_para.LabelHeight + m_para.GapY,
+               [&](int x, int y) { *region -= QRegion(x, y, w + 1, h + 1); });
+}
+
+void CSheetItem::CutRoundLabels(QRegion* region) const {
+    const double s = m_dScale;
+    const int d = TruncPx(m_para.LabelWidth * s);
+    const int e = TruncPx(m_para.LabelHeight * s);
+    const int inset = TruncPx((m_para.LabelWidth - m_para.LabelHeight) * 0.5 * s);
+    WalkLabels(m_para.LabelWidth + m_para.GapY, [&](int x, int y) {
+        *region -= QRegion(x - 2, y - 2, d + 4, d + 4, QRegion::Ellipse);
+        if (e - 4 > 0) *region += QRegion(x + inset + 2, y + inset + 2, e - 4, e - 4, QRegion::Ellipse);
+    });
+}
+
+void CSheetItem::AddToRegion(QRegion* region) const { CutRectangularLabels(region); }
+
+bool CSheetItem::HitTest(int x, int y) const { return m_rcPixel.contains(x, y); }
+
+}  // namespace qv

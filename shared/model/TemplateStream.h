@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArray>
+#include "imaging/Bitmap.h"
+#include <QString>
+
+class QIODevice;
+
+namespace qv {
+
+// The open template file as its records see it: little-endian integers and
+// doubles, counted Windows-1252 strings and embedded picture streams. Every
+// read is bounded by what is left of the file, so no length taken from the file
+// makes the reader allocate or read beyond its end. Each call answers false on
+// failure and leaves the stream at an unspecified position.
+class TemplateStream {
+public:
+    explicit TemplateStream(QIODevice* device);
+
+    qint64 remaining() const;
+
+    bool readInt32(std::int32_t* value);
+    bool readDouble(double* value);
+    bool readByte(std::uint8_t* value);
+    bool readRaw(void* data, qint64 size);
+    bool skip(qint64 size);
+    // A counted string: int32 n, then n bytes. A count of 0 is the empty string;
+    // a negative count or one above `maxBytes` fails. The text ends at its first
+    // NUL byte, as a NUL-terminated string does.
+    bool readCountedString(std::int32_t maxBytes, QString* text);
+    // An embedded picture stream: width, height, length L, then L - 1 bytes of
+    // the stored picture. Fails when L < 1 or the bytes run past the end of the
+    // file; bytes that do not decode give an empty picture and still succeed.
+    // The picture comes at `bitsPerPixel` (0: as stored).
+    bool readPicture(Bitmap* picture, int bitsPerPixel);
+    // Skips a picture stream without decoding it (the preview).
+    bool skipPicture();
+
+    bool writeInt32(std::int32_t value);
+    bool writeDouble(double value);
+    bool writeByte(std::uint8_t value);
+    bool writeRaw(const void* data, qint64 size);
+    // Fails for a text without a Windows-1252 form or longer than `maxBytes`.
+    bool writeCountedString(const QString& text, std::int32_t maxBytes);
+    // A null picture is written as width 0, height 0, length 1 and no bytes.
+    bool writePicture(const Bitmap& picture);
+
+private:
+    QIODevice* device_;
+};
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstring>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include "model/DesignPage.h"
+
+namespace qv::testing {
+
+inline QByteArray saveToBytes(CDesignPage& page, int* code = nullptr) {
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    const int c = page.SaveTo(buffer);
+    if (code) *code = c;
+    return out;
+}
+
+inline int loadFromBytes(CDesignPage& page, const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return page.LoadFrom(buffer, QStringLiteral("memory.lqd"));
+}
+
+inline std::int32_t int32At(const QByteArray& b, qsizetype at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | std::uint8_t(b[at + i]);
+    return std::int32_t(v);
+}
+
+// The bytes of a saved file after its header and preview stream.
+inline QByteArray afterPreview(const QByteArray& file) {
+    const std::int32_t length = int32At(file, 21 + 8);
+    return file.mid(21 + 12 + length - 1);
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace qv::testing
