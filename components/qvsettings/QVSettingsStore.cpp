@@ -44,6 +44,10 @@ struct ModuleSettings {
     // The e-mail file still holds this password in clear (a file from before
     // passwords moved to the credential store); the next write moves it there.
     std::array<bool, kEmailFieldCount> clearTextInFile{};
+    // The password is to be fetched from the credential store when it is next
+    // read: most objects are created for the language or the program directory
+    // only, and need not wake the store (or a prompt to unlock it).
+    std::array<bool, kEmailFieldCount> passwordToFetch{};
     bool memoryOnlyNoticeShown = false;
 
     ModuleSettings() { email[ServiceEmailAddress] = QVSettingsStore::serviceEmailAddress(); }
@@ -178,6 +182,12 @@ void QVSettingsStore::loadEmailSettings() {
     ModuleSettings& settings = moduleSettings();
     const QString path = emailSettingsPath();
     if (path.isEmpty()) return;
+    // Passwords come from the credential store, unless the file still holds one in clear.
+    auto markPasswordsToFetch = [&settings] {
+        for (const EmailField field : {PasswordForSMTP, POP3Password})
+            settings.passwordToFetch[field] = !settings.clearTextInFile[field];
+    };
+    markPasswordsToFetch();
     bool missing = !QFile::exists(path);
     if (!missing) {
         QFile file(path);
@@ -209,17 +219,7 @@ void QVSettingsStore::loadEmailSettings() {
         settings.email[ServiceEmailAddress] = serviceEmailAddress();
         settings.clearTextInFile.fill(false);
     }
-    // Passwords come from the credential store, unless the file still holds one
-    // in clear. Without a reachable store the passwords of this run stay.
-    for (const EmailField field : {PasswordForSMTP, POP3Password}) {
-        if (settings.clearTextInFile[field]) continue;
-        const PasswordVault::Lookup found =
-            PasswordVault::lookup(QString::fromLatin1(EmailSettingsFile::propertyName(field)));
-        if (found.status == PasswordVault::Status::Found)
-            settings.email[field] = found.password.left(kMaxText);
-        else if (found.status == PasswordVault::Status::NotFound)
-            settings.email[field].clear();
-    }
+    markPasswordsToFetch();
     if (missing) writeEmailSettings();
 }
 
@@ -345,6 +345,17 @@ HRESULT QVSettingsStore::putName(std::size_t offset, const QString& newVal) {
 
 HRESULT QVSettingsStore::getEmail(EmailField field, QString* pVal) const {
     if (!pVal) return E_POINTER;
+    ModuleSettings& settings = moduleSettings();
+    if (EmailSettingsFile::isPassword(field) && settings.passwordToFetch[field]) {
+        // Without a reachable store the password of this run stays.
+        const PasswordVault::Lookup found =
+            PasswordVault::lookup(QString::fromLatin1(EmailSettingsFile::propertyName(field)));
+        if (found.status == PasswordVault::Status::Found)
+            settings.email[field] = found.password.left(kMaxText);
+        else if (found.status == PasswordVault::Status::NotFound)
+            settings.email[field].clear();
+        settings.passwordToFetch[field] = false;
+    }
     *pVal = field == ServiceEmailAddress ? serviceEmailAddress() : moduleSettings().email[field];
     return S_OK;
 }
@@ -364,6 +375,7 @@ HRESULT QVSettingsStore::putPassword(EmailField field, const QString& newVal) {
     if (!text) return S_OK;
     ModuleSettings& settings = moduleSettings();
     settings.email[field] = *text;
+    settings.passwordToFetch[field] = false;
     const bool stored =
         PasswordVault::store(QString::fromLatin1(EmailSettingsFile::propertyName(field)), *text);
     if (!stored && !text->isEmpty()) tellPasswordsInMemoryOnly();
