@@ -1,9 +1,10 @@
 #include "ProgressWindow.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QThread>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include "qvrasterkit.h"
@@ -32,14 +33,32 @@ ProgressWindow::ProgressWindow() {
         QWidget* owner = focus ? focus->window() : nullptr;
         window_ = std::make_unique<QWidget>(owner, Qt::Tool | Qt::WindowTitleHint);
         window_->setObjectName(QStringLiteral("QvConversionProgress"));
-        window_->setWindowTitle(QStringLiteral("QVRASTERKIT"));
-        auto* layout = new QVBoxLayout(window_.get());
-        for (int item : {kProgressVersionItem, kProgressStepItem, kProgressPercentItem}) {
+        window_->setWindowTitle(QStringLiteral("Farbreduzierung"));
+        auto* grid = new QGridLayout(window_.get());
+        auto item = [this](int id) {
             auto* label = new QLabel(window_.get());
-            label->setObjectName(itemName(item));
-            label->setMinimumWidth(320);
-            layout->addWidget(label);
-        }
+            label->setObjectName(itemName(id));
+            return label;
+        };
+        grid->addWidget(new QLabel(QStringLiteral("QVRASTERKIT Version"), window_.get()), 0, 0);
+        grid->addWidget(item(kProgressVersionItem), 0, 1, 1, 2);
+        QLabel* step = item(kProgressStepItem);
+        step->setMinimumWidth(300);
+        QFont bold = step->font();
+        bold.setBold(true);
+        step->setFont(bold);
+        grid->addWidget(step, 1, 0, 1, 3);
+        auto* bar = new QProgressBar(window_.get());
+        bar->setObjectName(QStringLiteral("bar"));
+        bar->setRange(0, 100);
+        bar->setTextVisible(false);
+        grid->addWidget(bar, 2, 0, 1, 1);
+        QLabel* percent = item(kProgressPercentItem);
+        percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        percent->setMinimumWidth(30);
+        grid->addWidget(percent, 2, 1);
+        grid->addWidget(new QLabel(QStringLiteral("%"), window_.get()), 2, 2);
+        grid->setColumnStretch(0, 1);
         DlgConversion(window_.get(), WM_INITDIALOG, 0, 0);
         window_->show();
     } else {
@@ -64,12 +83,18 @@ void ProgressWindow::setPercent(unsigned percent) {
 void ProgressWindow::setObserver(Observer o) { observer() = std::move(o); }
 
 void ProgressWindow::setItemText(QWidget* window, int item, const QString& text) {
-    if (observer()) observer()(item, text);
-    if (!window) return;
-    if (auto* label = window->findChild<QLabel*>(itemName(item))) {
-        label->setText(text);
-        if (label->isVisible()) label->repaint();
+    if (window) {
+        if (auto* label = window->findChild<QLabel*>(itemName(item))) {
+            label->setText(text);
+            if (label->isVisible()) label->repaint();
+        }
+        auto* bar = window->findChild<QProgressBar*>(QStringLiteral("bar"));
+        if (bar && item == kProgressPercentItem) {
+            bar->setValue(text.toInt());
+            if (bar->isVisible()) bar->repaint();
+        }
     }
+    if (observer()) observer()(item, text);
 }
 
 }  // namespace qv::rasterkit

@@ -89,6 +89,9 @@ TEST(RasterkitDrawing, ProgressWindowShowsVersionPercentAndSteps) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QStringLiteral("QvConversionProgress")) window = w;
         }
+        // A picture of the window for a person to look at.
+        if (window && item == kProgressPercentItem && text == QStringLiteral("60"))
+            window->grab().save(QStringLiteral(QV_BIN_DIR "/../rasterkit-progress.png"));
     });
     GlobalMemory dib = photoDib(50, 40);
     GlobalMemory out(ReduceColors(dib.get(), 8, 3));
