@@ -6,10 +6,12 @@ namespace qvsettings {
 
 const char* EmailSettingsFile::propertyName(int field) {
     static constexpr const char* kNames[kEmailFieldCount] = {
-        "EmailOwnEmailAdress",    "EmailOwnName",          "EmailPasswordForSMTP",
-        "EmailSMTPServerName",    "EmailUserNameForSMTP",  "EmailModemTransferRate",
-        "EmailDialUpConnection",  "EmailServiceEmailAddress", "EmailPOP3ServerName",
-        "EmailPOP3AccountName",   "EmailPOP3Password",     "OnlineUseLAN",
+        "EmailOwnEmailAdress",   "EmailOwnName",
+        "EmailPasswordForSMTP",  "EmailSMTPServerName",
+        "EmailUserNameForSMTP",  "EmailModemTransferRate",
+        "EmailDialUpConnection", "EmailServiceEmailAddress",
+        "EmailPOP3ServerName",   "EmailPOP3AccountName",
+        "EmailPOP3Password",     "OnlineUseLAN",
         "OnlineUseModemIfNoLAN"};
     return field >= 0 && field < kEmailFieldCount ? kNames[field] : "";
 }

@@ -26,7 +26,11 @@ InstallValues::Value InstallValues::read(const char* name) {
     return result;
 }
 
-InstallValues::Value InstallValues::programDir() { return read("ProgramDir"); }
-InstallValues::Value InstallValues::cfgFileName() { return read("CfgFileName"); }
+InstallValues::Value InstallValues::programDir() {
+    return read("ProgramDir");
+}
+InstallValues::Value InstallValues::cfgFileName() {
+    return read("CfgFileName");
+}
 
 }  // namespace qvsettings

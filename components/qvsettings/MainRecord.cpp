@@ -38,7 +38,8 @@ QByteArray MainRecord::nameAt(std::size_t offset) const {
 }
 
 void MainRecord::setNameAt(std::size_t offset, const QByteArray& text) {
-    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(text.size()), kNameSize - 1);
+    const std::size_t length =
+        std::min<std::size_t>(static_cast<std::size_t>(text.size()), kNameSize - 1);
     std::fill_n(bytes_.begin() + offset, kNameSize, std::uint8_t{0});
     std::memcpy(bytes_.data() + offset, text.constData(), length);
 }

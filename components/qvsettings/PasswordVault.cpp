@@ -13,13 +13,19 @@ namespace qvsettings {
 namespace {
 
 const SecretSchema* schema() {
-    static const SecretSchema kSchema = {
-        "ag.tirvan.lumetrion.EmailPassword",
-        SECRET_SCHEMA_DONT_MATCH_NAME,
-        {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {"property", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema kSchema = {"ag.tirvan.lumetrion.EmailPassword",
+                                         SECRET_SCHEMA_DONT_MATCH_NAME,
+                                         {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                          {"property", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                          {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                         0,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr};
     return &kSchema;
 }
 
@@ -49,9 +55,9 @@ PasswordVault::Lookup PasswordVault::lookup(const QString& propertyName) {
     const QByteArray space = credentialSpace().toUtf8();
     const QByteArray property = propertyName.toUtf8();
     ErrorGuard guard;
-    gchar* secret = secret_password_lookup_sync(schema(), nullptr, &guard.error, "application",
-                                                space.constData(), "property",
-                                                property.constData(), nullptr);
+    gchar* secret =
+        secret_password_lookup_sync(schema(), nullptr, &guard.error, "application",
+                                    space.constData(), "property", property.constData(), nullptr);
     if (guard.error) {
         if (secret) secret_password_free(secret);
         return result;

@@ -74,7 +74,9 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-QVSettingsStore::QVSettingsStore() { load(); }
+QVSettingsStore::QVSettingsStore() {
+    load();
+}
 
 HRESULT QVSettingsStore::create(const qv::Guid& iid, void** object) {
     return createInstance(iid, object);
@@ -197,7 +199,8 @@ void QVSettingsStore::loadEmailSettings() {
         EmailTexts texts;
         const EmailSettingsFile::Decoded decoded = EmailSettingsFile::decode(data, &texts);
         switch (decoded.status) {
-            case EmailSettingsFile::Status::TooShort: return;
+            case EmailSettingsFile::Status::TooShort:
+                return;
             case EmailSettingsFile::Status::Foreign:
                 QFile::remove(path);
                 missing = true;
@@ -207,7 +210,8 @@ void QVSettingsStore::loadEmailSettings() {
                 for (int field = 0; field < decoded.recordsRead; ++field) {
                     if (EmailSettingsFile::isPassword(field) && texts[field].isEmpty()) continue;
                     settings.email[field] = qv::WinText::decode(texts[field]);
-                    if (EmailSettingsFile::isPassword(field)) settings.clearTextInFile[field] = true;
+                    if (EmailSettingsFile::isPassword(field))
+                        settings.clearTextInFile[field] = true;
                 }
                 settings.email[ServiceEmailAddress] = serviceEmailAddress();
                 break;
@@ -238,14 +242,15 @@ void QVSettingsStore::writeEmailSettings() {
     for (int field = 0; field < kEmailFieldCount; ++field)
         if (!EmailSettingsFile::isPassword(field))
             texts[field] = qv::WinText::encode(settings.email[field]).value_or(QByteArray());
-    if (writeWholeFile(path, EmailSettingsFile::encode(texts))) settings.clearTextInFile.fill(false);
+    if (writeWholeFile(path, EmailSettingsFile::encode(texts)))
+        settings.clearTextInFile.fill(false);
 }
 
 void QVSettingsStore::saveMainSettings() {
     const QString path = mainSettingsPath(nullptr);
     if (path.isEmpty()) return;
-    writeWholeFile(path, SponsorFiles::header(SponsorFiles::kMainKind) +
-                             moduleSettings().record.toBytes());
+    writeWholeFile(
+        path, SponsorFiles::header(SponsorFiles::kMainKind) + moduleSettings().record.toBytes());
 }
 
 void QVSettingsStore::createStandardFiles() {
@@ -257,7 +262,8 @@ void QVSettingsStore::createStandardFiles() {
     if (!file.open(QIODevice::WriteOnly)) return;
     ModuleSettings& settings = moduleSettings();
     settings.record = MainRecord::defaults();
-    const QByteArray bytes = SponsorFiles::header(SponsorFiles::kMainKind) + settings.record.toBytes();
+    const QByteArray bytes =
+        SponsorFiles::header(SponsorFiles::kMainKind) + settings.record.toBytes();
     if (file.write(bytes) == bytes.size())
         file.commit();
     else
@@ -459,7 +465,9 @@ HRESULT QVSettingsStore::get_bWithSound(std::int32_t* pVal) {
 HRESULT QVSettingsStore::put_bWithSound(std::int32_t newVal) {
     return putFlag(MainRecord::kWithSound, newVal, false);
 }
-HRESULT QVSettingsStore::get_EmailOwnName(QString* pVal) { return getEmail(OwnName, pVal); }
+HRESULT QVSettingsStore::get_EmailOwnName(QString* pVal) {
+    return getEmail(OwnName, pVal);
+}
 HRESULT QVSettingsStore::put_EmailOwnName(const QString& newVal) {
     return putEmail(OwnName, newVal);
 }
@@ -523,7 +531,9 @@ HRESULT QVSettingsStore::get_EmailPOP3Password(QString* pVal) {
 HRESULT QVSettingsStore::put_EmailPOP3Password(const QString& newVal) {
     return putPassword(POP3Password, newVal);
 }
-HRESULT QVSettingsStore::get_OnlineUseLAN(QString* pVal) { return getEmail(OnlineUseLAN, pVal); }
+HRESULT QVSettingsStore::get_OnlineUseLAN(QString* pVal) {
+    return getEmail(OnlineUseLAN, pVal);
+}
 HRESULT QVSettingsStore::put_OnlineUseLAN(const QString& newVal) {
     return putEmail(OnlineUseLAN, newVal);
 }

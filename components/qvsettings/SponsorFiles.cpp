@@ -63,7 +63,9 @@ SponsorPictureEntry SponsorPictureEntry::make(std::int32_t sponsor, std::int32_t
     return e;
 }
 
-std::int32_t SponsorPictureEntry::sponsorNumber() const { return getInt32(bytes.data()); }
+std::int32_t SponsorPictureEntry::sponsorNumber() const {
+    return getInt32(bytes.data());
+}
 
 void SponsorLists::clear() {
     sponsors.clear();
@@ -78,7 +80,8 @@ QByteArray SponsorFiles::header(std::uint8_t kind) {
     h.byte11 = 1;
     h.kind = kind;
     const auto bytes = h.bytes();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
 }
 
 void SponsorFiles::load(const QString& listPath, const QString& picturePath,
@@ -87,8 +90,7 @@ void SponsorFiles::load(const QString& listPath, const QString& picturePath,
     if (!file.open(QIODevice::ReadOnly)) return;
     char skipped[qv::SuiteFileHeader::kSize];
     std::uint8_t head[8];
-    if (file.read(skipped, sizeof skipped) != sizeof skipped || !readExactly(file, head, 8))
-        return;
+    if (file.read(skipped, sizeof skipped) != sizeof skipped || !readExactly(file, head, 8)) return;
     const std::int32_t count = getInt32(head);  // head + 4: reserved, ignored
     lists->clear();
     std::uint8_t number[4];

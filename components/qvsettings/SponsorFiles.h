@@ -57,8 +57,8 @@ public:
     // untouched; otherwise all three lists are replaced, and a missing picture or
     // sound file leaves its list empty. Counts and lengths from the files are
     // never trusted: reading stops at the end of each file.
-    static void load(const QString& listPath, const QString& picturePath,
-                     const QString& soundPath, SponsorLists* lists);
+    static void load(const QString& listPath, const QString& picturePath, const QString& soundPath,
+                     SponsorLists* lists);
 
     // The contents of the standard sponsor list file (sponsors 0 and 1) and
     // sponsor picture file (two entries).

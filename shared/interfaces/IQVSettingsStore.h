@@ -14,7 +14,8 @@ namespace qv {
 //   qv::Components::create(QString::fromLatin1(qv::kQVSettingsStoreProgId), store);
 inline constexpr Guid kCLSID_QVSettingsStore{"{22FB6B8F-B5C0-4597-A11A-931CF3FCBC96}"};
 inline constexpr const char* kQVSettingsStoreProgId = "qvsettings.QVSettingsStore.1";
-inline constexpr const char* kQVSettingsStoreVersionIndependentProgId = "qvsettings.QVSettingsStore";
+inline constexpr const char* kQVSettingsStoreVersionIndependentProgId =
+    "qvsettings.QVSettingsStore";
 
 // The suite's shared settings: language, start-up options, sponsor data file
 // names, e-mail and online settings, and the program directory.

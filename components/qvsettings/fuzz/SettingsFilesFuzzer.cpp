@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     qvsettings::MainRecord record = qvsettings::MainRecord::defaults();
     record.overlay(bytes);
-    for (std::size_t offset : {qvsettings::MainRecord::kSndDataFileName,
-                               qvsettings::MainRecord::kBmpDataFileName,
-                               qvsettings::MainRecord::kCurMainSpConfigFileName})
+    for (std::size_t offset :
+         {qvsettings::MainRecord::kSndDataFileName, qvsettings::MainRecord::kBmpDataFileName,
+          qvsettings::MainRecord::kCurMainSpConfigFileName})
         if (record.nameAt(offset).size() > 255) __builtin_trap();
     return 0;
 }

@@ -11,7 +11,9 @@ struct RecordCase {
     QByteArray text;
     QByteArray stored;
 };
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << '"' << c.text.left(20).toStdString() << '"'; }
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << '"' << c.text.left(20).toStdString() << '"';
+}
 
 class EmailRecordTest : public ::testing::TestWithParam<RecordCase> {};
 
@@ -24,9 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RecordCase{"", QByteArray::fromHex("0100000000")},
                       RecordCase{"abc", QByteArray::fromHex("0400000062646600")},
                       // 0xFF + 1 wraps to 0x00; 0xFE + 2 wraps as well
-                      RecordCase{"\xFF\xFE", QByteArray::fromHex("030000000000" "00")},
-                      RecordCase{QByteArray(300, 'a'),
-                                 QByteArray::fromHex("00010000") + [] {
+                      RecordCase{"\xFF\xFE", QByteArray::fromHex("030000000000"
+                                                                 "00")},
+                      RecordCase{QByteArray(300, 'a'), QByteArray::fromHex("00010000") + [] {
                                      QByteArray b;
                                      for (int i = 0; i < 255; ++i)
                                          b.append(static_cast<char>(('a' + i + 1) & 0xFF));
@@ -66,7 +68,9 @@ struct StopCase {
     const char* label;
     QByteArray tail;  // after the signature and one good record
 };
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class EmailStopTest : public ::testing::TestWithParam<StopCase> {};
 
@@ -82,12 +86,12 @@ TEST_P(EmailStopTest, ReadingStopsAndLaterTextsKeepTheirValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmailStopTest,
-    ::testing::Values(StopCase{"End", QByteArray()},
-                      StopCase{"PartialLength", QByteArray::fromHex("0400")},
-                      StopCase{"ZeroLength", QByteArray::fromHex("00000000")},
-                      StopCase{"LengthOver256", QByteArray::fromHex("01010000") + QByteArray(257, 'x')},
-                      StopCase{"NegativeLength", QByteArray::fromHex("FFFFFFFF") + QByteArray(10, 'x')},
-                      StopCase{"RecordCutShort", QByteArray::fromHex("10000000") + QByteArray(5, 'x')}),
+    ::testing::Values(
+        StopCase{"End", QByteArray()}, StopCase{"PartialLength", QByteArray::fromHex("0400")},
+        StopCase{"ZeroLength", QByteArray::fromHex("00000000")},
+        StopCase{"LengthOver256", QByteArray::fromHex("01010000") + QByteArray(257, 'x')},
+        StopCase{"NegativeLength", QByteArray::fromHex("FFFFFFFF") + QByteArray(10, 'x')},
+        StopCase{"RecordCutShort", QByteArray::fromHex("10000000") + QByteArray(5, 'x')}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(EmailSettingsFileTest, RandomBytesNeverReadPastTheEnd) {

@@ -15,13 +15,19 @@ namespace qvsettings::testing {
 namespace {
 
 const SecretSchema* schema() {
-    static const SecretSchema kSchema = {
-        "ag.tirvan.lumetrion.EmailPassword",
-        SECRET_SCHEMA_DONT_MATCH_NAME,
-        {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {"property", SECRET_SCHEMA_ATTRIBUTE_STRING},
-         {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema kSchema = {"ag.tirvan.lumetrion.EmailPassword",
+                                         SECRET_SCHEMA_DONT_MATCH_NAME,
+                                         {{"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                          {"property", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                          {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                         0,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr};
     return &kSchema;
 }
 
@@ -41,7 +47,9 @@ void adoptScriptBus() {
 
 }  // namespace
 
-bool KeyringSession::required() { return qEnvironmentVariableIntValue("QV_REQUIRE_KEYRING") == 1; }
+bool KeyringSession::required() {
+    return qEnvironmentVariableIntValue("QV_REQUIRE_KEYRING") == 1;
+}
 
 QString KeyringSession::unavailableReason() {
     adoptScriptBus();

@@ -24,13 +24,13 @@ public:
 }  // namespace qvsettings::testing
 
 // Skips (or, where a keyring is required, fails) a test when no keyring is reachable.
-#define QV_REQUIRE_KEYRING_OR_SKIP()                                                        \
-    do {                                                                                   \
-        const QString reason = qvsettings::testing::KeyringSession::unavailableReason();   \
-        if (!reason.isEmpty()) {                                                            \
-            if (qvsettings::testing::KeyringSession::required())                            \
-                FAIL() << "QV_REQUIRE_KEYRING is set but " << reason.toStdString();         \
-            GTEST_SKIP() << reason.toStdString()                                            \
-                         << " (start one with: . scripts/services/keyring.sh)";             \
-        }                                                                                  \
+#define QV_REQUIRE_KEYRING_OR_SKIP()                                                     \
+    do {                                                                                 \
+        const QString reason = qvsettings::testing::KeyringSession::unavailableReason(); \
+        if (!reason.isEmpty()) {                                                         \
+            if (qvsettings::testing::KeyringSession::required())                         \
+                FAIL() << "QV_REQUIRE_KEYRING is set but " << reason.toStdString();      \
+            GTEST_SKIP() << reason.toStdString()                                         \
+                         << " (start one with: . scripts/services/keyring.sh)";          \
+        }                                                                                \
     } while (0)

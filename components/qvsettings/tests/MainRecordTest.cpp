@@ -8,13 +8,18 @@ namespace {
 TEST(MainRecordTest, DefaultsAreLaidOutPackedLittleEndian) {
     const QByteArray bytes = MainRecord::defaults().toBytes();
     ASSERT_EQ(bytes.size(), 786);
-    EXPECT_EQ(bytes.left(18), QByteArray::fromHex("07040000" "01" "01" "00000000" "D0070000" "02000000"));
+    EXPECT_EQ(bytes.left(18), QByteArray::fromHex("07040000"
+                                                  "01"
+                                                  "01"
+                                                  "00000000"
+                                                  "D0070000"
+                                                  "02000000"));
     struct Name {
         int offset;
         QByteArray text;
     };
-    for (const Name& n : {Name{18, "QVMAINSPSND.DAT"}, Name{274, "QVMAINSPBMP.DAT"},
-                          Name{530, "QVMAINSP.CFG"}}) {
+    for (const Name& n :
+         {Name{18, "QVMAINSPSND.DAT"}, Name{274, "QVMAINSPBMP.DAT"}, Name{530, "QVMAINSP.CFG"}}) {
         EXPECT_EQ(bytes.mid(n.offset, n.text.size()), n.text);
         EXPECT_EQ(bytes.mid(n.offset + n.text.size(), 256 - n.text.size()),
                   QByteArray(256 - n.text.size(), '\0'));
@@ -27,7 +32,8 @@ TEST(MainRecordTest, NamesAreCutTo255BytesAndZeroFilled) {
     EXPECT_EQ(r.nameAt(MainRecord::kBmpDataFileName), QByteArray(255, 'x'));
     EXPECT_EQ(r.toBytes().at(MainRecord::kBmpDataFileName + 255), '\0');
     r.setNameAt(MainRecord::kBmpDataFileName, "ab");
-    EXPECT_EQ(r.toBytes().mid(MainRecord::kBmpDataFileName, 256), QByteArray("ab") + QByteArray(254, '\0'));
+    EXPECT_EQ(r.toBytes().mid(MainRecord::kBmpDataFileName, 256),
+              QByteArray("ab") + QByteArray(254, '\0'));
 }
 
 TEST(MainRecordTest, NameWithoutTerminatorStopsAtTheFieldEnd) {

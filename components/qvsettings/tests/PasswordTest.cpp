@@ -25,7 +25,9 @@ struct PasswordCase {
     int record;
     bool writesEmail;  // the put rewrites the e-mail file at once
 };
-void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.property; }
+void PrintTo(const PasswordCase& c, std::ostream* os) {
+    *os << c.property;
+}
 
 const PasswordCase kPasswords[] = {
     {"EmailPasswordForSMTP", &IQVSettingsStore::put_EmailPasswordForSMTP,

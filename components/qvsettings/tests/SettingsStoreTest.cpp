@@ -26,7 +26,8 @@ QByteArray header(char kind) {
 
 QByteArray le32(std::int32_t v) {
     QByteArray out;
-    for (int i = 0; i < 4; ++i) out.append(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
     return out;
 }
 
@@ -126,8 +127,8 @@ TEST_F(SettingsStoreTest, WithSoundFiveReadsOneAndReachesTheFileOnlyAtTheNextSav
 TEST_F(SettingsStoreTest, ShowChooseProgWndStoresAnyNonZeroValueAsOneAndSaves) {
     install();
     auto store = create();
-    for (const auto& [put, stored] : {std::pair{0, 0}, std::pair{-7, 1}, std::pair{0, 0},
-                                      std::pair{256, 1}}) {
+    for (const auto& [put, stored] :
+         {std::pair{0, 0}, std::pair{-7, 1}, std::pair{0, 0}, std::pair{256, 1}}) {
         ASSERT_EQ(store->put_bShowChooseProgWnd(put), S_OK);
         EXPECT_EQ(getInt(store.get(), &IQVSettingsStore::get_bShowChooseProgWnd), stored);
         EXPECT_EQ(readFile("QVMAIN.CFG").at(21 + 4), stored) << "put " << put;
@@ -210,7 +211,9 @@ struct RegistryCase {
     QStringList messages;
     bool programDirKnown;
 };
-void PrintTo(const RegistryCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const RegistryCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class RegistryFailureTest : public SettingsFixture,
                             public ::testing::WithParamInterface<RegistryCase> {};
@@ -253,13 +256,15 @@ const QString kHandleQuery =
 const QString kHandleQuery2 =
     QStringLiteral("qvsettings.dll : GetQVCfgFileHandle() : 2. RegQueryValueEx failed");
 const QString kLoadQuery = QStringLiteral("qvsettings.dll : LoadConfig() : RegQueryValueEx failed");
-const QString kInvalid = QStringLiteral("qvsettings.dll : LoadConfig() : m_csLumetrionPath invalid.");
+const QString kInvalid =
+    QStringLiteral("qvsettings.dll : LoadConfig() : m_csLumetrionPath invalid.");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegistryFailureTest,
     ::testing::Values(
         RegistryCase{"NoKey", false, nullptr, nullptr, {kOpenKey}, false},
-        RegistryCase{"NoProgramDir", true, nullptr, "QVMAIN.CFG", {kHandleQuery, kLoadQuery}, false},
+        RegistryCase{
+            "NoProgramDir", true, nullptr, "QVMAIN.CFG", {kHandleQuery, kLoadQuery}, false},
         RegistryCase{"EmptyProgramDir", true, "", "QVMAIN.CFG", {kInvalid}, false},
         RegistryCase{"NoCfgFileName", true, "dir", nullptr, {kHandleQuery2}, true}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -285,7 +290,9 @@ struct PropertyCase {
     std::function<QString(IQVSettingsStore*)> get;
     QString expected;
 };
-void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class Put, class Get>
 PropertyCase intCase(const char* name, Effect effect, Put put, Get get, std::int32_t value,
@@ -310,11 +317,10 @@ std::vector<PropertyCase> propertyCases() {
         intCase("LanguageID", Effect::Saves, &I::put_LanguageID, &I::get_LanguageID, 1033, 1033),
         intCase("bShowChooseProgWnd", Effect::Saves, &I::put_bShowChooseProgWnd,
                 &I::get_bShowChooseProgWnd, 0, 0),
-        textCase("SNDDataFileName", Effect::Saves, &I::put_SNDDataFileName,
-                 &I::get_SNDDataFileName, QStringLiteral("OTHERSND.DAT"),
-                 QStringLiteral("OTHERSND.DAT")),
-        textCase("BMPDataFileName", Effect::Saves, &I::put_BMPDataFileName,
-                 &I::get_BMPDataFileName, longText, longText.left(255)),
+        textCase("SNDDataFileName", Effect::Saves, &I::put_SNDDataFileName, &I::get_SNDDataFileName,
+                 QStringLiteral("OTHERSND.DAT"), QStringLiteral("OTHERSND.DAT")),
+        textCase("BMPDataFileName", Effect::Saves, &I::put_BMPDataFileName, &I::get_BMPDataFileName,
+                 longText, longText.left(255)),
         textCase("CurMainSpConfigFileName", Effect::Saves, &I::put_CurMainSpConfigFileName,
                  &I::get_CurMainSpConfigFileName, QStringLiteral("SP2.CFG"),
                  QStringLiteral("SP2.CFG")),
@@ -396,8 +402,7 @@ TEST_P(PropertyRoundTripTest, PutTakesItsEffectAndANewObjectReadsItBack) {
     EXPECT_EQ(readFile("QVMAIN.CFG"), main);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProperty, PropertyRoundTripTest,
-                         ::testing::ValuesIn(propertyCases()),
+INSTANTIATE_TEST_SUITE_P(EveryProperty, PropertyRoundTripTest, ::testing::ValuesIn(propertyCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, TextWithoutWindows1252FormIsRefusedWithAMessage) {
@@ -437,7 +442,9 @@ struct DamagedFile {
     const char* label;
     std::function<QByteArray()> bytes;
 };
-void PrintTo(const DamagedFile& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const DamagedFile& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class DamagedMainFileTest : public SettingsFixture,
                             public ::testing::WithParamInterface<DamagedFile> {};

@@ -62,11 +62,13 @@ void SettingsFixture::writeFile(const QString& name, const QByteArray& bytes) co
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-bool SettingsFixture::exists(const QString& name) const { return QFile::exists(path(name)); }
+bool SettingsFixture::exists(const QString& name) const {
+    return QFile::exists(path(name));
+}
 
 void SettingsFixture::setInstallValue(const QString& name, const QString& value) {
-    ASSERT_TRUE(qv::Registry::machine().setValue(
-        QString::fromLatin1(TempInstallation::kInstallKey), name, value));
+    ASSERT_TRUE(qv::Registry::machine().setValue(QString::fromLatin1(TempInstallation::kInstallKey),
+                                                 name, value));
 }
 
 void SettingsFixture::removeInstallValue(const QString& name) {

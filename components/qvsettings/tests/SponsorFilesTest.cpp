@@ -15,7 +15,8 @@ namespace {
 
 QByteArray le32(std::int32_t v) {
     QByteArray out;
-    for (int i = 0; i < 4; ++i) out.append(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
     return out;
 }
 
@@ -46,11 +47,14 @@ TEST_F(SponsorFilesTest, StandardFilesHaveTheirSizesAndKinds) {
 TEST_F(SponsorFilesTest, LoadsAllThreeListsAndIgnoresPartialRecords) {
     SponsorLists lists;
     lists.sponsors = {99};
-    const QByteArray sound = QByteArray("jingle.wav") + QByteArray(250, '\0') + QByteArray::fromHex("0500" "01");
-    SponsorFiles::load(write("list", SponsorFiles::standardListFile()),
-                       write("pictures", SponsorFiles::standardPictureFile() + QByteArray(100, 'x')),
-                       write("sounds", SponsorFiles::header(4) + sound + sound + QByteArray(262, 'y')),
-                       &lists);
+    const QByteArray sound = QByteArray("jingle.wav") + QByteArray(250, '\0') +
+                             QByteArray::fromHex(
+                                 "0500"
+                                 "01");
+    SponsorFiles::load(
+        write("list", SponsorFiles::standardListFile()),
+        write("pictures", SponsorFiles::standardPictureFile() + QByteArray(100, 'x')),
+        write("sounds", SponsorFiles::header(4) + sound + sound + QByteArray(262, 'y')), &lists);
     EXPECT_EQ(lists.sponsors, (std::vector<std::int32_t>{0, 1}));
     ASSERT_EQ(lists.pictures.size(), 2u);
     EXPECT_EQ(lists.pictures[1].sponsorNumber(), 1);
@@ -63,7 +67,9 @@ struct ListCase {
     QByteArray file;
     std::vector<std::int32_t> sponsors;
 };
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class SponsorListTest : public SponsorFilesTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -80,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ListCase{"HugeCount", SponsorFiles::header(2) + le32(0x7FFFFFFF) + le32(0) + le32(7), {7}},
         ListCase{"NegativeCount", SponsorFiles::header(2) + le32(-5) + le32(0) + le32(7), {}},
-        ListCase{"CountBelowData", SponsorFiles::header(2) + le32(1) + le32(0) + le32(7) + le32(8), {7}},
+        ListCase{
+            "CountBelowData", SponsorFiles::header(2) + le32(1) + le32(0) + le32(7) + le32(8), {7}},
         ListCase{"NoCount", SponsorFiles::header(2) + QByteArray(3, '\0'), {99}},
         ListCase{"Empty", QByteArray(), {99}}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -88,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SponsorFilesTest, MissingListFileLeavesTheListsAlone) {
     SponsorLists lists;
     lists.sponsors = {5};
-    SponsorFiles::load(missing(), write("p", SponsorFiles::standardPictureFile()), missing(), &lists);
+    SponsorFiles::load(missing(), write("p", SponsorFiles::standardPictureFile()), missing(),
+                       &lists);
     EXPECT_EQ(lists.sponsors, std::vector<std::int32_t>{5});
     EXPECT_TRUE(lists.pictures.empty());
 }
@@ -135,7 +143,8 @@ TEST(SettingsStoreSponsorTest, SponsorFileNamesStayInsideTheProgramDirectory) {
     {
         void* raw = nullptr;
         ASSERT_EQ(QVSettingsStore::create(qv::IQVSettingsStore::kIid, &raw), qv::S_OK);
-        auto store = qv::ComPtr<qv::IQVSettingsStore>::adopt(static_cast<qv::IQVSettingsStore*>(raw));
+        auto store =
+            qv::ComPtr<qv::IQVSettingsStore>::adopt(static_cast<qv::IQVSettingsStore*>(raw));
         // A list file outside the program directory, named through "..".
         QFile outside(inst.programDir() + QStringLiteral("/../outside.cfg"));
         ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
