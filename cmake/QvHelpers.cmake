@@ -50,7 +50,11 @@ function(qv_add_component name)
         VISIBILITY_INLINES_HIDDEN ON
         BUILD_RPATH "$ORIGIN"
         INSTALL_RPATH "$ORIGIN")
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    # The sanitizer runtimes live in the executable, so only plain builds can
+    # insist that a module resolves every symbol itself.
+    if(NOT QV_SANITIZE AND NOT QV_FUZZ)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
     if(NOT ARG_TEST_ONLY)
         install(TARGETS ${name} LIBRARY DESTINATION bin)
     endif()

@@ -45,6 +45,9 @@ for service in scripts/services/*.sh; do
     source "$service"
 done
 
+# In CI the keyring tests must run, not skip for want of a session bus.
+export QV_REQUIRE_KEYRING=1
+
 echo "== installation"
 install_dir="$(mktemp -d)/program"
 QV_MACHINE_REGISTRY="$(dirname "$install_dir")/machine-registry.json" \
