@@ -2,6 +2,8 @@
 // unbounded allocation or a read past the end.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "ByteBuilder.h"
 #include "ModelTestSupport.h"
 #include "model/DesignPage.h"
@@ -123,4 +125,15 @@ TEST(BadTemplateFiles, EveryTruncationOfAGoodFileFailsCleanly) {
     }
     CDesignPage loaded;
     EXPECT_EQ(qv::testing::loadFromBytes(loaded, good), 0);
+}
+
+TEST(BadTemplateFiles, TheFuzzSeedsAreGoodFiles) {
+    const QDir seeds(QStringLiteral(QV_SOURCE_DIR "/shared/model/tests/seeds"));
+    const QStringList names = seeds.entryList({QStringLiteral("*.lqd")}, QDir::Files);
+    ASSERT_GE(names.size(), 4);
+    for (const QString& name : names) {
+        CDesignPage page;
+        EXPECT_EQ(page.Load(seeds.filePath(name)), 0) << name.toStdString();
+        EXPECT_GE(page.GetSize(), 1) << name.toStdString();
+    }
 }

@@ -1,2 +1,92 @@
+// Rendering a busy label sheet to a print picture, and saving and loading a
+// design that holds a 12-megapixel photo.
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "model/DesignImage.h"
+#include "model/DesignPage.h"
+#include "model/DesignText.h"
+#include "model/SheetItem.h"
+
+using namespace qv;
+
+namespace {
+
+// 4000 x 3000 pixels of gradients and shapes: compresses like a photo would not,
+// so the picture stream is not unrealistically small.
+const Bitmap& photo() {
+    static const Bitmap bitmap = [] {
+        QImage img(4000, 3000, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            std::uint32_t noise = 2463534242u ^ std::uint32_t(y);
+            for (int x = 0; x < img.width(); ++x) {
+                noise ^= noise << 13;
+                noise ^= noise >> 17;
+                noise ^= noise << 5;
+                const int n = int(noise & 15);
+                line[x] = qRgb((x / 16 + n) & 0xFF, (y / 12 + n) & 0xFF, ((x + y) / 28 + n) & 0xFF);
+            }
+        }
+        return Bitmap(img, 24);
+    }();
+    return bitmap;
+}
+
+void busySheet(CDesignPage& page) {
+    page.DeleteContents();
+    page.AddItem(std::make_unique<CSheetItem>());
+    page.ApplyLabelSheet();
+    page.AddImage(photo(), 17, 15.5, 8, 50, 0, 1);
+    page.AddText("Anna & Paul\r\n12 June 2027", "DejaVu Serif", -6, 14, 58, 22, 0, 0, 0x202080);
+    page.SetMultiLabel(true);
+    page.SetOutputRect(0, 0, 210, 297);
+}
+
+void BM_RenderToBitmap(benchmark::State& state) {
+    CDesignPage page;
+    busySheet(page);
+    Bitmap out;
+    for (auto _ : state) {
+        page.RenderToBitmap(&out, int(state.range(0)), false, false, false);
+        benchmark::DoNotOptimize(out.width());
+    }
+    state.counters["width"] = out.width();
+    state.counters["height"] = out.height();
+}
+BENCHMARK(BM_RenderToBitmap)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SavePhotoDesign(benchmark::State& state) {
+    QTemporaryDir dir;
+    CDesignPage page;
+    busySheet(page);
+    const QString path = dir.filePath("photo.lqd");
+    for (auto _ : state) benchmark::DoNotOptimize(page.Save(path));
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_SavePhotoDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadPhotoDesign(benchmark::State& state) {
+    QTemporaryDir dir;
+    CDesignPage page;
+    busySheet(page);
+    const QString path = dir.filePath("photo.lqd");
+    page.Save(path);
+    CDesignPage loaded;
+    for (auto _ : state) benchmark::DoNotOptimize(loaded.Load(path));
+}
+BENCHMARK(BM_LoadPhotoDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
