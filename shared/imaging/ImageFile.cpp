@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "imaging/GemImgCodec.h"
 #include "imaging/IlbmCodec.h"
 #include "imaging/MacPaintCodec.h"
 #include "imaging/MagickCodec.h"
@@ -113,7 +114,7 @@ bool endsEarly(int format, const QByteArray& d) {
 }
 
 struct Route {
-    enum Kind { None, Qt, Magick, Ilbm, MacPaint } kind = None;
+    enum Kind { None, Qt, Magick, Ilbm, MacPaint, GemImg } kind = None;
     const char* coder = nullptr;  // Qt format name or ImageMagick coder
 };
 
@@ -154,6 +155,7 @@ Route routeFor(int format) {
     case kFormatWmf: return {Route::Magick, "WMF"};
     case kFormatXwd: return {Route::Magick, "XWD"};
     case kFormatMacPaint: return {Route::MacPaint, nullptr};
+    case kFormatGemImg: return {Route::GemImg, nullptr};
     case kFormatIff: return {Route::Ilbm, nullptr};
     default: return {};
     }
@@ -310,6 +312,7 @@ int ImageFile::detectFormat(const QByteArray& d, const QString& nameHint) {
     if (ext == QLatin1String("xwd")) return kFormatXwd;
     if (ext == QLatin1String("mac") || ext == QLatin1String("pntg") || ext == QLatin1String("pnt")) return kFormatMacPaint;
     if (ext == QLatin1String("wmf")) return kFormatWmf;
+    if (ext == QLatin1String("img") && detail::looksLikeGemImg(d)) return kFormatGemImg;
     if (ext == QLatin1String("pcd")) return kFormatPhotoCd;
     if (ext == QLatin1String("ico")) return kFormatIco;
     if (ext == QLatin1String("cur")) return kFormatCur;
@@ -352,6 +355,7 @@ ImageStatus ImageFile::loadFromMemory(const QByteArray& data, Bitmap& out, const
         status = detail::macPaintRead(data, image);
         depth = 1;
         break;
+    case Route::GemImg: status = detail::gemImgRead(data, image, depth); break;
     case Route::None: break;
     }
     if (!status) return status;
@@ -378,11 +382,12 @@ ImageStatus ImageFile::infoFromMemory(const QByteArray& data, ImageFileInfo& out
     out = {};
     int format = detectFormat(data, nameHint);
     if (format == 0) return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the file is not a picture of a known type"));
-    if (format == kFormatIff || format == kFormatMacPaint) {
+    if (format == kFormatIff || format == kFormatMacPaint || format == kFormatGemImg) {
         QImage image;
         int depth = 1;
-        const ImageStatus status =
-            format == kFormatIff ? detail::ilbmRead(data, image, depth) : detail::macPaintRead(data, image);
+        const ImageStatus status = format == kFormatIff      ? detail::ilbmRead(data, image, depth)
+                                   : format == kFormatGemImg ? detail::gemImgRead(data, image, depth)
+                                                             : detail::macPaintRead(data, image);
         if (!status) return status;
         out.width = image.width();
         out.height = image.height();

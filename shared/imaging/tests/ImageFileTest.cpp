@@ -324,6 +324,62 @@ TEST_F(ImageFileTest, ReadsMacPaintAndNetpbmIlbm) {
     EXPECT_EQ(loaded.pixel(4, 3), 0x0000FFu);
 }
 
+TEST_F(ImageFileTest, ReadsMetafilesGemPicturesAndPhotoCd) {
+    // A placeable metafile of 200 × 100 units at 96 units per inch with a red rectangle.
+    write(QStringLiteral("t.wmf"),
+          QByteArray::fromHex("d7cdc69a000000000000c8006400600000000000dd570100090000032800000001000e0000000000050000000b02"
+                              "00000000050000000c026400c80007000000fc020000ff0000000000040000002d010000070000001b0450009600"
+                              "14003200030000000000"));
+    qv::LoadOptions metafile;
+    metafile.wmfResolution = 96;
+    Bitmap wmf;
+    const ImageStatus wmfStatus = ImageFile::load(path(QStringLiteral("t.wmf")), wmf, metafile);
+    ASSERT_TRUE(wmfStatus.ok()) << wmfStatus.reason.toStdString();
+    EXPECT_EQ(wmf.size(), QSize(200, 100));
+    EXPECT_EQ(wmf.pixel(100, 50), 0x0000FFu) << "inside the red rectangle";
+    qv::ImageFileInfo info;
+    ASSERT_TRUE(ImageFile::info(path(QStringLiteral("t.wmf")), info).ok());
+    EXPECT_EQ(info.format, qv::kFormatWmf);
+    EXPECT_EQ(ImageFile::formatText(info.format), QStringLiteral("Windows Metafile"));
+
+    // GEM raster from netpbm's writer, compared with netpbm's reader.
+    QByteArray pbm("P1\n37 21\n");
+    for (int y = 0; y < 21; ++y) {
+        for (int x = 0; x < 37; ++x) pbm.append((x == y || x == 36 - y || y == 10) ? "1 " : "0 ");
+        pbm.append('\n');
+    }
+    write(QStringLiteral("g.pbm"), pbm);
+    write(QStringLiteral("g.img"), t::runTool(QStringLiteral("pbmtogem"), {path(QStringLiteral("g.pbm"))}));
+    Bitmap gem;
+    const ImageStatus gemStatus = ImageFile::load(path(QStringLiteral("g.img")), gem);
+    ASSERT_TRUE(gemStatus.ok()) << gemStatus.reason.toStdString();
+    EXPECT_EQ(gem.bitsPerPixel(), 1);
+    const QImage gemReference = QImage::fromData(t::runTool(QStringLiteral("gemtopnm"), {path(QStringLiteral("g.img"))}));
+    ASSERT_FALSE(gemReference.isNull());
+    EXPECT_EQ(t::maxDifference(gem.image(), gemReference), 0);
+    EXPECT_EQ(gem.pixel(0, 10), 0u);
+    ASSERT_TRUE(ImageFile::info(path(QStringLiteral("g.img")), info).ok());
+    EXPECT_EQ(info.format, qv::kFormatGemImg);
+    EXPECT_EQ(info.bitsPerPixel, 1);
+    // GEM pictures have no signature: under another name the bytes are not taken for one.
+    write(QStringLiteral("g.bin"), read(QStringLiteral("g.img")));
+    EXPECT_EQ(ImageFile::load(path(QStringLiteral("g.bin")), gem).code, ImageStatus::InvalidFormat);
+    // Cut short: refused.
+    write(QStringLiteral("cut.img"), read(QStringLiteral("g.img")).left(30));
+    EXPECT_FALSE(ImageFile::load(path(QStringLiteral("cut.img")), gem).ok());
+    EXPECT_FALSE(gem.isAllocated());
+
+    // Photo CD, through ImageMagick's reader.
+    const QString pcd = convertTo(t::smoothBitmap(192, 128), QStringLiteral("p.pcd"));
+    ASSERT_FALSE(pcd.isEmpty());
+    Bitmap photoCd;
+    const ImageStatus pcdStatus = ImageFile::load(pcd, photoCd);
+    ASSERT_TRUE(pcdStatus.ok()) << pcdStatus.reason.toStdString();
+    EXPECT_EQ(photoCd.size(), t::decodeWithImageMagick(pcd).size());
+    ASSERT_TRUE(ImageFile::info(pcd, info).ok());
+    EXPECT_EQ(info.format, qv::kFormatPhotoCd);
+}
+
 TEST_F(ImageFileTest, LoadsByContentAtTheRequestedDepth) {
     const Bitmap picture = t::patternBitmap(20, 20);
     ASSERT_TRUE(ImageFile::save(path(QStringLiteral("really-a-png.jpg")), picture, qv::kFormatPng, 24).ok());
