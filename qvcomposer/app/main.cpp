@@ -1,11 +1,11 @@
-// qvcomposer: the design wizard. Start-up and the main frame grow here.
-#include <QApplication>
-#include <QMainWindow>
+// qvcomposer: the design wizard of the suite.
+#include "QvcomposerApp.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("lumetrion"));
-    frame.showMaximized();
-    return app.exec();
+    // The program ignores its command line: Qt sees only the program's name.
+    static char fallbackName[] = "qvcomposer";
+    char* programOnly[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int programArgc = 1;
+    CQvcomposerApp app(programArgc, programOnly);
+    return app.Run();
 }
