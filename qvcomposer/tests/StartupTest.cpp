@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -271,6 +272,27 @@ TEST_F(StartupTest, ArgumentsAreIgnored) {
     EXPECT_EQ(r.messages, QStringList());
     // Neither "-platform" nor "-display" took effect: the window came up on our screen.
     EXPECT_TRUE(seen.viewable);
+}
+
+TEST_F(StartupTest, KeepsTheFourMostRecentFilesInThePerUserKey) {
+    const QString conf = home.filePath(QStringLiteral("config/tirvan_ag/lumetrion.conf"));
+    {
+        QSettings settings(conf, QSettings::IniFormat);
+        for (int i = 1; i <= 5; ++i)
+            settings.setValue(QStringLiteral("Recent File List/File%1").arg(i),
+                              QStringLiteral("/d/%1.lqd").arg(i));
+    }
+    XvfbServer x(1024, 768, 24);
+    ASSERT_TRUE(x.IsRunning()) << x.Error().toStdString();
+    const RunResult r = Run(x);
+    ASSERT_TRUE(r.finished) << r.errors.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+
+    QSettings settings(conf, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Recent File List"));
+    EXPECT_EQ(settings.childKeys(), (QStringList{"File1", "File2", "File3", "File4"}));
+    EXPECT_EQ(settings.value(QStringLiteral("File1")).toString(), "/d/1.lqd");
+    EXPECT_EQ(settings.value(QStringLiteral("File4")).toString(), "/d/4.lqd");
 }
 
 TEST_F(StartupTest, ShowsTheSplashThenTheMaximisedMainWindow) {

@@ -1,0 +1,56 @@
+// The document, main frame and catalogue view as the start-up puts them together.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "ComposerDocument.h"
+#include "MainFrame.h"
+#include "SplashWnd.h"
+#include "catalogue/QvcomposerView.h"
+
+namespace {
+
+TEST(MainFrame, HoldsTheCatalogueViewOfANewDocument) {
+    CComposerDocument document;
+    ASSERT_TRUE(document.OnNewDocument());
+    EXPECT_EQ(document.GetTitle(), "qvcomposer");
+    EXPECT_EQ(document.GetPathName(), "noname.lqd");
+    EXPECT_FALSE(document.IsModified());
+
+    CMainFrame frame(document);
+    ASSERT_TRUE(frame.Create());
+    ASSERT_NE(frame.GetCatalogueView(), nullptr);
+    EXPECT_EQ(frame.centralWidget(), frame.GetCatalogueView());
+    EXPECT_EQ(&frame.GetCatalogueView()->GetDocument(), &document);
+    EXPECT_EQ(frame.windowTitle(), "qvcomposer - lumetrion");
+}
+
+TEST(MainFrame, ShowsTheSplashAsItsOwnerWhenNoneIsUp) {
+    CSplashWnd::EnableSplashScreen(true);
+    CComposerDocument document;
+    document.OnNewDocument();
+    {
+        CMainFrame frame(document);
+        ASSERT_TRUE(frame.Create());
+        ASSERT_NE(CSplashWnd::Current(), nullptr);
+        EXPECT_EQ(CSplashWnd::Current()->parentWidget(), &frame);
+    }
+    // The splash went with its owner.
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+
+    // With a splash up already, the frame leaves it as it is.
+    CSplashWnd::ShowSplashScreen(nullptr);
+    CSplashWnd* first = CSplashWnd::Current();
+    ASSERT_NE(first, nullptr);
+    {
+        CMainFrame frame(document);
+        ASSERT_TRUE(frame.Create());
+        EXPECT_EQ(CSplashWnd::Current(), first);
+        EXPECT_EQ(first->parentWidget(), nullptr);
+    }
+    CSplashWnd::HideSplashScreen();
+    CSplashWnd::EnableSplashScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
