@@ -80,7 +80,8 @@ bool DibReader::readInfo(Info& info) {
     info.topDown = h.biHeight < 0;
     const std::int64_t height = info.topDown ? -std::int64_t{h.biHeight} : h.biHeight;
     const auto bytes = imageBytes(h.biWidth, height, h.biBitCount);
-    if (h.biWidth <= 0 || height <= 0 || (info.topDown && h.biCompression != BI_RGB) || !bytes) {
+    if (h.biWidth <= 0 || height <= 0 || (info.topDown && h.biCompression != BI_RGB) || !bytes ||
+        *bytes > maxPixelBytes_) {
         fail(kReadDibInfo, "Keine gültige BMP-Datei!");
         return false;
     }

@@ -14,8 +14,12 @@ namespace qv::rasterkit {
 class DibReader {
 public:
     static constexpr std::uint64_t kShortReadAllowance = 16u << 20;
+    static constexpr std::size_t kMaxPixelBytes = std::size_t{1} << 30;
 
-    explicit DibReader(ByteSource& source) : source_(source) {}
+    // `maxPixelBytes` caps the pixel array a file may ask for (callers that
+    // read untrusted data in bulk, such as the fuzzer, set it low).
+    explicit DibReader(ByteSource& source, std::size_t maxPixelBytes = kMaxPixelBytes)
+        : source_(source), maxPixelBytes_(maxPixelBytes) {}
     HDIB read();
 
 private:
@@ -23,6 +27,7 @@ private:
     bool readInfo(Info& info);
 
     ByteSource& source_;
+    std::size_t maxPixelBytes_;
 };
 
 // True if the data begin with "BM" and an information header of 40 or 12 bytes.

@@ -40,16 +40,14 @@ void convert(HDIB dib) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static ScopedMessageHandler quiet([](const MessageRequest& m) { return m.defaultAnswer(); });
     rasterkit::MemorySource source(data, size);
-    GlobalMemory dib(rasterkit::DibReader(source).read());
+    GlobalMemory dib(rasterkit::DibReader(source, 1 << 20).read());
     if (!dib) return 0;
-    if (const GlobalLockGuard lock(dib.get()); lock.size() >= 40) {
-        std::uint32_t compression = 0;
-        __builtin_memcpy(&compression, lock.data() + 16, 4);
-        if (compression != 0) {
-            GlobalMemory decoded(RLEtoDIB(dib.get()));
-            dib = std::move(decoded);
-        }
+    std::uint32_t compression = 0;
+    {
+        const GlobalLockGuard lock(dib.get());
+        if (lock.size() >= 40) __builtin_memcpy(&compression, lock.data() + 16, 4);
     }
+    if (compression != 0) dib = GlobalMemory(RLEtoDIB(dib.get()));
     if (!dib) return 0;
     if (static_cast<long long>(GetDIBWidth(dib.get())) * GetDIBHeight(dib.get()) <= kConvertLimit)
         convert(dib.get());
