@@ -119,7 +119,10 @@ TiffWriter::Outcome TiffWriter::write(const Picture& picture, int compression, s
     int photometric = rgb ? 2 : palette ? 3 : 1;
     if (bits == 1 && picture.header[40] != 0) photometric = 0;
 
-    put16(out, 20);
+    // Pictures without a colour map keep the map entry's twelve bytes as zeros
+    // but count only the 19 real entries: a zero entry (tag 0, type 0) makes
+    // libtiff-based readers refuse the file.
+    put16(out, palette ? 20 : 19);
     auto entry = [&](std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value) {
         put16(out, tag);
         put16(out, type);
@@ -171,10 +174,12 @@ TiffWriter::Outcome TiffWriter::write(const Picture& picture, int compression, s
     out.insert(out.end(), date.begin(), date.end());
     out.push_back(0);
     if (palette) {
-        const std::uint32_t used = std::min(picture.colours, colours);
+        // 16-bit components spread over the whole range (255 becomes 65535) so
+        // that other readers see the same colours; the high byte stays the 8-bit value.
+        const std::uint32_t used = picture.colours ? std::min(picture.colours, colours) : colours;
         for (int component = 2; component >= 0; --component)
             for (std::uint32_t i = 0; i < colours; ++i)
-                put16(out, i < used ? picture.header[40 + 4 * i + component] * 256u : 0u);
+                put16(out, i < used ? picture.header[40 + 4 * i + component] * 257u : 0u);
     }
     return outcome;
 }

@@ -290,10 +290,11 @@ TEST_F(GifForeignFiles, GiflibFilesReadWithItsPixels) {
     // gifbuild compiles a text description; giflib's own encoder writes the data.
     const std::string source = path("built.txt");
     std::string text =
-        "screen width 6\nscreen height 4\nscreen colors 4\nscreen background 0\n"
-        "screen map\n\trgb 000 000 000\n\trgb 255 000 000\n\trgb 000 255 000\n\trgb 000 000 255\nend\n"
-        "image top 0\nimage left 0\nimage width 6\nimage height 4\nimage interlaced\nimage bits 6 by 4\n"
-        "abcdab\nbcdabc\ncdabcd\ndabcda\n";
+        "screen width 6\nscreen height 4\nscreen colors 4\nscreen background 0\npixel aspect byte 0\n\n"
+        "screen map\n\tsort flag off\n\trgb 000 000 000 is 0\n\trgb 255 000 000 is 1\n"
+        "\trgb 000 255 000 is 2\n\trgb 000 000 255 is 3\nend\n\n"
+        "image # 1\nimage left 0\nimage top 0\nimage interlaced\nimage bits 6 by 4\n"
+        "012301\n123012\n230123\n301230\n";
     gif_test::writeFile(source, std::vector<std::uint8_t>(text.begin(), text.end()));
     int status = -1;
     gif_test::run("gifbuild '" + source + "' > '" + path("built.gif") + "' 2>/dev/null", &status);
