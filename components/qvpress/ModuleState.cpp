@@ -12,7 +12,6 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    bool started = false;
     QString programDir;
     std::int32_t languageId = 1031;
 };
@@ -33,7 +32,6 @@ qv::HRESULT fail(const char* text) {
 qv::HRESULT ModuleState::start() {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.started) return qv::S_OK;
 
     qv::ComPtr<qv::IUnknown> unknown;
     if (qv::failed(qv::Components::createInstance(QString::fromLatin1(qv::kQVSettingsStoreVersionIndependentProgId),
@@ -51,7 +49,6 @@ qv::HRESULT ModuleState::start() {
 
     s.programDir = dir;
     s.languageId = language;
-    s.started = true;
     return qv::S_OK;
 }
 
