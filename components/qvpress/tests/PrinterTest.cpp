@@ -178,7 +178,7 @@ TEST_F(PressTest, TextInTheKeyColourDoesNotPrint) {
     ASSERT_FALSE(shown.isNull());
     EXPECT_NEAR(pxToMm(shown.left()), 20, 1.0);
     EXPECT_NEAR(pxToMm(shown.top()), 100, 1.0);
-    EXPECT_NEAR(pxToMm(shown.height()), 10, 2.0);
+    EXPECT_NEAR(pxToMm(shown.height()), 7.2, 1.0);  // capitals: about 0.72 of the character height
 }
 
 TEST_F(PressTest, TextIsAlignedAtItsReferencePoint) {

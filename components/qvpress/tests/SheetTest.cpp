@@ -59,13 +59,18 @@ TEST_P(SheetTest, AxesCrossAtThePaperCentre) {
     const QString name = QStringLiteral("/qvpress-sheet-%1-%2.png")
                              .arg(queue(), orientation() == 2 ? QStringLiteral("landscape") : QStringLiteral("portrait"));
     page.save(screenshotDir() + name);
-    // The page comes out as the sheet was laid out.
-    EXPECT_EQ(page.width() > page.height(), orientation() == 2);
+    // The paper comes out upright; a landscape sheet is turned on it a quarter
+    // counter-clockwise (its top edge along the paper's left edge), as printers do.
+    EXPECT_LT(page.width(), page.height());
     const double x = pxToMm(darkestColumn(page, true) + 0.5, 150);
     const double y = pxToMm(darkestColumn(page, false) + 0.5, 150);
-    const double paperW = orientation() == 2 ? 297 : 210, paperH = orientation() == 2 ? 210 : 297;
-    EXPECT_NEAR(x, paperW / 2, 0.5);
-    EXPECT_NEAR(y, paperH / 2, 0.5);
+    EXPECT_NEAR(x, 105, 0.5);
+    EXPECT_NEAR(y, 148.5, 0.5);
+    // The title sits in the sheet's upper-left quarter, around (cx / 2, cy / 2).
+    const QPointF title = orientation() == 2 ? QPointF(52.5, 297 - 74.25) : QPointF(52.5, 74.25);
+    const auto mmToPx = [](double mm) { return int(mm * 150 / 25.4); };
+    const QRect around(mmToPx(title.x() - 15), mmToPx(title.y() - 15), mmToPx(30), mmToPx(30));
+    EXPECT_FALSE(inkBounds(page, around).isNull()) << "no title where the sheet puts it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetTest,
