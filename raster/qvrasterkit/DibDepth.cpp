@@ -77,6 +77,7 @@ HDIB reduce24(HDIB dib, const char* function, const char* memoryFunction, bool f
     const Rgb* palette = fourBits ? kStandard16.data() : kBlackWhite.data();
     for (std::uint32_t i = 0; i < colours; ++i) out.setTableEntry(i, palette[i]);
     auto noProgress = [](int) {};
+    auto outRow = [&out](int y) { return out.row(y); };
     if (fourBits) {
         ColorCube cube;
         if (!cube.allocate()) {
@@ -87,17 +88,17 @@ HDIB reduce24(HDIB dib, const char* function, const char* memoryFunction, bool f
         const std::uint32_t* cells = cube.cells();
         diffuseRows(
             source, palette,
-            [cells](int b, int g, int r) { return cells[ColorCube::cellOf(r, g, b)]; },
-            [&out](int y, int x, std::uint32_t index) {
-                out.row(y)[x >> 1] |= static_cast<std::uint8_t>((x & 1) ? index : index << 4);
+            [cells](int b, int g, int r) { return cells[ColorCube::cellOf(r, g, b)]; }, outRow,
+            [](std::uint8_t* row, int x, std::uint32_t index) {
+                row[x >> 1] |= static_cast<std::uint8_t>((x & 1) ? index : index << 4);
             },
             noProgress);
     } else {
         diffuseRows(
             source, palette,
-            [](int b, int g, int r) { return greyOf(r, g, b) > 127 ? 1u : 0u; },
-            [&out](int y, int x, std::uint32_t index) {
-                out.row(y)[x >> 3] |= static_cast<std::uint8_t>(index << (7 - (x & 7)));
+            [](int b, int g, int r) { return greyOf(r, g, b) > 127 ? 1u : 0u; }, outRow,
+            [](std::uint8_t* row, int x, std::uint32_t index) {
+                row[x >> 3] |= static_cast<std::uint8_t>(index << (7 - (x & 7)));
             },
             noProgress);
     }

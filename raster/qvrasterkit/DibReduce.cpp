@@ -105,8 +105,8 @@ HDIB ReduceColors(HDIB dib, unsigned uBPP, unsigned flags) {
         diffuseRows(
             source, palette.data(),
             [cells](int b, int g, int r) { return cells[ColorCube::cellOf(r, g, b)]; },
-            [&out](int y, int x, std::uint32_t index) { out.row(y)[x] = std::uint8_t(index); },
-            rowDone);
+            [&out](int y) { return out.row(y); },
+            [](std::uint8_t* row, int x, std::uint32_t index) { row[x] = std::uint8_t(index); }, rowDone);
     } else {
         for (int y = 0; y < l.height; ++y) {
             const std::uint8_t* p = source.row(y);

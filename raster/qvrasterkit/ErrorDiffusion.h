@@ -11,12 +11,13 @@ namespace qv::rasterkit {
 // Maps a 24-bit picture to palette indices, diffusing each pixel's error:
 // three eighths to the next pixel of the row, three eighths to the pixel
 // below (the next stored row), one quarter to the pixel below and right, each
-// sum clamped to 0…255. The source stays untouched: two row buffers hold the
-// pixels as the diffusion has changed them, which gives the same result as
-// changing a working copy in place row by row.
-//   choose(b, g, r) -> index; store(row, x, index); rowDone(y)
-template <class Choose, class Store, class RowDone>
-void diffuseRows(const SourceDib& source, const Rgb* palette, Choose choose, Store store,
+// sum clamped to 0…255. The source stays untouched: a buffer holds the next
+// row as the diffusion has changed it and the running pixel is carried in
+// registers, which gives the same result as changing a working copy in place
+// row by row.
+//   choose(b, g, r) -> index; outRow(y) -> row pointer; put(row, x, index); rowDone(y)
+template <class Choose, class OutRow, class Put, class RowDone>
+void diffuseRows(const SourceDib& source, const Rgb* palette, Choose choose, OutRow outRow, Put put,
                  RowDone rowDone) {
     const int width = source.layout().width;
     const int height = source.layout().height;
@@ -25,30 +26,34 @@ void diffuseRows(const SourceDib& source, const Rgb* palette, Choose choose, Sto
     std::uint8_t* cur = a.data();
     std::uint8_t* next = b.data();
     if (height > 0) std::memcpy(cur, source.row(0), rowBytes);
-    auto add = [](std::uint8_t& v, int delta) {
-        const int s = v + delta;
-        v = static_cast<std::uint8_t>(s < 0 ? 0 : s > 255 ? 255 : s);
-    };
+    auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
     for (int y = 0; y < height; ++y) {
         const bool below = y + 1 < height;
         if (below) std::memcpy(next, source.row(y + 1), rowBytes);
+        std::uint8_t* out = outRow(y);
+        int v0 = cur[0], v1 = cur[1], v2 = cur[2];
         for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = cur + 3 * std::size_t(x);
-            const std::uint32_t index = choose(p[0], p[1], p[2]);
-            store(y, x, index);
+            const std::uint32_t index = choose(v0, v1, v2);
+            put(out, x, index);
             const Rgb& c = palette[index];
-            const int err[3] = {p[0] - c.b, p[1] - c.g, p[2] - c.r};
+            const int e0 = v0 - c.b, e1 = v1 - c.g, e2 = v2 - c.r;
             const bool right = x + 1 < width;
-            for (int k = 0; k < 3; ++k) {
-                const int e = err[k];
-                if (e == 0) continue;
-                const int e38 = 3 * e / 8;
-                if (right) add(p[3 + k], e38);
-                if (below) {
-                    std::uint8_t* q = next + 3 * std::size_t(x) + k;
-                    add(q[0], e38);
-                    if (right) add(q[3], e / 4);
+            if (below) {
+                std::uint8_t* q = next + 3 * std::size_t(x);
+                q[0] = std::uint8_t(clamp(q[0] + 3 * e0 / 8));
+                q[1] = std::uint8_t(clamp(q[1] + 3 * e1 / 8));
+                q[2] = std::uint8_t(clamp(q[2] + 3 * e2 / 8));
+                if (right) {
+                    q[3] = std::uint8_t(clamp(q[3] + e0 / 4));
+                    q[4] = std::uint8_t(clamp(q[4] + e1 / 4));
+                    q[5] = std::uint8_t(clamp(q[5] + e2 / 4));
                 }
+            }
+            if (right) {
+                const std::uint8_t* p = cur + 3 * std::size_t(x) + 3;
+                v0 = clamp(p[0] + 3 * e0 / 8);
+                v1 = clamp(p[1] + 3 * e1 / 8);
+                v2 = clamp(p[2] + 3 * e2 / 8);
             }
         }
         rowDone(y);
