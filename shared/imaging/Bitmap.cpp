@@ -229,6 +229,20 @@ std::int64_t Bitmap::memorySize() const {
     return rowBytes * height();
 }
 
+int Bitmap::xResolution() const {
+    return image_.dotsPerMeterX() > 0 ? static_cast<int>(std::lround(image_.dotsPerMeterX() * 0.0254)) : 0;
+}
+
+int Bitmap::yResolution() const {
+    return image_.dotsPerMeterY() > 0 ? static_cast<int>(std::lround(image_.dotsPerMeterY() * 0.0254)) : 0;
+}
+
+void Bitmap::setResolution(int xDotsPerInch, int yDotsPerInch) {
+    if (!isAllocated()) return;
+    image_.setDotsPerMeterX(std::max(0, static_cast<int>(std::lround(xDotsPerInch / 0.0254))));
+    image_.setDotsPerMeterY(std::max(0, static_cast<int>(std::lround(yDotsPerInch / 0.0254))));
+}
+
 COLORREF Bitmap::pixel(int x, int y) const {
     if (!image_.valid(x, y)) return 0;
     return fromQRgb(image_.pixel(x, y));

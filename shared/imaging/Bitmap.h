@@ -96,6 +96,11 @@ public:
     // width × bits rounded up to 4 bytes).
     std::int64_t memorySize() const;
 
+    // Dots per inch the picture carries into files (0 when unknown).
+    int xResolution() const;
+    int yResolution() const;
+    void setResolution(int xDotsPerInch, int yDotsPerInch);
+
     COLORREF pixel(int x, int y) const;
     void setPixel(int x, int y, COLORREF color);
 

@@ -220,6 +220,7 @@ void KeyRegion::paint(Bitmap& destination, const Bitmap& bitmap, QPoint at, cons
     QRect area = boundingRect().intersected(bitmap.image().rect()).intersected(target.translated(-at));
     if (area.isEmpty()) return;
     const QImage source = rgb32(bitmap);
+    const int bpp = destination.bitsPerPixel();
     QImage image = destination.image();
     destination.free();  // so that `image` holds the only reference and is not copied
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -229,7 +230,7 @@ void KeyRegion::paint(Bitmap& destination, const Bitmap& bitmap, QPoint at, cons
         for (int x = area.left(); x <= area.right(); ++x)
             if ((bits[x / 64] >> (x % 64)) & 1u) out[x] = in[x];
     }
-    destination.setImage(image, 24);
+    destination.setImage(image, bpp);
 }
 
 void KeyRegion::fill(Bitmap& bitmap, COLORREF color) const {
@@ -275,9 +276,12 @@ void KeyRegion::changeIntensity(Bitmap& bitmap, int change) const {
                 line[x] = qRgb(lut[qRed(c)], lut[qGreen(c)], lut[qBlue(c)]);
             }
     }
-    bitmap.setImage(image, 24);
-    if (bpp < 24) bitmap.changeColorResolution(bpp, table);
-    else bitmap.setImage(image, bpp);
+    if (bpp < 24) {
+        bitmap.setImage(image, 24);
+        bitmap.changeColorResolution(bpp, table);
+    } else {
+        bitmap.setImage(image, bpp);
+    }
 }
 
 }  // namespace qv

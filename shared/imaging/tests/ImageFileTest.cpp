@@ -152,6 +152,23 @@ TEST_F(ImageFileTest, JpegSamplingQualityAndComment) {
     EXPECT_GT(read(QStringLiteral("best.jpg")).size(), read(QStringLiteral("worst.jpg")).size());
 }
 
+TEST_F(ImageFileTest, ResolutionTravelsIntoTheFile) {
+    Bitmap picture = t::patternBitmap(30, 20);
+    picture.setResolution(300, 300);
+    EXPECT_EQ(picture.xResolution(), 300);
+    for (const int format : {qv::kFormatBmp, qv::kFormatPng, qv::kFormatJpeg, qv::kFormatTiff}) {
+        const QString file = path(QStringLiteral("dpi%1.bin").arg(format));
+        ASSERT_TRUE(ImageFile::save(file, picture, format, 24).ok());
+        qv::ImageFileInfo info;
+        ASSERT_TRUE(ImageFile::info(file, info).ok());
+        EXPECT_EQ(info.xResolution, 300) << format;
+        EXPECT_EQ(info.yResolution, 300) << format;
+        Bitmap back;
+        ASSERT_TRUE(ImageFile::load(file, back).ok());
+        EXPECT_EQ(back.xResolution(), 300) << format;
+    }
+}
+
 TEST_F(ImageFileTest, TiffIsUncompressedRgbWithTheComment) {
     const QString file = path(QStringLiteral("c.tif"));
     qv::SaveOptions options;

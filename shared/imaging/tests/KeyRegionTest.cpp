@@ -111,6 +111,17 @@ TEST(KeyRegion, PaintCopiesExactlyTheInkInsideTheClip) {
     }
 }
 
+TEST(KeyRegion, PaintingKeepsTheTargetDepth) {
+    const Bitmap picture = keyedPicture();
+    const KeyRegion region = KeyRegion::notColor(picture, qv::kObjectKeyColor);
+    Bitmap page;
+    ASSERT_TRUE(page.create(60, 50, 32).ok());
+    region.paint(page, picture, QPoint(0, 0));
+    EXPECT_EQ(page.bitsPerPixel(), 32);
+    region.changeIntensity(page, 100);
+    EXPECT_EQ(page.bitsPerPixel(), 32);
+}
+
 TEST(KeyRegion, FillAndLightenOnlyInside) {
     Bitmap page;
     ASSERT_TRUE(page.create(50, 50, 24).ok());
