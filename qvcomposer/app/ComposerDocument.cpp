@@ -1,8 +1,14 @@
 #include "ComposerDocument.h"
 
+#include "AppPaths.h"
+
+CComposerDocument::CComposerDocument() : m_pModel(std::make_unique<qv::CQvcomposerDoc>()) {
+    // "No printer" is said at most once per run, whichever document asks.
+    m_pModel->SetPrinterWarningFlag(CAppPaths::PrinterWarningFlag());
+}
+
+CComposerDocument::~CComposerDocument() = default;
+
 bool CComposerDocument::OnNewDocument() {
-    m_strTitle = QStringLiteral("qvcomposer");
-    m_strPathName = QStringLiteral("noname.lqd");
-    m_bModified = false;
-    return true;
+    return m_pModel->OnNewDocument();
 }

@@ -1,27 +1,34 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
+#include "model/QvcomposerDoc.h"
+
 // The application's side of the design document: what the main frame and the
-// views hold on to. It will own the widget-free document of the design model
-// (the design page, the printing engine, saving and loading) and connect it
-// to the windows; for now it keeps the title and the modified flag.
+// views hold on to. It owns the widget-free document of the design model (the
+// design page and the printing engine kept for the whole run) and ties it to
+// the application: the run's printer-warning flag, and later the frame's
+// commands and the message boxes.
 class CComposerDocument {
 public:
-    CComposerDocument() = default;
+    // Creates the model document, and with it the printing engine.
+    CComposerDocument();
+    ~CComposerDocument();
     CComposerDocument(const CComposerDocument&) = delete;
     CComposerDocument& operator=(const CComposerDocument&) = delete;
 
     // A new, empty design: title "qvcomposer", path name "noname.lqd".
     bool OnNewDocument();
 
-    const QString& GetTitle() const { return m_strTitle; }
-    const QString& GetPathName() const { return m_strPathName; }
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    QString GetTitle() const { return m_pModel->GetTitle(); }
+    QString GetPathName() const { return m_pModel->GetPathName(); }
+    bool IsModified() const { return m_pModel->IsModified(); }
+
+    qv::CQvcomposerDoc& Model() { return *m_pModel; }
+    const qv::CQvcomposerDoc& Model() const { return *m_pModel; }
 
 private:
-    QString m_strTitle;
-    QString m_strPathName;
-    bool m_bModified = false;
+    std::unique_ptr<qv::CQvcomposerDoc> m_pModel;
 };

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "AppPaths.h"
 #include "ComposerDocument.h"
 #include "MainFrame.h"
 #include "SplashWnd.h"
@@ -16,6 +17,15 @@ TEST(MainFrame, HoldsTheCatalogueViewOfANewDocument) {
     EXPECT_EQ(document.GetTitle(), "qvcomposer");
     EXPECT_EQ(document.GetPathName(), "noname.lqd");
     EXPECT_FALSE(document.IsModified());
+    // The run's printer warning is the application's flag.
+    CAppPaths::Init(QStringLiteral("/opt/lumetrion"));
+    int shown = 0;
+    document.Model().SetMessageFn([&](auto, const QString&, std::uint32_t) { return ++shown, 1u; });
+    document.Model().SetPrinterInfo({[] { return false; }, {}});
+    EXPECT_FALSE(document.Model().PrinterReady());
+    EXPECT_EQ(*CAppPaths::PrinterWarningFlag(), 0);
+    EXPECT_FALSE(document.Model().PrinterReady());
+    EXPECT_EQ(shown, 1);
 
     CMainFrame frame(document);
     ASSERT_TRUE(frame.Create());
