@@ -100,6 +100,26 @@ TEST_P(QueueTest, CalibrationRecordShiftsEverything) {
     EXPECT_EQ(notCalibratedAsked, 0);  // calibrated: no question
 }
 
+// A landscape job: the page is turned a quarter counter-clockwise on the upright
+// paper, so landscape (x, y) lands at paper (y, 297 - x); the landscape record
+// of the calibration file applies, the portrait one does not.
+TEST_P(QueueTest, LandscapeJobUsesTheLandscapeCalibration) {
+    qvpress::CalibrationList list{{queue().toLatin1(), 1, 9, 9}, {queue().toLatin1(), 2, 1.0, 2.0}};
+    ASSERT_TRUE(qvpress::CalibrationFile::save(qvpress::CalibrationFile::path(inst->programDir()), list));
+    createEngine();
+    engine->put_PageFormat(2);
+    const qv::Bitmap square = solid(100, 100);
+    const QImage page = printPage([&](IQVPressing& e) { e.PrintBitmap(&square, 20, 30, 50, 50, 0, 0); });
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(notCalibratedAsked, 0);
+    const QRect ink = inkBounds(page);
+    const double offset = queueOffsetMm(queue());
+    EXPECT_NEAR(pxToMm(ink.left()), offset + 30 + 2.0, kTolMm);
+    EXPECT_NEAR(pxToMm(ink.bottom() + 1), 297 - (offset + 20 + 1.0), kTolMm);
+    EXPECT_NEAR(pxToMm(ink.width()), 50, kTolMm);
+    EXPECT_NEAR(pxToMm(ink.height()), 50, kTolMm);
+}
+
 INSTANTIATE_TEST_SUITE_P(Queues, QueueTest, ::testing::Values("PDF", "PDF-margins"),
                          [](const auto& info) { return std::string(std::string(info.param) == "PDF" ? "EdgeToEdge" : "WithMargins"); });
 
