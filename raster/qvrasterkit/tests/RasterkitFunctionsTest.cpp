@@ -785,3 +785,20 @@ TEST(RasterkitFiles, BrokenHeadersGiveTheirMessages) {
                                         QString::fromUtf8("WriteDIB: Keine Dateiname vorhanden!"),
                                         QString::fromUtf8("WriteDIB: Fehler beim Erzeugen der Datei!")}));
 }
+
+// A 24-bit DIB may carry a colour table (files do); the reductions read the
+// pixels behind it, not behind the 40-byte header.
+TEST(RasterkitReduce, TrueColourDibsWithATableReduceTheirPixels) {
+    auto value = [](int x, int y) { return std::uint32_t((x * 37) << 16 | (y * 41) << 8 | (x * y * 13 & 255)); };
+    GlobalMemory plain = makeDib(7, 6, 24, {}, value);
+    GlobalMemory withTable = makeDib(7, 6, 24, ramp(3), value);
+    const std::vector<std::function<HDIB(HDIB)>> calls = {
+        DIB24To1, DIB24To4, GrayDIB, SmallSizeDIB, [](HDIB d) { return ReduceColors(d, 8, 3); },
+        [](HDIB d) { return ReduceColors(d, 6, 0); }, [](HDIB d) { return CropDIB(d, 1, 1, 4, 4); }};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        GlobalMemory a = own(calls[i](plain.get()));
+        GlobalMemory b = own(calls[i](withTable.get()));
+        ASSERT_TRUE(a && b) << i;
+        EXPECT_EQ(rgbTopDown(a.get()), rgbTopDown(b.get())) << "call " << i;
+    }
+}
