@@ -3,7 +3,16 @@
 #include "PressFixture.h"
 #include "imaging/Bitmap.h"
 
+namespace {
+
+// The printing system is pointed at a socket that does not exist before
+// anything in this program asks it (libcups keeps the server it first used).
+const bool kNoPrintingSystem = qputenv("CUPS_SERVER", "/nonexistent/qvpress-test.sock");
+
+}  // namespace
+
 TEST_F(PressTest, WithoutAPrinterTheEngineIsInert) {
+    ASSERT_TRUE(kNoPrintingSystem);
     std::uint32_t installed = 99;
     engine->IsPrinterInstalled(&installed);
     EXPECT_EQ(installed, 0u);
