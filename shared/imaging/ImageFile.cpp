@@ -16,6 +16,7 @@
 #include "imaging/MacPaintCodec.h"
 #include "imaging/MagickCodec.h"
 #include "imaging/PictureStream.h"
+#include "imaging/PngChunks.h"
 #include "imaging/TiffCodec.h"
 
 namespace qv {
@@ -81,8 +82,10 @@ JpegLayout jpegLayout(const QByteArray& d) {
 }
 
 // Qt's BMP and JPEG readers hand back a picture from a file that ends early (the
-// rest painted grey or black); such files are refused here.
+// rest painted grey or black); such files are refused here, and so are PNG files
+// whose chunks run past their end (see PngChunks.h).
 bool endsEarly(int format, const QByteArray& d) {
+    if (format == kFormatPng) return !detail::pngChunksFit(d);
     if (format == kFormatBmp && d.size() >= 34) {
         const std::uint32_t bitsOffset = le32(d, 10);
         const std::int64_t width = static_cast<std::int32_t>(le32(d, 18));

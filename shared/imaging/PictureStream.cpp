@@ -6,6 +6,8 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+#include "imaging/PngChunks.h"
+
 namespace qv {
 namespace {
 
@@ -36,7 +38,7 @@ QByteArray PictureStream::encode(const Bitmap& picture) {
 }
 
 Bitmap PictureStream::decode(const QByteArray& bytes, int bitsPerPixel) {
-    if (bytes.size() < 8 || !bytes.startsWith("\x89PNG\r\n\x1a\n")) return {};
+    if (!detail::pngChunksFit(bytes)) return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

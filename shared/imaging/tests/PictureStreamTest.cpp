@@ -86,6 +86,26 @@ TEST(PictureStream, UndecodableStreamGivesAnEmptyPictureAndKeepsTheFraming) {
     }
 }
 
+TEST(PictureStream, ChunkDeclaringTwoGigabytesIsRefusedUnread) {
+    // Found by fuzzing: libpng allocated a chunk's declared length (here 0x79000026)
+    // before reading it.
+    QByteArray png = PictureStream::encode(qv::testing::patternBitmap(8, 6));
+    const int iend = png.indexOf("IEND") - 4;
+    QByteArray chunk;
+    chunk.append("\x79\x00\x00\x26", 4).append("tEXt").append("Comment");
+    png.insert(iend, chunk);
+    EXPECT_FALSE(PictureStream::decode(png).isAllocated());
+    QByteArray file = int32s({8, 6, static_cast<qint32>(png.size() + 1)}) + png;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    Bitmap picture;
+    EXPECT_TRUE(PictureStream::read(buffer, picture));
+    EXPECT_FALSE(picture.isAllocated());
+    // A PNG without its end chunk is cut short.
+    const QByteArray whole = PictureStream::encode(qv::testing::patternBitmap(8, 6));
+    EXPECT_FALSE(PictureStream::decode(whole.left(whole.size() - 12)).isAllocated());
+}
+
 TEST(PictureStream, BrokenFramingFails) {
     const QByteArray files[] = {
         QByteArray(),
