@@ -351,7 +351,9 @@ qv::HRESULT QVPressing::PrintBitmap(const qv::Bitmap* ptrBMP_, double dblStartX_
     countObject();
     if (!ptrBMP_ || !ptrBMP_->isAllocated()) return qv::S_OK;
     qv::Bitmap copy = ptrBMP_->copy();
-    if (dblAngle_ != 0.0) copy.rotate(truncToInt(dblAngle_ * 100.0), qv::kRotateResize, 0);
+    // A picture too large to turn is not printed rather than printed upright.
+    if (dblAngle_ != 0.0 && !copy.rotate(truncToInt(dblAngle_ * 100.0), qv::kRotateResize, 0).ok())
+        return qv::S_OK;
 
     const QPoint topLeft = mapPoint(dblStartX_, dblStartY_);
     const int boxWidth = mapLengthX(dblWidth_);

@@ -110,13 +110,13 @@ private:
     static QWidget* mainWindow();
 
     // In the order the engine has always kept them.
-    double lineWidth_ = 0.25;
+    [[maybe_unused]] double lineWidth_ = 0.25;  // kept, not used
     double dblOffsetX_ = 0.0;
     double dblOffsetY_ = 0.0;
     double calibX_ = 0.0;
     double calibY_ = 0.0;
     int color_ = 0;
-    int lineStyle_ = 0;
+    [[maybe_unused]] int lineStyle_ = 0;  // kept, never changed
     std::unique_ptr<PrinterContext> context_;
     DeviceMode devMode_;
     int marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;

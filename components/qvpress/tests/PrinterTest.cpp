@@ -9,7 +9,15 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <cups/cups.h>
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QThread>
+
 #include "CalibrationFile.h"
+#include "CupsQueue.h"
 #include "PressFixture.h"
 #include "imaging/Bitmap.h"
 
@@ -398,4 +406,58 @@ TEST_F(PressTest, OrientationComesBackWhenTheDialogGoes) {
     std::int16_t format = 0;
     engine->get_PageFormat(&format);
     EXPECT_EQ(format, 1);
+}
+
+// ---- handing jobs to the queue ----
+
+namespace {
+
+// A PDF of a few hundred kilobytes (a noisy picture does not compress).
+QString bigPdf(const QString& dir) {
+    const QString path = dir + QStringLiteral("/big.pdf");
+    QPdfWriter writer(path);
+    QImage noise(600, 600, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, seed >> 8);
+        }
+    QPainter painter(&writer);
+    painter.drawImage(QRect(0, 0, 4000, 4000), noise);
+    painter.end();
+    return path;
+}
+
+ipp_jstate_t jobState(const char* queue, int id) {
+    for (int i = 0; i < 100; ++i) {
+        cups_job_t* jobs = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue, 0, CUPS_WHICHJOBS_ALL);
+        ipp_jstate_t state = IPP_JSTATE_PENDING;
+        bool found = false;
+        for (int j = 0; j < n; ++j)
+            if (jobs[j].id == id) {
+                state = jobs[j].state;
+                found = true;
+            }
+        cupsFreeJobs(n, jobs);
+        if (found && state >= IPP_JSTATE_CANCELED) return state;
+        QThread::msleep(100);
+    }
+    return IPP_JSTATE_PENDING;
+}
+
+}  // namespace
+
+TEST(CupsQueue, AJobCancelledWhileBeingSentIsWithdrawn) {
+    QTemporaryDir dir;
+    const QString pdf = bigPdf(dir.path());
+    ASSERT_GT(QFileInfo(pdf).size(), 3 * 64 * 1024);
+    int asked = 0;
+    const qvpress::CupsQueue::Submission sent = qvpress::CupsQueue::submitPdf(
+        QStringLiteral("PDF"), pdf, QStringLiteral("Lumetrion printjob"), {{"media", "A4"}},
+        [&] { return ++asked < 2; });
+    EXPECT_TRUE(sent.cancelled);
+    ASSERT_GT(sent.jobId, 0);
+    EXPECT_EQ(jobState("PDF", sent.jobId), IPP_JSTATE_CANCELED);
 }
