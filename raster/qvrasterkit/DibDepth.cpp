@@ -61,9 +61,8 @@ void clearRowEnd(std::uint8_t* row, std::size_t stride, int width, int bits) {
 
 HDIB reduce24(HDIB dib, const char* function, const char* memoryFunction, bool fourBits) {
     SourceDib source(dib);
-    if (!source.check({.function = function,
-                       .depth = 24,
-                       .depthText = "Es liegt keine 24-Bit-DIB vor!"}))
+    if (!source.check(
+            {.function = function, .depth = 24, .depthText = "Es liegt keine 24-Bit-DIB vor!"}))
         return nullptr;
     WaitCursor wait;
     const DibLayout& l = source.layout();
@@ -95,8 +94,8 @@ HDIB reduce24(HDIB dib, const char* function, const char* memoryFunction, bool f
             noProgress);
     } else {
         diffuseRows(
-            source, palette,
-            [](int b, int g, int r) { return greyOf(r, g, b) > 127 ? 1u : 0u; }, outRow,
+            source, palette, [](int b, int g, int r) { return greyOf(r, g, b) > 127 ? 1u : 0u; },
+            outRow,
             [](std::uint8_t* row, int x, std::uint32_t index) {
                 row[x >> 3] |= static_cast<std::uint8_t>(index << (7 - (x & 7)));
             },
@@ -105,8 +104,12 @@ HDIB reduce24(HDIB dib, const char* function, const char* memoryFunction, bool f
     return out.release();
 }
 
-HDIB dib24To1(HDIB dib) { return reduce24(dib, "_DIB24To1", "_DIB24To1", false); }
-HDIB dib24To4(HDIB dib) { return reduce24(dib, "_DIB24To4", "_DIB24to4", true); }
+HDIB dib24To1(HDIB dib) {
+    return reduce24(dib, "_DIB24To1", "_DIB24To1", false);
+}
+HDIB dib24To4(HDIB dib) {
+    return reduce24(dib, "_DIB24To4", "_DIB24to4", true);
+}
 
 }  // namespace
 
@@ -115,7 +118,8 @@ extern "C" {
 HDIB DIB1To4(HDIB dib) {
     constexpr const char* kName = "DIB1To4";
     SourceDib source(dib);
-    if (!source.check({.function = kName, .depth = 1, .depthText = "Es liegt keine 1-Bit-DIB vor!"}))
+    if (!source.check(
+            {.function = kName, .depth = 1, .depthText = "Es liegt keine 1-Bit-DIB vor!"}))
         return nullptr;
     WaitCursor wait;
     const DibLayout& l = source.layout();
@@ -124,7 +128,8 @@ HDIB DIB1To4(HDIB dib) {
     if (!out.allocate(kName, makeHeader(l.width, l.height, 4, 16, l.colours, h.biXPelsPerMeter,
                                         h.biYPelsPerMeter)))
         return nullptr;
-    std::memcpy(out.table(), source.table(), 4 * std::size_t{std::min<std::uint32_t>(l.colours, 16)});
+    std::memcpy(out.table(), source.table(),
+                4 * std::size_t{std::min<std::uint32_t>(l.colours, 16)});
     // Each source byte gives four output bytes: bit 7 − 2k high, bit 6 − 2k low.
     std::array<std::uint32_t, 256> spread{};
     for (int v = 0; v < 256; ++v) {
@@ -191,7 +196,8 @@ HDIB DIB8To24(HDIB dib) {
     const DibLayout& l = source.layout();
     const BitmapInfoHeader& h = source.header();
     NewDib out;
-    if (!out.allocate(kName, makeHeader(l.width, l.height, 24, 0, 0, h.biXPelsPerMeter, h.biYPelsPerMeter)))
+    if (!out.allocate(
+            kName, makeHeader(l.width, l.height, 24, 0, 0, h.biXPelsPerMeter, h.biYPelsPerMeter)))
         return nullptr;
     const Palette256 palette = source.palette();
     for (int y = 0; y < l.height; ++y) {

@@ -40,7 +40,8 @@ void drawPicture(QPainter& painter, const QImage& image, int x, int y, int width
 int drawDib(const char* function, HDC dc, HDIB dib, int x, int y, int width, int height,
             bool stretch) {
     SourceDib source(dib);
-    if (!source.check({.function = function, .os2Text = nullptr, .acceptsCompressed = true})) return 0;
+    if (!source.check({.function = function, .os2Text = nullptr, .acceptsCompressed = true}))
+        return 0;
     if (!dc || !dc->isActive()) return 0;
     drawPicture(*dc, imageOf(source), x, y, width, height, stretch);
     return 1;
@@ -70,7 +71,8 @@ std::vector<Rgb> tableForDepth(int bits, HPALETTE palette) {
                 {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
     std::vector<Rgb> table;
     if (palette) {
-        for (const PaletteEntry& e : palette->entries()) table.push_back(Rgb{e.red, e.green, e.blue});
+        for (const PaletteEntry& e : palette->entries())
+            table.push_back(Rgb{e.red, e.green, e.blue});
     } else {
         // The stock default palette: the twenty static colours.
         table = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
@@ -91,12 +93,14 @@ HPALETTE CreateDIBPalette(HDIB dib) {
     SourceDib source(dib);
     if (!source.check({.function = "CreateDIBPalette",
                        .os2Text = "Keine Unterstützung von OS/2 DIBs!",
-                       .acceptsCompressed = true})) return nullptr;
+                       .acceptsCompressed = true}))
+        return nullptr;
     const DibLayout& l = source.layout();
     std::vector<PaletteEntry> entries;
     if (l.colours != 0) {
         const Palette256 p = source.palette();
-        for (std::uint32_t i = 0; i < l.colours; ++i) entries.push_back({p[i].r, p[i].g, p[i].b, 0});
+        for (std::uint32_t i = 0; i < l.colours; ++i)
+            entries.push_back({p[i].r, p[i].g, p[i].b, 0});
     } else if (l.bits == 24) {
         for (int i = 0; i < 256; ++i)
             entries.push_back({static_cast<std::uint8_t>(32 * (i % 8)),
@@ -126,7 +130,8 @@ int StretchDDB(HDC dc, HBITMAP bitmap, HPALETTE, int x, int y, int width, int he
 
 HBITMAP DIBtoDDB(HDIB dib, HPALETTE) {
     SourceDib source(dib);
-    if (!source.check({.function = "DIBtoDDB", .os2Text = nullptr, .acceptsCompressed = true})) return nullptr;
+    if (!source.check({.function = "DIBtoDDB", .os2Text = nullptr, .acceptsCompressed = true}))
+        return nullptr;
     QImage image = imageOf(source);
     if (image.isNull() && source.layout().width > 0 && source.layout().height > 0) {
         fail("DIBtoDDB", kNoMemory);
@@ -183,9 +188,12 @@ HDIB DDBtoDIB(HBITMAP bitmap, HPALETTE palette, int bitsPerPixel, std::uint32_t 
                 }
                 default: {
                     const std::uint32_t index = cube[ColorCube::cellOf(r, g, b)];
-                    if (bits == 8) row[x] = static_cast<std::uint8_t>(index);
-                    else if (bits == 4) row[x >> 1] |= static_cast<std::uint8_t>((x & 1) ? index : index << 4);
-                    else row[x >> 3] |= static_cast<std::uint8_t>(index << (7 - (x & 7)));
+                    if (bits == 8)
+                        row[x] = static_cast<std::uint8_t>(index);
+                    else if (bits == 4)
+                        row[x >> 1] |= static_cast<std::uint8_t>((x & 1) ? index : index << 4);
+                    else
+                        row[x >> 3] |= static_cast<std::uint8_t>(index << (7 - (x & 7)));
                 }
             }
         }

@@ -50,7 +50,8 @@ int WriteDIB(const char* fileName, HDIB dib) {
     std::uint8_t fileHeader[kFileHeaderSize] = {};
     storeU16(fileHeader, kBmpMagic);
     storeU32(fileHeader + 2, static_cast<std::uint32_t>(blockSize + kFileHeaderSize));
-    storeU32(fileHeader + 10, static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + 4u * colours));
+    storeU32(fileHeader + 10,
+             static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + 4u * colours));
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName, "wb"), &std::fclose);
     if (!file) {

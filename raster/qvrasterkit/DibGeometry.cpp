@@ -140,7 +140,8 @@ HDIB SmallSizeDIB(HDIB dib) {
         if (l.bits == 24) {
             for (int x = 0; x < out.width(); ++x) std::memcpy(dst + 3 * x, src + 6 * x, 3);
         } else {
-            for (int x = 0; x < out.width(); ++x) putIndex(dst, x, l.bits, indexAt(src, 2 * x, l.bits));
+            for (int x = 0; x < out.width(); ++x)
+                putIndex(dst, x, l.bits, indexAt(src, 2 * x, l.bits));
         }
     }
     return out.release();

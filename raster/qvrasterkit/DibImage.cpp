@@ -16,7 +16,8 @@ QImage imageOf(const SourceDib& dib) {
     if (l.compressed) {
         decoded.assign(l.stride * std::size_t(l.height), 0);
         if (l.bits == 4 || l.bits == 8)
-            decodeRle(dib.bits(), l.imageBytes, l.bits, l.width, l.height, l.stride, decoded.data());
+            decodeRle(dib.bits(), l.imageBytes, l.bits, l.width, l.height, l.stride,
+                      decoded.data());
         pixels = decoded.data();
     }
     for (int y = 0; y < l.height; ++y) {
@@ -29,9 +30,15 @@ QImage imageOf(const SourceDib& dib) {
             }
             int index = 0;
             switch (l.bits) {
-                case 1: index = (src[x >> 3] >> (7 - (x & 7))) & 1; break;
-                case 4: index = (x & 1) ? (src[x >> 1] & 15) : (src[x >> 1] >> 4); break;
-                default: index = src[x]; break;
+                case 1:
+                    index = (src[x >> 3] >> (7 - (x & 7))) & 1;
+                    break;
+                case 4:
+                    index = (x & 1) ? (src[x >> 1] & 15) : (src[x >> 1] >> 4);
+                    break;
+                default:
+                    index = src[x];
+                    break;
             }
             out[x] = qRgb(palette[index].r, palette[index].g, palette[index].b);
         }

@@ -20,10 +20,14 @@ void storeHeader(std::uint8_t* at, const BitmapInfoHeader& header) {
 std::uint32_t colourCount(const BitmapInfoHeader& header) {
     if (header.biClrUsed != 0) return header.biClrUsed;
     switch (header.biBitCount) {
-        case 1: return 2;
-        case 4: return 16;
-        case 8: return 256;
-        default: return 0;
+        case 1:
+            return 2;
+        case 4:
+            return 16;
+        case 8:
+            return 256;
+        default:
+            return 0;
     }
 }
 
@@ -38,7 +42,8 @@ std::optional<std::size_t> rowStride(std::int64_t width, int bits) {
 std::optional<std::size_t> imageBytes(std::int64_t width, std::int64_t height, int bits) {
     const auto stride = rowStride(width, bits);
     if (!stride || height < 0 || height > std::int64_t{kMaxImageBytes}) return std::nullopt;
-    const std::uint64_t total = static_cast<std::uint64_t>(*stride) * static_cast<std::uint64_t>(height);
+    const std::uint64_t total =
+        static_cast<std::uint64_t>(*stride) * static_cast<std::uint64_t>(height);
     if (total > kMaxImageBytes) return std::nullopt;
     return static_cast<std::size_t>(total);
 }

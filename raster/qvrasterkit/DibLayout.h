@@ -26,7 +26,7 @@ static_assert(sizeof(BitmapInfoHeader) == 40);
 inline constexpr std::size_t kInfoHeaderSize = 40;
 inline constexpr std::size_t kCoreHeaderSize = 12;
 inline constexpr std::size_t kFileHeaderSize = 14;
-inline constexpr std::uint16_t kBmpMagic = 0x4D42;  // "BM"
+inline constexpr std::uint16_t kBmpMagic = 0x4D42;          // "BM"
 inline constexpr std::int32_t kDefaultPelsPerMeter = 2953;  // 75 dots per inch
 inline constexpr std::uint32_t BI_RGB = 0;
 inline constexpr std::uint32_t BI_RLE8 = 1;
@@ -68,10 +68,10 @@ struct DibLayout {
     int width = 0;
     int height = 0;
     int bits = 0;
-    std::uint32_t colours = 0;    // entries of the colour table
-    std::size_t stride = 0;       // bytes per row
-    std::size_t bitsOffset = 0;   // 40 + 4 × colours
-    std::size_t imageBytes = 0;   // stride × height (uncompressed) or the compressed stream
+    std::uint32_t colours = 0;   // entries of the colour table
+    std::size_t stride = 0;      // bytes per row
+    std::size_t bitsOffset = 0;  // 40 + 4 × colours
+    std::size_t imageBytes = 0;  // stride × height (uncompressed) or the compressed stream
     bool compressed = false;
 };
 

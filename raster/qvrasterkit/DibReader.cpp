@@ -130,7 +130,8 @@ HDIB DibReader::read() {
     std::size_t pixelBytes = h.biSizeImage;
     if (h.biCompression != BI_RGB) {
         // The stream cannot be longer than what the file still holds.
-        pixelBytes = static_cast<std::size_t>(std::min<std::uint64_t>(pixelBytes, source_.remaining()));
+        pixelBytes =
+            static_cast<std::size_t>(std::min<std::uint64_t>(pixelBytes, source_.remaining()));
         h.biSizeImage = static_cast<std::uint32_t>(pixelBytes);
     } else if (pixelBytes > source_.remaining() + kShortReadAllowance) {
         fail(kReadDib, "Fehler beim Lesen der BMP-Datei!");

@@ -106,7 +106,8 @@ HDIB ReduceColors(HDIB dib, unsigned uBPP, unsigned flags) {
             source, palette.data(),
             [cells](int b, int g, int r) { return cells[ColorCube::cellOf(r, g, b)]; },
             [&out](int y) { return out.row(y); },
-            [](std::uint8_t* row, int x, std::uint32_t index) { row[x] = std::uint8_t(index); }, rowDone);
+            [](std::uint8_t* row, int x, std::uint32_t index) { row[x] = std::uint8_t(index); },
+            rowDone);
     } else {
         for (int y = 0; y < l.height; ++y) {
             const std::uint8_t* p = source.row(y);

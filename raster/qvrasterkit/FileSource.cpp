@@ -29,7 +29,8 @@ std::size_t FileSource::read(void* to, std::size_t n) {
     auto* out = static_cast<std::uint8_t*>(to);
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t got = ::pread(fd_, out + done, n - done, static_cast<off_t>(position_ + done));
+        const ssize_t got =
+            ::pread(fd_, out + done, n - done, static_cast<off_t>(position_ + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         done += static_cast<std::size_t>(got);
@@ -38,6 +39,8 @@ std::size_t FileSource::read(void* to, std::size_t n) {
     return done;
 }
 
-void FileSource::seek(std::uint64_t position) { position_ = position; }
+void FileSource::seek(std::uint64_t position) {
+    position_ = position;
+}
 
 }  // namespace qv::rasterkit

@@ -18,7 +18,9 @@ ProgressWindow::Observer& observer() {
     return o;
 }
 
-QString itemName(int item) { return QStringLiteral("item%1").arg(item); }
+QString itemName(int item) {
+    return QStringLiteral("item%1").arg(item);
+}
 
 bool widgetsHere() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
@@ -80,7 +82,9 @@ void ProgressWindow::setPercent(unsigned percent) {
     setItemText(window_.get(), kProgressPercentItem, QString::number(percent));
 }
 
-void ProgressWindow::setObserver(Observer o) { observer() = std::move(o); }
+void ProgressWindow::setObserver(Observer o) {
+    observer() = std::move(o);
+}
 
 void ProgressWindow::setItemText(QWidget* window, int item, const QString& text) {
     if (window) {

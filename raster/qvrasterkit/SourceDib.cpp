@@ -56,7 +56,8 @@ bool NewDib::allocate(const char* function, const BitmapInfoHeader& header, std:
         return false;
     }
     bitsOffset_ = kInfoHeaderSize + 4 * std::size_t{colours};
-    const std::size_t total = kInfoHeaderSize + 4 * std::size_t{std::max(colours, tableRoom)} + *bytes;
+    const std::size_t total =
+        kInfoHeaderSize + 4 * std::size_t{std::max(colours, tableRoom)} + *bytes;
     memory_ = GlobalMemory::allocate(total, GHND);
     if (!memory_) {
         fail(function, memoryText);

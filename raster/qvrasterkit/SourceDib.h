@@ -20,11 +20,11 @@ using Palette256 = std::array<Rgb, 256>;
 // (pixels of 1, 4, 8 or 24 bits inside the block).
 struct SourceRules {
     const char* function;
-    const char* os2Text = kDefaultOs2;      // nullptr: other header sizes pass this step
-    const char* rleText = nullptr;          // nullptr: compressed DIBs pass this step
-    const char* rleFunction = nullptr;      // the name that message carries, when not `function`
-    int depth = 0;                          // 0: any supported depth
-    const char* depthText = nullptr;        // text for a wrong depth
+    const char* os2Text = kDefaultOs2;  // nullptr: other header sizes pass this step
+    const char* rleText = nullptr;      // nullptr: compressed DIBs pass this step
+    const char* rleFunction = nullptr;  // the name that message carries, when not `function`
+    int depth = 0;                      // 0: any supported depth
+    const char* depthText = nullptr;    // text for a wrong depth
     // Compressed DIBs that pass the RLE step are refused as inconsistent
     // unless the function reads their stream (RLE decoding, drawing).
     bool acceptsCompressed = false;

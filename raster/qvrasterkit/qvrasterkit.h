@@ -6,8 +6,8 @@
 // block it is given. Failures show a task-modal warning box titled
 // "QVRASTERKIT.DLL" and return null or 0.
 //
-// The library exports these functions by fixed ordinal (see the ordinal in
-// each comment); the GIF and TIFF libraries link them directly.
+// The library exports these functions by fixed ordinal (the number before each
+// declaration); the GIF and TIFF libraries link them directly.
 
 #include <cstdint>
 
@@ -34,46 +34,44 @@ inline constexpr int kProgressStepItem = 103;
 
 extern "C" {
 
-int WEP(int ignored);                                          // 1
-int GetDIBWidth(qv::HDIB dib);                                 // 2
-int GetDIBHeight(qv::HDIB dib);                                // 3
-int GetDIBBitPerPixel(qv::HDIB dib);                           // 4
-int GetColorsInPalette(const void* lockedHeader);              // 5
-qv::HPALETTE CreateDIBPalette(qv::HDIB dib);                   // 6
-int DrawDIB(qv::HDC dc, qv::HDIB dib, qv::HPALETTE palette, int x, int y);  // 7
-int StretchDIB(qv::HDC dc, qv::HDIB dib, qv::HPALETTE palette, int x, int y, int width,
-               int height);                                    // 8
-int DrawDDB(qv::HDC dc, qv::HBITMAP bitmap, qv::HPALETTE palette, int x, int y);  // 9
-int StretchDDB(qv::HDC dc, qv::HBITMAP bitmap, qv::HPALETTE palette, int x, int y, int width,
-               int height);                                    // 10
-int IsBMPFile(const char* fileName);                           // 11
-qv::HDIB ReadDIB(const char* fileName);                        // 12
-int WriteDIB(const char* fileName, qv::HDIB dib);              // 13
-qv::HBITMAP DIBtoDDB(qv::HDIB dib, qv::HPALETTE palette);      // 14
-qv::HDIB DDBtoDIB(qv::HBITMAP bitmap, qv::HPALETTE palette, int bitsPerPixel,
-                  std::uint32_t compression);                  // 15
-qv::HDIB CopyDIB(qv::HDIB dib);                                // 16
-qv::HDIB CropDIB(qv::HDIB dib, int x, int y, int width, int height);  // 17
-qv::HDIB RLEtoDIB(qv::HDIB dib);                               // 18
-qv::HDIB GrayDIB(qv::HDIB dib);                                // 19
-qv::HDIB ReduceColors(qv::HDIB dib, unsigned uBPP, unsigned flags);  // 21
-std::uint16_t DIBGetVersion(void);                             // 22
-qv::HDIB SmallSizeDIB(qv::HDIB dib);                           // 24
-qv::HDIB DIB1To4(qv::HDIB dib);                                // 25
-qv::HDIB DIB1To8(qv::HDIB dib);                                // 26
-qv::HDIB DIB1To24(qv::HDIB dib);                               // 27
-qv::HDIB DIB4To8(qv::HDIB dib);                                // 28
-qv::HDIB DIB4To24(qv::HDIB dib);                               // 29
-qv::HDIB DIB8To24(qv::HDIB dib);                               // 30
-qv::HDIB DIB4To1(qv::HDIB dib);                                // 31
-qv::HDIB DIB8To1(qv::HDIB dib);                                // 32
-qv::HDIB DIB8To4(qv::HDIB dib);                                // 33
-qv::HDIB DIB24To1(qv::HDIB dib);                               // 34
-qv::HDIB DIB24To4(qv::HDIB dib);                               // 35
-qv::HDIB DIB24To8(qv::HDIB dib, int grey);                     // 36
-std::uint8_t* GetDIBBits(const void* lockedHeader);            // 37
+// clang-format off
+/*  1 */ int WEP(int ignored);
+/*  2 */ int GetDIBWidth(qv::HDIB dib);
+/*  3 */ int GetDIBHeight(qv::HDIB dib);
+/*  4 */ int GetDIBBitPerPixel(qv::HDIB dib);
+/*  5 */ int GetColorsInPalette(const void* lockedHeader);
+/*  6 */ qv::HPALETTE CreateDIBPalette(qv::HDIB dib);
+/*  7 */ int DrawDIB(qv::HDC dc, qv::HDIB dib, qv::HPALETTE palette, int x, int y);
+/*  8 */ int StretchDIB(qv::HDC dc, qv::HDIB dib, qv::HPALETTE palette, int x, int y, int width, int height);
+/*  9 */ int DrawDDB(qv::HDC dc, qv::HBITMAP bitmap, qv::HPALETTE palette, int x, int y);
+/* 10 */ int StretchDDB(qv::HDC dc, qv::HBITMAP bitmap, qv::HPALETTE palette, int x, int y, int width, int height);
+/* 11 */ int IsBMPFile(const char* fileName);
+/* 12 */ qv::HDIB ReadDIB(const char* fileName);
+/* 13 */ int WriteDIB(const char* fileName, qv::HDIB dib);
+/* 14 */ qv::HBITMAP DIBtoDDB(qv::HDIB dib, qv::HPALETTE palette);
+/* 15 */ qv::HDIB DDBtoDIB(qv::HBITMAP bitmap, qv::HPALETTE palette, int bitsPerPixel, std::uint32_t compression);
+/* 16 */ qv::HDIB CopyDIB(qv::HDIB dib);
+/* 17 */ qv::HDIB CropDIB(qv::HDIB dib, int x, int y, int width, int height);
+/* 18 */ qv::HDIB RLEtoDIB(qv::HDIB dib);
+/* 19 */ qv::HDIB GrayDIB(qv::HDIB dib);
+/* 21 */ qv::HDIB ReduceColors(qv::HDIB dib, unsigned uBPP, unsigned flags);
+/* 22 */ std::uint16_t DIBGetVersion(void);
+/* 24 */ qv::HDIB SmallSizeDIB(qv::HDIB dib);
+/* 25 */ qv::HDIB DIB1To4(qv::HDIB dib);
+/* 26 */ qv::HDIB DIB1To8(qv::HDIB dib);
+/* 27 */ qv::HDIB DIB1To24(qv::HDIB dib);
+/* 28 */ qv::HDIB DIB4To8(qv::HDIB dib);
+/* 29 */ qv::HDIB DIB4To24(qv::HDIB dib);
+/* 30 */ qv::HDIB DIB8To24(qv::HDIB dib);
+/* 31 */ qv::HDIB DIB4To1(qv::HDIB dib);
+/* 32 */ qv::HDIB DIB8To1(qv::HDIB dib);
+/* 33 */ qv::HDIB DIB8To4(qv::HDIB dib);
+/* 34 */ qv::HDIB DIB24To1(qv::HDIB dib);
+/* 35 */ qv::HDIB DIB24To4(qv::HDIB dib);
+/* 36 */ qv::HDIB DIB24To8(qv::HDIB dib, int grey);
+/* 37 */ std::uint8_t* GetDIBBits(const void* lockedHeader);
 // Dialog procedure of ReduceColors' progress window: answers WM_INITDIALOG only.
-std::intptr_t DlgConversion(qv::HWND window, unsigned message, std::uintptr_t wParam,
-                            std::intptr_t lParam);             // 91
+/* 91 */ std::intptr_t DlgConversion(qv::HWND window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+// clang-format on
 
 }  // extern "C"

@@ -57,7 +57,10 @@ GlobalMemory photo(Size size) {
             const double dx = u - 0.62, dy = v - 0.45;
             if (dx * dx + dy * dy < 0.03) r = 220 - 90 * v, g = 130 + 70 * u, b = 50;
             if (std::fabs(u - 0.25) < 0.05 && v > 0.3) r = 30, g = 90 + 100 * v, b = 60;
-            auto put = [noise](double c) { const int i = int(c) + noise; return std::uint8_t(i < 0 ? 0 : i > 255 ? 255 : i); };
+            auto put = [noise](double c) {
+                const int i = int(c) + noise;
+                return std::uint8_t(i < 0 ? 0 : i > 255 ? 255 : i);
+            };
             row[3 * x] = put(b);
             row[3 * x + 1] = put(g);
             row[3 * x + 2] = put(r);
@@ -79,7 +82,10 @@ QTemporaryDir& workDir() {
 }
 
 std::string bmpFile(Size size) {
-    const std::string path = workDir().filePath(QStringLiteral("in-%1x%2.bmp").arg(size.width).arg(size.height)).toStdString();
+    const std::string path =
+        workDir()
+            .filePath(QStringLiteral("in-%1x%2.bmp").arg(size.width).arg(size.height))
+            .toStdString();
     if (!QFile::exists(QString::fromStdString(path))) WriteDIB(path.c_str(), picture(size));
     return path;
 }
@@ -97,7 +103,8 @@ void timed(benchmark::State& state, const std::string& name, bool cold, Fn fn) {
         }
         const auto t0 = std::chrono::steady_clock::now();
         GlobalMemory result(fn());
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         best = std::min(best, s);
         benchmark::DoNotOptimize(result.get());
         if (!result) state.SkipWithError("no result");
@@ -121,35 +128,46 @@ void BM_ReduceColors_MedianCutDiffusion(benchmark::State& state) {
 void BM_DIB24To4(benchmark::State& state) {
     const bool cold = state.range(0);
     HDIB dib = picture(k12Mp);
-    timed(state, std::string("dib24to4") + (cold ? "cold" : "warm"), cold, [dib] { return DIB24To4(dib); });
-    state.counters["Mpx/s"] = benchmark::Counter(12.0, benchmark::Counter::kIsIterationInvariantRate);
+    timed(state, std::string("dib24to4") + (cold ? "cold" : "warm"), cold,
+          [dib] { return DIB24To4(dib); });
+    state.counters["Mpx/s"] =
+        benchmark::Counter(12.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_ReadDIB_24Bit(benchmark::State& state) {
     const bool cold = state.range(0);
     const std::string path = bmpFile(k12Mp);
-    timed(state, std::string("read") + (cold ? "cold" : "warm"), cold, [&path] { return ReadDIB(path.c_str()); });
-    state.counters["Mpx/s"] = benchmark::Counter(12.0, benchmark::Counter::kIsIterationInvariantRate);
+    timed(state, std::string("read") + (cold ? "cold" : "warm"), cold,
+          [&path] { return ReadDIB(path.c_str()); });
+    state.counters["Mpx/s"] =
+        benchmark::Counter(12.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_ImageMagick_Colors256(benchmark::State& state) {
     const Size size = state.range(0) == 12 ? k12Mp : k20Mp;
     const std::string in = bmpFile(size);
     const std::string out = workDir().filePath(QStringLiteral("magick-out.bmp")).toStdString();
-    const std::string command = "convert '" + in + "' -dither FloydSteinberg -colors 256 '" + out + "'";
+    const std::string command =
+        "convert '" + in + "' -dither FloydSteinberg -colors 256 '" + out + "'";
     double best = 1e9;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (std::system(command.c_str()) != 0) state.SkipWithError("convert failed");
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     g_seconds["magick" + std::to_string(state.range(0))] = best;
 }
 
 }  // namespace
 
-BENCHMARK(BM_ReduceColors_MedianCutDiffusion)->Args({12, 0})->Args({12, 1})->Args({20, 0})->Args({20, 1})
-    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReduceColors_MedianCutDiffusion)
+    ->Args({12, 0})
+    ->Args({12, 1})
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK(BM_DIB24To4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadDIB_24Bit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ImageMagick_Colors256)->Arg(12)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -169,9 +187,11 @@ int main(int argc, char** argv) {
         const std::string m = std::string("magick") + mp, w = std::string("reduce") + mp + "warm",
                           c = std::string("reduce") + mp + "cold";
         if (g_seconds.count(m) && g_seconds.count(w) && g_seconds.count(c))
-            std::printf("%s MP: ImageMagick %.3f s, ReduceColors warm %.3f s (%.1fx faster), cold %.3f s (%.1fx faster)\n",
-                        mp, g_seconds[m], g_seconds[w], g_seconds[m] / g_seconds[w], g_seconds[c],
-                        g_seconds[m] / g_seconds[c]);
+            std::printf(
+                "%s MP: ImageMagick %.3f s, ReduceColors warm %.3f s (%.1fx faster), cold %.3f s "
+                "(%.1fx faster)\n",
+                mp, g_seconds[m], g_seconds[w], g_seconds[m] / g_seconds[w], g_seconds[c],
+                g_seconds[m] / g_seconds[c]);
     }
     return 0;
 }

@@ -26,7 +26,10 @@ void convert(HDIB dib) {
     GlobalMemory(CropDIB(dib, -3, 1, 40, 2));
     GlobalMemory(GrayDIB(dib));
     std::unique_ptr<LogicalPalette>(CreateDIBPalette(dib));
-    GlobalMemory rgb(bits == 1 ? DIB1To24(dib) : bits == 4 ? DIB4To24(dib) : bits == 8 ? DIB8To24(dib) : CopyDIB(dib));
+    GlobalMemory rgb(bits == 1   ? DIB1To24(dib)
+                     : bits == 4 ? DIB4To24(dib)
+                     : bits == 8 ? DIB8To24(dib)
+                                 : CopyDIB(dib));
     if (!rgb) return;
     GlobalMemory(DIB24To1(rgb.get()));
     GlobalMemory(DIB24To4(rgb.get()));

@@ -17,16 +17,18 @@ using namespace qv::rktest;
 
 namespace {
 
-QString suiteDir(const char* part) { return QStringLiteral(QV_TESTDATA_DIR "/bmpsuite/") + QString::fromUtf8(part); }
+QString suiteDir(const char* part) {
+    return QStringLiteral(QV_TESTDATA_DIR "/bmpsuite/") + QString::fromUtf8(part);
+}
 
 QStringList bmpFiles(const char* part) {
     return QDir(suiteDir(part)).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
 }
 
 // Kinds the library does not read: 16 and 32 bits, bit fields, headers of other sizes.
-const std::set<QString> kUnsupportedGood = {
-    "pal8v4.bmp", "pal8v5.bmp", "rgb16-565.bmp", "rgb16-565pal.bmp", "rgb16.bmp", "rgb16bfdef.bmp",
-    "rgb32.bmp", "rgb32bf.bmp", "rgb32bfdef.bmp"};
+const std::set<QString> kUnsupportedGood = {"pal8v4.bmp",       "pal8v5.bmp",  "rgb16-565.bmp",
+                                            "rgb16-565pal.bmp", "rgb16.bmp",   "rgb16bfdef.bmp",
+                                            "rgb32.bmp",        "rgb32bf.bmp", "rgb32bfdef.bmp"};
 
 const std::set<QString> kReadRefusals = {
     QString::fromUtf8("ReadDIBInfo: Fehler beim Lesen des BMP-Dateikopfs!"),
@@ -51,7 +53,10 @@ void exercise(HDIB dib) {
     results.emplace_back(CropDIB(dib, 3, 2, 9, 7));
     results.emplace_back(GrayDIB(dib));
     std::unique_ptr<LogicalPalette> palette(CreateDIBPalette(dib));
-    GlobalMemory rgb(bits == 1 ? DIB1To24(dib) : bits == 4 ? DIB4To24(dib) : bits == 8 ? DIB8To24(dib) : CopyDIB(dib));
+    GlobalMemory rgb(bits == 1   ? DIB1To24(dib)
+                     : bits == 4 ? DIB4To24(dib)
+                     : bits == 8 ? DIB8To24(dib)
+                                 : CopyDIB(dib));
     ASSERT_TRUE(rgb);
     results.emplace_back(DIB24To1(rgb.get()));
     results.emplace_back(DIB24To4(rgb.get()));
@@ -73,8 +78,9 @@ TEST(BmpSuite, GoodFilesReadLikeImageMagickOrAreRefused) {
         GlobalMemory dib = readDecoded(path);
         if (kUnsupportedGood.count(name)) {
             EXPECT_FALSE(dib) << name.toStdString();
-            EXPECT_EQ(log.texts(), (QStringList{QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"),
-                                                QString::fromUtf8("ReadDIB: Fehler beim Lesen der BMP-Datei!")}))
+            EXPECT_EQ(log.texts(),
+                      (QStringList{QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"),
+                                   QString::fromUtf8("ReadDIB: Fehler beim Lesen der BMP-Datei!")}))
                 << name.toStdString();
             continue;
         }
@@ -101,7 +107,8 @@ TEST(BmpSuite, BadAndQuestionableFilesGiveAPictureOrACleanRefusal) {
             if (!dib) {
                 ASSERT_FALSE(log.texts().isEmpty()) << name.toStdString();
                 for (const QString& text : log.texts())
-                    EXPECT_TRUE(kReadRefusals.count(text) || text.startsWith(QStringLiteral("RLEtoDIB")))
+                    EXPECT_TRUE(kReadRefusals.count(text) ||
+                                text.startsWith(QStringLiteral("RLEtoDIB")))
                         << name.toStdString() << ": " << text.toStdString();
                 continue;
             }

@@ -19,11 +19,25 @@ MessageLog::MessageLog()
 
 namespace {
 
-std::size_t strideOf(int width, int bits) { return (std::size_t(width) * bits + 31) / 32 * 4; }
+std::size_t strideOf(int width, int bits) {
+    return (std::size_t(width) * bits + 31) / 32 * 4;
+}
 
-std::uint32_t u32(const std::uint8_t* p) { std::uint32_t v; std::memcpy(&v, p, 4); return v; }
-std::int32_t i32(const std::uint8_t* p) { std::int32_t v; std::memcpy(&v, p, 4); return v; }
-std::uint16_t u16(const std::uint8_t* p) { std::uint16_t v; std::memcpy(&v, p, 2); return v; }
+std::uint32_t u32(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+std::int32_t i32(const std::uint8_t* p) {
+    std::int32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+std::uint16_t u16(const std::uint8_t* p) {
+    std::uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
 
 std::uint32_t tableCount(const std::uint8_t* h) {
     const std::uint32_t used = u32(h + 32);
@@ -45,8 +59,8 @@ GlobalMemory makeDib(int width, int height, int bits, const std::vector<Colour>&
     std::memcpy(h, fields, 12);
     const std::uint16_t planesBits[] = {1, std::uint16_t(bits)};
     std::memcpy(h + 12, planesBits, 4);
-    const std::uint32_t rest[] = {0, std::uint32_t(stride * height), 2835, 2835,
-                                  std::uint32_t(table.size()), 0};
+    const std::uint32_t rest[] = {0,    std::uint32_t(stride * height), 2835,
+                                  2835, std::uint32_t(table.size()),    0};
     std::memcpy(h + 16, rest, 24);
     std::uint8_t* t = h + 40;
     for (const Colour& c : table) {
@@ -60,9 +74,15 @@ GlobalMemory makeDib(int width, int height, int bits, const std::vector<Colour>&
         for (int x = 0; x < width; ++x) {
             const std::uint32_t v = pixel(x, y);
             switch (bits) {
-                case 1: row[x / 8] |= std::uint8_t((v & 1) << (7 - x % 8)); break;
-                case 4: row[x / 2] |= std::uint8_t(x % 2 ? (v & 15) : (v & 15) << 4); break;
-                case 8: row[x] = std::uint8_t(v); break;
+                case 1:
+                    row[x / 8] |= std::uint8_t((v & 1) << (7 - x % 8));
+                    break;
+                case 4:
+                    row[x / 2] |= std::uint8_t(x % 2 ? (v & 15) : (v & 15) << 4);
+                    break;
+                case 8:
+                    row[x] = std::uint8_t(v);
+                    break;
                 default:
                     row[3 * x] = std::uint8_t(v);
                     row[3 * x + 1] = std::uint8_t(v >> 8);
@@ -110,10 +130,14 @@ std::uint32_t rawPixel(HDIB dib, int x, int row) {
     const std::size_t stride = strideOf(i32(h + 4), bits);
     const std::uint8_t* p = h + 40 + 4 * tableCount(h) + stride * std::size_t(row);
     switch (bits) {
-        case 1: return (p[x / 8] >> (7 - x % 8)) & 1;
-        case 4: return x % 2 ? p[x / 2] & 15 : p[x / 2] >> 4;
-        case 8: return p[x];
-        default: return p[3 * x] | (p[3 * x + 1] << 8) | (p[3 * x + 2] << 16);
+        case 1:
+            return (p[x / 8] >> (7 - x % 8)) & 1;
+        case 4:
+            return x % 2 ? p[x / 2] & 15 : p[x / 2] >> 4;
+        case 8:
+            return p[x];
+        default:
+            return p[3 * x] | (p[3 * x + 1] << 8) | (p[3 * x + 2] << 16);
     }
 }
 
@@ -145,7 +169,9 @@ int run(const QString& program, const QStringList& args, QByteArray* out) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-bool haveMagick() { return run(QStringLiteral("convert"), {QStringLiteral("-version")}) == 0; }
+bool haveMagick() {
+    return run(QStringLiteral("convert"), {QStringLiteral("-version")}) == 0;
+}
 
 bool magickPixels(const QString& path, int* width, int* height, std::vector<Colour>* pixels) {
     QByteArray size;
@@ -156,7 +182,8 @@ bool magickPixels(const QString& path, int* width, int* height, std::vector<Colo
     in >> *width >> *height;
     QByteArray raw;
     if (run(QStringLiteral("convert"),
-            {path, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("RGB:-")}, &raw) != 0)
+            {path, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("RGB:-")},
+            &raw) != 0)
         return false;
     if (raw.size() != qsizetype(3) * *width * *height) return false;
     pixels->resize(std::size_t(*width) * *height);
@@ -187,13 +214,14 @@ GlobalMemory photoDib(int width, int height, std::uint32_t seed) {
 }
 
 std::string describe(const std::vector<Colour>& a, const std::vector<Colour>& b, int width) {
-    if (a.size() != b.size()) return "sizes differ: " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
+    if (a.size() != b.size())
+        return "sizes differ: " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!(a[i] == b[i])) {
             std::ostringstream s;
-            s << "first difference at x=" << i % width << " y(top)=" << i / width << ": (" << int(a[i].r)
-              << "," << int(a[i].g) << "," << int(a[i].b) << ") vs (" << int(b[i].r) << ","
-              << int(b[i].g) << "," << int(b[i].b) << ")";
+            s << "first difference at x=" << i % width << " y(top)=" << i / width << ": ("
+              << int(a[i].r) << "," << int(a[i].g) << "," << int(a[i].b) << ") vs (" << int(b[i].r)
+              << "," << int(b[i].g) << "," << int(b[i].b) << ")";
             return s.str();
         }
     return "same";

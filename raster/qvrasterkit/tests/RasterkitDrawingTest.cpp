@@ -72,8 +72,10 @@ TEST(RasterkitDrawing, DibsAndDdbsDrawAtTheirSizeOrStretched) {
     DeviceBitmap bitmap(QImage(2, 2, QImage::Format_RGB32));
     EXPECT_EQ(DrawDDB(nullptr, &bitmap, nullptr, 0, 0), 0);
     EXPECT_EQ(StretchDDB(nullptr, &bitmap, nullptr, 0, 0, 4, 4), 0);
-    EXPECT_EQ(log.texts(), (QStringList{QString::fromUtf8("DrawDDB: Kein Speicherausgabekontext verfügbar!"),
-                                        QString::fromUtf8("StretchDDB: Kein Speicherausgabekontext verfügbar!")}));
+    EXPECT_EQ(
+        log.texts(),
+        (QStringList{QString::fromUtf8("DrawDDB: Kein Speicherausgabekontext verfügbar!"),
+                     QString::fromUtf8("StretchDDB: Kein Speicherausgabekontext verfügbar!")}));
 }
 
 TEST(RasterkitDrawing, ProgressWindowShowsVersionPercentAndSteps) {

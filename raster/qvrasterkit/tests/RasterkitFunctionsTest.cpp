@@ -30,11 +30,14 @@ const std::vector<Colour> kTwo = {{10, 20, 30}, {200, 210, 220}};
 std::vector<Colour> ramp(int n) {
     std::vector<Colour> t;
     for (int i = 0; i < n; ++i)
-        t.push_back(Colour{std::uint8_t(i * 255 / std::max(1, n - 1)), std::uint8_t(i * 7), std::uint8_t(255 - i)});
+        t.push_back(Colour{std::uint8_t(i * 255 / std::max(1, n - 1)), std::uint8_t(i * 7),
+                           std::uint8_t(255 - i)});
     return t;
 }
 
-GlobalMemory own(HDIB dib) { return GlobalMemory(dib); }
+GlobalMemory own(HDIB dib) {
+    return GlobalMemory(dib);
+}
 
 void setHeaderField(HDIB dib, std::size_t offset, std::uint32_t value, int bytes = 4) {
     GlobalLockGuard lock(dib);
@@ -45,17 +48,44 @@ void setHeaderField(HDIB dib, std::size_t offset, std::uint32_t value, int bytes
 
 TEST(RasterkitLibrary, ExportsAllFunctionsAtTheirOrdinals) {
     PlainLibrary lib;
-    ASSERT_TRUE(lib.load(QStringLiteral(QV_BIN_DIR "/qvrasterkit.so"))) << lib.errorString().toStdString();
-    const std::map<int, const char*> expected = {
-        {1, "WEP"},           {2, "GetDIBWidth"},  {3, "GetDIBHeight"},      {4, "GetDIBBitPerPixel"},
-        {5, "GetColorsInPalette"}, {6, "CreateDIBPalette"}, {7, "DrawDIB"},  {8, "StretchDIB"},
-        {9, "DrawDDB"},       {10, "StretchDDB"},  {11, "IsBMPFile"},        {12, "ReadDIB"},
-        {13, "WriteDIB"},     {14, "DIBtoDDB"},    {15, "DDBtoDIB"},         {16, "CopyDIB"},
-        {17, "CropDIB"},      {18, "RLEtoDIB"},    {19, "GrayDIB"},          {21, "ReduceColors"},
-        {22, "DIBGetVersion"}, {24, "SmallSizeDIB"}, {25, "DIB1To4"},        {26, "DIB1To8"},
-        {27, "DIB1To24"},     {28, "DIB4To8"},     {29, "DIB4To24"},         {30, "DIB8To24"},
-        {31, "DIB4To1"},      {32, "DIB8To1"},     {33, "DIB8To4"},          {34, "DIB24To1"},
-        {35, "DIB24To4"},     {36, "DIB24To8"},    {37, "GetDIBBits"},       {91, "DlgConversion"}};
+    ASSERT_TRUE(lib.load(QStringLiteral(QV_BIN_DIR "/qvrasterkit.so")))
+        << lib.errorString().toStdString();
+    const std::map<int, const char*> expected = {{1, "WEP"},
+                                                 {2, "GetDIBWidth"},
+                                                 {3, "GetDIBHeight"},
+                                                 {4, "GetDIBBitPerPixel"},
+                                                 {5, "GetColorsInPalette"},
+                                                 {6, "CreateDIBPalette"},
+                                                 {7, "DrawDIB"},
+                                                 {8, "StretchDIB"},
+                                                 {9, "DrawDDB"},
+                                                 {10, "StretchDDB"},
+                                                 {11, "IsBMPFile"},
+                                                 {12, "ReadDIB"},
+                                                 {13, "WriteDIB"},
+                                                 {14, "DIBtoDDB"},
+                                                 {15, "DDBtoDIB"},
+                                                 {16, "CopyDIB"},
+                                                 {17, "CropDIB"},
+                                                 {18, "RLEtoDIB"},
+                                                 {19, "GrayDIB"},
+                                                 {21, "ReduceColors"},
+                                                 {22, "DIBGetVersion"},
+                                                 {24, "SmallSizeDIB"},
+                                                 {25, "DIB1To4"},
+                                                 {26, "DIB1To8"},
+                                                 {27, "DIB1To24"},
+                                                 {28, "DIB4To8"},
+                                                 {29, "DIB4To24"},
+                                                 {30, "DIB8To24"},
+                                                 {31, "DIB4To1"},
+                                                 {32, "DIB8To1"},
+                                                 {33, "DIB8To4"},
+                                                 {34, "DIB24To1"},
+                                                 {35, "DIB24To4"},
+                                                 {36, "DIB24To8"},
+                                                 {37, "GetDIBBits"},
+                                                 {91, "DlgConversion"}};
     ASSERT_EQ(expected.size(), 36u);
     for (const auto& [ordinal, name] : expected) {
         void* byOrdinal = lib.procAddress(ordinal);
@@ -80,25 +110,36 @@ TEST(RasterkitFailures, NullHandlesAreRefusedWithTheFunctionsName) {
     const std::vector<NullCase> cases = {
         {"width", [] { return GetDIBWidth(nullptr) == 0; }, "GetDIBWidth: Keine DIB vorhanden!"},
         {"height", [] { return GetDIBHeight(nullptr) == 0; }, "GetDIBHeight: Keine DIB vorhanden!"},
-        {"bpp", [] { return GetDIBBitPerPixel(nullptr) == 0; }, "GetDIBBitPerPixel: Keine DIB vorhanden!"},
+        {"bpp", [] { return GetDIBBitPerPixel(nullptr) == 0; },
+         "GetDIBBitPerPixel: Keine DIB vorhanden!"},
         {"colours", [] { return GetColorsInPalette(nullptr) == 0; }, nullptr},
         {"bits", [] { return GetDIBBits(nullptr) == nullptr; }, nullptr},
-        {"palette", [] { return CreateDIBPalette(nullptr) == nullptr; }, "CreateDIBPalette: Keine DIB vorhanden!"},
-        {"draw", [] { return DrawDIB(nullptr, nullptr, nullptr, 0, 0) == 0; }, "DrawDIB: Keine DIB vorhanden!"},
-        {"stretch", [] { return StretchDIB(nullptr, nullptr, nullptr, 0, 0, 1, 1) == 0; }, "StretchDIB: Keine DIB vorhanden!"},
-        {"drawddb", [] { return DrawDDB(nullptr, nullptr, nullptr, 0, 0) == 0; }, "DrawDDB: Keine DDB vorhanden!"},
-        {"stretchddb", [] { return StretchDDB(nullptr, nullptr, nullptr, 0, 0, 1, 1) == 0; }, "StretchDDB: Keine DDB vorhanden!"},
+        {"palette", [] { return CreateDIBPalette(nullptr) == nullptr; },
+         "CreateDIBPalette: Keine DIB vorhanden!"},
+        {"draw", [] { return DrawDIB(nullptr, nullptr, nullptr, 0, 0) == 0; },
+         "DrawDIB: Keine DIB vorhanden!"},
+        {"stretch", [] { return StretchDIB(nullptr, nullptr, nullptr, 0, 0, 1, 1) == 0; },
+         "StretchDIB: Keine DIB vorhanden!"},
+        {"drawddb", [] { return DrawDDB(nullptr, nullptr, nullptr, 0, 0) == 0; },
+         "DrawDDB: Keine DDB vorhanden!"},
+        {"stretchddb", [] { return StretchDDB(nullptr, nullptr, nullptr, 0, 0, 1, 1) == 0; },
+         "StretchDDB: Keine DDB vorhanden!"},
         {"isbmp", [] { return IsBMPFile(nullptr) == 0; }, nullptr},
         {"read", [] { return ReadDIB(nullptr) == nullptr; }, "ReadDIB: Keine Dateiname vorhanden!"},
         {"write", [] { return WriteDIB("x.bmp", nullptr) == 0; }, "WriteDIB: Keine DIB vorhanden!"},
-        {"toddb", [] { return DIBtoDDB(nullptr, nullptr) == nullptr; }, "DIBtoDDB: Keine DIB vorhanden!"},
-        {"fromddb", [] { return DDBtoDIB(nullptr, nullptr, 0, 0) == nullptr; }, "DDBtoDIB: Keine DDB vorhanden!"},
+        {"toddb", [] { return DIBtoDDB(nullptr, nullptr) == nullptr; },
+         "DIBtoDDB: Keine DIB vorhanden!"},
+        {"fromddb", [] { return DDBtoDIB(nullptr, nullptr, 0, 0) == nullptr; },
+         "DDBtoDIB: Keine DDB vorhanden!"},
         {"copy", [] { return CopyDIB(nullptr) == nullptr; }, "CopyDIB: Keine DIB vorhanden!"},
-        {"crop", [] { return CropDIB(nullptr, 0, 0, 1, 1) == nullptr; }, "CropDIB: Keine DIB vorhanden!"},
+        {"crop", [] { return CropDIB(nullptr, 0, 0, 1, 1) == nullptr; },
+         "CropDIB: Keine DIB vorhanden!"},
         {"rle", [] { return RLEtoDIB(nullptr) == nullptr; }, "RLEtoDIB: Keine DIB vorhanden!"},
         {"gray", [] { return GrayDIB(nullptr) == nullptr; }, "GrayDIB: Keine DIB vorhanden!"},
-        {"reduce", [] { return ReduceColors(nullptr, 8, 3) == nullptr; }, "ReduceColors: Keine DIB vorhanden!"},
-        {"small", [] { return SmallSizeDIB(nullptr) == nullptr; }, "SmallSizeDIB: Keine DIB vorhanden!"},
+        {"reduce", [] { return ReduceColors(nullptr, 8, 3) == nullptr; },
+         "ReduceColors: Keine DIB vorhanden!"},
+        {"small", [] { return SmallSizeDIB(nullptr) == nullptr; },
+         "SmallSizeDIB: Keine DIB vorhanden!"},
         {"1to4", [] { return DIB1To4(nullptr) == nullptr; }, "DIB1To4: Keine DIB vorhanden!"},
         {"1to8", [] { return DIB1To8(nullptr) == nullptr; }, "DIB1To8: Keine DIB vorhanden!"},
         {"1to24", [] { return DIB1To24(nullptr) == nullptr; }, "DIB1To24: Keine DIB vorhanden!"},
@@ -115,8 +156,10 @@ TEST(RasterkitFailures, NullHandlesAreRefusedWithTheFunctionsName) {
     for (const NullCase& c : cases) {
         MessageLog log;
         EXPECT_TRUE(c.call()) << c.label;
-        if (c.message) EXPECT_EQ(log.joined(), QString::fromUtf8(c.message)) << c.label;
-        else EXPECT_TRUE(log.texts().isEmpty()) << c.label << ": " << log.joined().toStdString();
+        if (c.message)
+            EXPECT_EQ(log.joined(), QString::fromUtf8(c.message)) << c.label;
+        else
+            EXPECT_TRUE(log.texts().isEmpty()) << c.label << ": " << log.joined().toStdString();
         EXPECT_TRUE(log.captionsOk()) << c.label;
     }
 }
@@ -140,28 +183,38 @@ TEST(RasterkitFailures, WrongKindsAreRefusedWithTheirTexts) {
         {"24to1 depth", 8, 40, 0, DIB24To1, "_DIB24To1: Es liegt keine 24-Bit-DIB vor!"},
         {"24to4 depth", 8, 40, 0, DIB24To4, "_DIB24To4: Es liegt keine 24-Bit-DIB vor!"},
         {"8to1 via 8to24", 4, 40, 0, DIB8To1, "DIB8To24: Es liegt keine 8-Bit-DIB vor!"},
-        {"24to8 depth", 8, 40, 0, [](HDIB d) { return DIB24To8(d, 0); }, "DIB24to8: Keine 24-Bit-DIB!"},
-        {"reduce depth", 8, 40, 0, [](HDIB d) { return ReduceColors(d, 8, 0); }, "ReduceColors: Bitmap ist bereits reduziert!"},
-        {"reduce bpp", 24, 40, 0, [](HDIB d) { return ReduceColors(d, 9, 0); }, "ReduceColors: uBPP > 8!"},
-        {"reduce rle", 24, 40, 1, [](HDIB d) { return ReduceColors(d, 8, 0); }, "ReduceColors: Keine Unterstützung für RLE-Bitmaps!"},
-        {"reduce os2", 24, 12, 0, [](HDIB d) { return ReduceColors(d, 8, 0); }, "ReduceColors: Keine Unterstützung für OS/2-Bitmaps!"},
-        {"crop rle", 8, 40, 1, [](HDIB d) { return CropDIB(d, 0, 0, 1, 1); }, "CropDIB: Keine Unterstützung für RLE-Bitmaps!"},
-        {"crop os2", 8, 12, 0, [](HDIB d) { return CropDIB(d, 0, 0, 1, 1); }, "CropDIB: Keine Unterstützung für OS/2-Bitmaps!"},
+        {"24to8 depth", 8, 40, 0, [](HDIB d) { return DIB24To8(d, 0); },
+         "DIB24to8: Keine 24-Bit-DIB!"},
+        {"reduce depth", 8, 40, 0, [](HDIB d) { return ReduceColors(d, 8, 0); },
+         "ReduceColors: Bitmap ist bereits reduziert!"},
+        {"reduce bpp", 24, 40, 0, [](HDIB d) { return ReduceColors(d, 9, 0); },
+         "ReduceColors: uBPP > 8!"},
+        {"reduce rle", 24, 40, 1, [](HDIB d) { return ReduceColors(d, 8, 0); },
+         "ReduceColors: Keine Unterstützung für RLE-Bitmaps!"},
+        {"reduce os2", 24, 12, 0, [](HDIB d) { return ReduceColors(d, 8, 0); },
+         "ReduceColors: Keine Unterstützung für OS/2-Bitmaps!"},
+        {"crop rle", 8, 40, 1, [](HDIB d) { return CropDIB(d, 0, 0, 1, 1); },
+         "CropDIB: Keine Unterstützung für RLE-Bitmaps!"},
+        {"crop os2", 8, 12, 0, [](HDIB d) { return CropDIB(d, 0, 0, 1, 1); },
+         "CropDIB: Keine Unterstützung für OS/2-Bitmaps!"},
         {"gray rle", 24, 40, 1, GrayDIB, "GrayDIB: Keine Unterstützung für RLE-Bitmaps!"},
         {"gray os2", 24, 12, 0, GrayDIB, "GrayDIB: Keine Unterstützung für OS/2-Bitmaps!"},
         {"small rle", 8, 40, 1, SmallSizeDIB, "SmallSizeDIB: Es liegt eine RLE-DIB vor!"},
-        {"small os2", 8, 12, 0, SmallSizeDIB, "SmallSizeDIB: Keine Unterstützung für OS/2-Bitmaps!"},
+        {"small os2", 8, 12, 0, SmallSizeDIB,
+         "SmallSizeDIB: Keine Unterstützung für OS/2-Bitmaps!"},
         {"rle plain", 8, 40, 0, RLEtoDIB, "RLEtoDIB: Es liegt keine RLE-Bitmap vor!"},
         {"rle os2", 8, 12, 1, RLEtoDIB, "RLEtoDIB: Keine Unterstützung für OS/2-Bitmaps!"},
         {"1to4 os2", 1, 12, 0, DIB1To4, "DIB1To4: Keine Unterstützung für OS/2-Bitmaps!"},
         {"24to1 os2", 24, 12, 0, DIB24To1, "_DIB24To1: Keine Unterstützung für OS/2-Bitmaps!"},
         {"24to4 os2", 24, 12, 0, DIB24To4, "_DIB24To4: Keine Unterstützung für OS/2-Bitmaps!"},
-        {"palette os2", 8, 12, 0, [](HDIB d) { return reinterpret_cast<HDIB>(CreateDIBPalette(d)); },
+        {"palette os2", 8, 12, 0,
+         [](HDIB d) { return reinterpret_cast<HDIB>(CreateDIBPalette(d)); },
          "CreateDIBPalette: Keine Unterstützung von OS/2 DIBs!"},
     };
     for (const RefusalCase& c : cases) {
-        GlobalMemory dib = makeDib(4, 3, c.bits, c.bits < 24 ? ramp(1 << c.bits) : std::vector<Colour>{},
-                                   [](int x, int y) { return std::uint32_t(x + y); });
+        GlobalMemory dib =
+            makeDib(4, 3, c.bits, c.bits < 24 ? ramp(1 << c.bits) : std::vector<Colour>{},
+                    [](int x, int y) { return std::uint32_t(x + y); });
         setHeaderField(dib.get(), 0, c.headerSize);
         setHeaderField(dib.get(), 16, c.compression);
         MessageLog log;
@@ -187,7 +240,11 @@ TEST(RasterkitFailures, InconsistentBlocksAreRefusedNotRead) {
                                      {"16 bits", 14, 16},
                                      {"32 bits", 14, 32}};
     const std::vector<std::function<HDIB(HDIB)>> calls = {
-        DIB8To24, SmallSizeDIB, GrayDIB, DIB8To1, DIB8To4,
+        DIB8To24,
+        SmallSizeDIB,
+        GrayDIB,
+        DIB8To1,
+        DIB8To4,
         [](HDIB d) { return CropDIB(d, 0, 0, 2, 2); },
         [](HDIB d) { return reinterpret_cast<HDIB>(DIBtoDDB(d, nullptr)); }};
     for (const Case& c : cases) {
@@ -219,8 +276,10 @@ TEST(RasterkitQueries, HeaderFieldsColourCountsAndBits) {
         std::uint32_t tableEntries;
         int expectedColours;
     };
-    for (const Case& c : std::vector<Case>{{1, 2, 2}, {4, 16, 16}, {4, 5, 5}, {8, 256, 256}, {24, 0, 0}, {24, 3, 3}}) {
-        GlobalMemory dib = makeDib(7, 5, c.bits, ramp(int(c.tableEntries)), [](int, int) { return 0u; });
+    for (const Case& c : std::vector<Case>{
+             {1, 2, 2}, {4, 16, 16}, {4, 5, 5}, {8, 256, 256}, {24, 0, 0}, {24, 3, 3}}) {
+        GlobalMemory dib =
+            makeDib(7, 5, c.bits, ramp(int(c.tableEntries)), [](int, int) { return 0u; });
         EXPECT_EQ(GetDIBWidth(dib.get()), 7);
         EXPECT_EQ(GetDIBHeight(dib.get()), 5);
         EXPECT_EQ(GetDIBBitPerPixel(dib.get()), c.bits);
@@ -245,11 +304,12 @@ TEST(RasterkitRows, OddWidthRowEndsStayZeroAndSourcePaddingIsSkipped) {
         GlobalMemory dib = makeDib(width, 4, 24, {}, [](int x, int y) {
             return std::uint32_t((x * 40) << 16 | (y * 50) << 8 | 77);
         });
-        {   // Garbage in the source's row ends must not reach the result.
+        {  // Garbage in the source's row ends must not reach the result.
             GlobalLockGuard lock(dib.get());
             const std::size_t stride = (std::size_t(width) * 24 + 31) / 32 * 4;
             for (int y = 0; y < 4; ++y)
-                for (std::size_t i = std::size_t(width) * 3; i < stride; ++i) lock.data()[40 + y * stride + i] = 0xAB;
+                for (std::size_t i = std::size_t(width) * 3; i < stride; ++i)
+                    lock.data()[40 + y * stride + i] = 0xAB;
         }
         for (int grey : {1, 0}) {
             MessageLog log;
@@ -266,7 +326,8 @@ TEST(RasterkitRows, OddWidthRowEndsStayZeroAndSourcePaddingIsSkipped) {
 
 TEST(RasterkitRows, Dib1To4KeepsTheBitOrderInNibbles) {
     const std::uint8_t pattern = 0b10110010;
-    GlobalMemory dib = makeDib(8, 1, 1, kTwo, [&](int x, int) { return std::uint32_t((pattern >> (7 - x)) & 1); });
+    GlobalMemory dib =
+        makeDib(8, 1, 1, kTwo, [&](int x, int) { return std::uint32_t((pattern >> (7 - x)) & 1); });
     GlobalMemory out = own(DIB1To4(dib.get()));
     ASSERT_TRUE(out);
     const auto row = rowBytes(out.get(), 0);
@@ -286,12 +347,14 @@ TEST(RasterkitRows, SmallSizeTakesEveryOtherPixelOfEveryOtherRow) {
     struct Case {
         int bits, width, height, expectedWidth;
     };
-    for (const Case& c : std::vector<Case>{{1, 20, 5, 10}, {4, 6, 4, 3}, {8, 9, 3, 4}, {24, 5, 6, 2}, {1, 33, 2, 16}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, 20, 5, 10}, {4, 6, 4, 3}, {8, 9, 3, 4}, {24, 5, 6, 2}, {1, 33, 2, 16}}) {
         auto value = [&](int x, int y) {
             const std::uint32_t v = std::uint32_t(x * 7 + y * 3 + (x * x) % 5);
             return c.bits == 24 ? v * 0x010305 : v % (1u << c.bits);
         };
-        GlobalMemory dib = makeDib(c.width, c.height, c.bits, c.bits < 24 ? ramp(1 << c.bits) : std::vector<Colour>{}, value);
+        GlobalMemory dib = makeDib(c.width, c.height, c.bits,
+                                   c.bits < 24 ? ramp(1 << c.bits) : std::vector<Colour>{}, value);
         GlobalMemory out = own(SmallSizeDIB(dib.get()));
         ASSERT_TRUE(out);
         const DibFacts f = factsOf(out.get());
@@ -301,7 +364,8 @@ TEST(RasterkitRows, SmallSizeTakesEveryOtherPixelOfEveryOtherRow) {
         EXPECT_EQ(f.xPels, 2835);
         for (int y = 0; y < f.height; ++y)
             for (int x = 0; x < f.width; ++x)
-                EXPECT_EQ(rawPixel(out.get(), x, y), value(2 * x, 2 * y)) << c.bits << " bits x " << x << " y " << y;
+                EXPECT_EQ(rawPixel(out.get(), x, y), value(2 * x, 2 * y))
+                    << c.bits << " bits x " << x << " y " << y;
     }
 }
 
@@ -325,15 +389,26 @@ GlobalMemory makeRle(const RleCase& c) {
     const std::uint32_t h2[] = {c.bits == 8 ? 1u : 2u, std::uint32_t(c.stream.size()), 0, 0, 0, 0};
     std::memcpy(lock.data() + 16, h2, 24);
     for (std::size_t i = 0; i < tableBytes / 4; ++i) lock.data()[40 + 4 * i] = std::uint8_t(i);
-    if (!c.stream.empty()) std::memcpy(lock.data() + 40 + tableBytes, c.stream.data(), c.stream.size());
+    if (!c.stream.empty())
+        std::memcpy(lock.data() + 40 + tableBytes, c.stream.data(), c.stream.size());
     return dib;
 }
 
 TEST(RasterkitRle, StreamsDecodeAndStayInsideThePicture) {
     const std::vector<RleCase> cases = {
-        {"rle8 runs and line ends", 8, 4, 2, {3, 7, 0, 0, 2, 9, 0, 1}, {{7, 7, 7, 0}, {9, 9, 0, 0}}},
+        {"rle8 runs and line ends",
+         8,
+         4,
+         2,
+         {3, 7, 0, 0, 2, 9, 0, 1},
+         {{7, 7, 7, 0}, {9, 9, 0, 0}}},
         {"rle8 absolute with fill byte", 8, 4, 1, {0, 3, 1, 2, 3, 0, 1, 4, 0, 1}, {{1, 2, 3, 4}}},
-        {"rle8 delta", 8, 4, 3, {1, 5, 0, 2, 2, 1, 1, 6, 0, 1}, {{5, 0, 0, 0}, {0, 0, 0, 6}, {0, 0, 0, 0}}},
+        {"rle8 delta",
+         8,
+         4,
+         3,
+         {1, 5, 0, 2, 2, 1, 1, 6, 0, 1},
+         {{5, 0, 0, 0}, {0, 0, 0, 6}, {0, 0, 0, 0}}},
         {"rle8 run past row end", 8, 3, 2, {9, 4, 0, 0, 1, 8, 0, 1}, {{4, 4, 4}, {8, 0, 0}}},
         {"rle8 delta past picture", 8, 2, 2, {0, 2, 200, 200, 1, 3, 0, 1}, {{0, 0}, {0, 0}}},
         {"rle8 line ends past last row", 8, 2, 1, {0, 0, 0, 0, 0, 0, 2, 1}, {{0, 0}}},
@@ -341,8 +416,18 @@ TEST(RasterkitRle, StreamsDecodeAndStayInsideThePicture) {
         {"rle8 stream without end", 8, 2, 2, {2, 3}, {{3, 3}, {0, 0}}},
         {"rle4 run alternates nibbles", 4, 5, 1, {5, 0x12, 0, 1}, {{1, 2, 1, 2, 1}}},
         {"rle4 run from odd column", 4, 6, 1, {1, 0x30, 3, 0x45, 0, 1}, {{3, 4, 5, 4, 0, 0}}},
-        {"rle4 absolute high nibble first", 4, 6, 1, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1}, {{1, 2, 3, 4, 5, 0}}},
-        {"rle4 absolute run past row end", 4, 2, 2, {0, 4, 0x12, 0x34, 0, 0, 1, 0x70}, {{1, 2}, {7, 0}}},
+        {"rle4 absolute high nibble first",
+         4,
+         6,
+         1,
+         {0, 5, 0x12, 0x34, 0x50, 0, 0, 1},
+         {{1, 2, 3, 4, 5, 0}}},
+        {"rle4 absolute run past row end",
+         4,
+         2,
+         2,
+         {0, 4, 0x12, 0x34, 0, 0, 1, 0x70},
+         {{1, 2}, {7, 0}}},
         {"rle4 delta past picture", 4, 3, 2, {0, 2, 1, 5, 2, 0x99, 0, 1}, {{0, 0, 0}, {0, 0, 0}}},
         {"empty stream", 8, 2, 1, {}, {{0, 0}}},
     };
@@ -368,16 +453,18 @@ TEST(RasterkitCrop, CropsShiftBitsAndClipRectanglesOutsideTheSource) {
     struct Case {
         int bits, x, y, w, h;
     };
-    const std::vector<Case> cases = {{1, 3, 1, 13, 3}, {1, 0, 0, 20, 4}, {1, 7, 2, 1, 1}, {4, 1, 0, 5, 3},
-                                     {4, 2, 1, 7, 2},  {8, 3, 1, 9, 2},  {24, 2, 2, 5, 3}, {1, -5, -2, 30, 9},
-                                     {4, 15, 3, 10, 10}, {8, -100, 50, 4, 4}, {24, 19, -1, 3, 3}};
+    const std::vector<Case> cases = {{1, 3, 1, 13, 3},    {1, 0, 0, 20, 4},   {1, 7, 2, 1, 1},
+                                     {4, 1, 0, 5, 3},     {4, 2, 1, 7, 2},    {8, 3, 1, 9, 2},
+                                     {24, 2, 2, 5, 3},    {1, -5, -2, 30, 9}, {4, 15, 3, 10, 10},
+                                     {8, -100, 50, 4, 4}, {24, 19, -1, 3, 3}};
     for (const Case& c : cases) {
         const int W = 20, H = 5;
         auto value = [&](int x, int y) {
             const std::uint32_t v = std::uint32_t((x * 5 + y * 11) ^ (x * y));
             return c.bits == 24 ? v * 0x030507 & 0xFFFFFF : v % (1u << c.bits);
         };
-        GlobalMemory dib = makeDib(W, H, c.bits, c.bits < 24 ? ramp(1 << c.bits) : std::vector<Colour>{}, value);
+        GlobalMemory dib =
+            makeDib(W, H, c.bits, c.bits < 24 ? ramp(1 << c.bits) : std::vector<Colour>{}, value);
         MessageLog log;
         GlobalMemory out = own(CropDIB(dib.get(), c.x, c.y, c.w, c.h));
         ASSERT_TRUE(out) << log.joined().toStdString();
@@ -412,16 +499,19 @@ TEST(RasterkitDepth, RaisingKeepsEveryColour) {
         std::function<HDIB(HDIB)> call;
         int outBits;
     };
-    const std::vector<Case> cases = {{"1to4", 1, DIB1To4, 4},  {"1to8", 1, DIB1To8, 8},  {"1to24", 1, DIB1To24, 24},
-                                     {"4to8", 4, DIB4To8, 8},  {"4to24", 4, DIB4To24, 24}, {"8to24", 8, DIB8To24, 24}};
+    const std::vector<Case> cases = {{"1to4", 1, DIB1To4, 4},    {"1to8", 1, DIB1To8, 8},
+                                     {"1to24", 1, DIB1To24, 24}, {"4to8", 4, DIB4To8, 8},
+                                     {"4to24", 4, DIB4To24, 24}, {"8to24", 8, DIB8To24, 24}};
     for (const Case& c : cases)
         for (int width : {1, 7, 8, 9, 31, 33}) {
-            GlobalMemory dib = makeDib(width, 3, c.bits, ramp(1 << c.bits),
-                                       [&](int x, int y) { return std::uint32_t(x * 3 + y) % (1u << c.bits); });
+            GlobalMemory dib = makeDib(width, 3, c.bits, ramp(1 << c.bits), [&](int x, int y) {
+                return std::uint32_t(x * 3 + y) % (1u << c.bits);
+            });
             GlobalMemory out = own(c.call(dib.get()));
             ASSERT_TRUE(out) << c.label;
             EXPECT_EQ(factsOf(out.get()).bits, c.outBits);
-            EXPECT_EQ(rgbTopDown(out.get()), rgbTopDown(dib.get())) << c.label << " width " << width;
+            EXPECT_EQ(rgbTopDown(out.get()), rgbTopDown(dib.get()))
+                << c.label << " width " << width;
             for (int y = 0; y < 3; ++y) {
                 const auto row = rowBytes(out.get(), y);
                 const std::size_t used = (std::size_t(width) * c.outBits + 7) / 8;
@@ -436,8 +526,9 @@ TEST(RasterkitDepth, RaisingKeepsEveryColour) {
 }
 
 // Reference for the diffusion: a working copy changed in place, as described.
-std::vector<std::uint32_t> referenceDiffusion(HDIB dib, const std::vector<Colour>& palette,
-                                              const std::function<std::uint32_t(int, int, int)>& choose) {
+std::vector<std::uint32_t> referenceDiffusion(
+    HDIB dib, const std::vector<Colour>& palette,
+    const std::function<std::uint32_t(int, int, int)>& choose) {
     const DibFacts f = factsOf(dib);
     std::vector<int> work;
     for (int y = 0; y < f.height; ++y)
@@ -445,7 +536,9 @@ std::vector<std::uint32_t> referenceDiffusion(HDIB dib, const std::vector<Colour
             const std::uint32_t v = rawPixel(dib, x, y);
             work.insert(work.end(), {int(v & 255), int(v >> 8 & 255), int(v >> 16)});
         }
-    auto at = [&](int x, int y, int k) -> int& { return work[(std::size_t(y) * f.width + x) * 3 + k]; };
+    auto at = [&](int x, int y, int k) -> int& {
+        return work[(std::size_t(y) * f.width + x) * 3 + k];
+    };
     auto add = [](int& v, int d) { v = std::clamp(v + d, 0, 255); };
     std::vector<std::uint32_t> out;
     for (int y = 0; y < f.height; ++y)
@@ -467,17 +560,18 @@ std::uint32_t nearestOf(const std::vector<Colour>& pal, int r, int g, int b) {
     std::uint32_t best = 0;
     int bestD = 1 << 30;
     for (std::size_t i = 0; i < pal.size(); ++i) {
-        const int d = (r - pal[i].r) * (r - pal[i].r) + (g - pal[i].g) * (g - pal[i].g) + (b - pal[i].b) * (b - pal[i].b);
+        const int d = (r - pal[i].r) * (r - pal[i].r) + (g - pal[i].g) * (g - pal[i].g) +
+                      (b - pal[i].b) * (b - pal[i].b);
         if (d < bestD) bestD = d, best = std::uint32_t(i);
     }
     return best;
 }
 
 TEST(RasterkitDepth, LoweringDiffusesErrorsAsDescribed) {
-    const std::vector<Colour> standard16 = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-                                            {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {128, 128, 128},
-                                            {192, 192, 192}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                                            {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+    const std::vector<Colour> standard16 = {
+        {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},  {128, 0, 0}, {128, 0, 128},
+        {128, 128, 0}, {128, 128, 128}, {192, 192, 192}, {0, 0, 255},    {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255}};
     const std::vector<Colour> blackWhite = {{0, 0, 0}, {255, 255, 255}};
     struct Shape {
         int w, h;
@@ -496,8 +590,10 @@ TEST(RasterkitDepth, LoweringDiffusesErrorsAsDescribed) {
         std::size_t i = 0;
         for (int y = 0; y < s.h; ++y)
             for (int x = 0; x < s.w; ++x, ++i) {
-                EXPECT_EQ(rawPixel(one.get(), x, y), expectOne[i]) << s.w << "x" << s.h << " at " << x << "," << y;
-                EXPECT_EQ(rawPixel(four.get(), x, y), expectFour[i]) << s.w << "x" << s.h << " at " << x << "," << y;
+                EXPECT_EQ(rawPixel(one.get(), x, y), expectOne[i])
+                    << s.w << "x" << s.h << " at " << x << "," << y;
+                EXPECT_EQ(rawPixel(four.get(), x, y), expectFour[i])
+                    << s.w << "x" << s.h << " at " << x << "," << y;
             }
         const DibFacts f1 = factsOf(one.get()), f4 = factsOf(four.get());
         EXPECT_EQ(f1.table, blackWhite);
@@ -519,13 +615,16 @@ TEST(RasterkitReduce, PopularityOrdersByCountThenRepeatsOneColour) {
     const DibFacts f = factsOf(out.get());
     EXPECT_EQ(f.bits, 8);
     EXPECT_EQ(f.clrUsed, 256u);
-    auto colour = [](std::uint32_t v) { return Colour{std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)}; };
+    auto colour = [](std::uint32_t v) {
+        return Colour{std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
+    };
     // C's cell (0x100000: red 2) comes before B's (red 16): C wins the tie.
-    const std::vector<Colour> expected = {colour(A), colour(C), colour(B), colour(D), colour(D),
-                                          colour(D), colour(D), colour(D)};
+    const std::vector<Colour> expected = {colour(A), colour(C), colour(B), colour(D),
+                                          colour(D), colour(D), colour(D), colour(D)};
     EXPECT_EQ(std::vector<Colour>(f.table.begin(), f.table.begin() + 8), expected);
     for (std::size_t i = 8; i < 256; ++i) EXPECT_EQ(f.table[i], Colour{});
-    for (int x = 0; x < 12; ++x) EXPECT_EQ(f.table[rawPixel(out.get(), x, 0)], colour(pixels[std::size_t(x)]));
+    for (int x = 0; x < 12; ++x)
+        EXPECT_EQ(f.table[rawPixel(out.get(), x, 0)], colour(pixels[std::size_t(x)]));
 }
 
 TEST(RasterkitReduce, MedianCutOfOneColourGivesOneEntry) {
@@ -557,10 +656,12 @@ TEST(RasterkitReduce, MedianCutSplitsAndMapsWithDiffusion) {
         });
         std::size_t i = 0;
         for (int y = 0; y < f.height; ++y)
-            for (int x = 0; x < f.width; ++x, ++i) ASSERT_EQ(rawPixel(out.get(), x, y), expected[i]) << bpp;
+            for (int x = 0; x < f.width; ++x, ++i)
+                ASSERT_EQ(rawPixel(out.get(), x, y), expected[i]) << bpp;
     }
     // Two colours, half the picture each: median cut finds both.
-    GlobalMemory halves = makeDib(8, 2, 24, {}, [](int x, int) { return x < 4 ? 0x102030u : 0xF0E0D0u; });
+    GlobalMemory halves =
+        makeDib(8, 2, 24, {}, [](int x, int) { return x < 4 ? 0x102030u : 0xF0E0D0u; });
     GlobalMemory two = own(ReduceColors(halves.get(), 1, 2));
     const DibFacts f = factsOf(two.get());
     EXPECT_EQ(f.table[0], (Colour{0x10, 0x20, 0x30}));
@@ -578,10 +679,13 @@ TEST(RasterkitReduce, GreyFlagGivesGreyRampAndOtherwiseFourSteps) {
     EXPECT_TRUE(steps.isEmpty());
     const DibFacts f = factsOf(grey.get());
     ASSERT_EQ(f.table.size(), 256u);
-    for (int i = 0; i < 256; ++i) EXPECT_EQ(f.table[std::size_t(i)], (Colour{std::uint8_t(i), std::uint8_t(i), std::uint8_t(i)}));
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(f.table[std::size_t(i)],
+                  (Colour{std::uint8_t(i), std::uint8_t(i), std::uint8_t(i)}));
     for (int x = 0; x < 9; ++x) {
         const std::uint32_t v = rawPixel(dib.get(), x, 3);
-        EXPECT_EQ(rawPixel(grey.get(), x, 3), (77 * (v >> 16) + 151 * (v >> 8 & 255) + 28 * (v & 255)) / 256);
+        EXPECT_EQ(rawPixel(grey.get(), x, 3),
+                  (77 * (v >> 16) + 151 * (v >> 8 & 255) + 28 * (v & 255)) / 256);
     }
     GlobalMemory reduced = own(DIB24To8(dib.get(), 0));
     ASSERT_TRUE(reduced);
@@ -593,7 +697,8 @@ TEST(RasterkitReduce, GreyFlagGivesGreyRampAndOtherwiseFourSteps) {
 }
 
 TEST(RasterkitGrey, PaletteDibsGetGreyTablesAndKeepTheirPixels) {
-    GlobalMemory dib = makeDib(5, 2, 4, ramp(16), [](int x, int y) { return std::uint32_t(x + 3 * y); });
+    GlobalMemory dib =
+        makeDib(5, 2, 4, ramp(16), [](int x, int y) { return std::uint32_t(x + 3 * y); });
     GlobalMemory out = own(GrayDIB(dib.get()));
     ASSERT_TRUE(out);
     const DibFacts in = factsOf(dib.get()), f = factsOf(out.get());
@@ -638,14 +743,17 @@ TEST(RasterkitDdb, DibsRoundTripThroughDeviceBitmaps) {
     MessageLog log;
     EXPECT_EQ(DDBtoDIB(ddb.get(), nullptr, 8, 1), nullptr);
     EXPECT_EQ(DDBtoDIB(ddb.get(), nullptr, 7, 0), nullptr);
-    EXPECT_EQ(log.texts(), (QStringList{QStringLiteral("DDBtoDIB: Fehler in GetDIBits bei RLE-DIBs!"),
-                                        QString::fromUtf8("DDBtoDIB: Fehler in GetDIBits bei Datenübertragung!")}));
+    EXPECT_EQ(
+        log.texts(),
+        (QStringList{QStringLiteral("DDBtoDIB: Fehler in GetDIBits bei RLE-DIBs!"),
+                     QString::fromUtf8("DDBtoDIB: Fehler in GetDIBits bei Datenübertragung!")}));
 }
 
 // --- copies and files --------------------------------------------------------------
 
 TEST(RasterkitFiles, CopyKeepsTheWholeBlock) {
-    GlobalMemory dib = makeDib(3, 3, 8, ramp(10), [](int x, int y) { return std::uint32_t(x * y); });
+    GlobalMemory dib =
+        makeDib(3, 3, 8, ramp(10), [](int x, int y) { return std::uint32_t(x * y); });
     GlobalMemory bigger(GlobalReAlloc(dib.release(), 40 + 40 + 12 + 100, GHND));
     GlobalMemory copy = own(CopyDIB(bigger.get()));
     ASSERT_EQ(copy.size(), bigger.size());
@@ -657,7 +765,8 @@ TEST(RasterkitFiles, WriteReadWriteGivesTheSameBytes) {
     QTemporaryDir dir;
     const QByteArray first = dir.filePath(QStringLiteral("first.bmp")).toLocal8Bit();
     const QByteArray second = dir.filePath(QStringLiteral("second.bmp")).toLocal8Bit();
-    GlobalMemory one = makeDib(20, 3, 1, kTwo, [](int x, int y) { return std::uint32_t((x + y) % 3 == 0); });
+    GlobalMemory one =
+        makeDib(20, 3, 1, kTwo, [](int x, int y) { return std::uint32_t((x + y) % 3 == 0); });
     GlobalMemory four = own(DIB1To4(one.get()));
     ASSERT_EQ(WriteDIB(first.constData(), four.get()), 1);
     QFile f(QString::fromLocal8Bit(first));
@@ -684,11 +793,19 @@ TEST(RasterkitFiles, CoreHeaderIsWidenedToFortyBytesAndFourByteEntries) {
     QByteArray file("BM", 2);
     auto u32 = [&](std::uint32_t v) { file.append(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { file.append(reinterpret_cast<const char*>(&v), 2); };
-    u32(14 + 12 + 6 + 8); u16(0); u16(0); u32(14 + 12 + 6);
-    u32(12); u16(3); u16(2); u16(1); u16(1);
+    u32(14 + 12 + 6 + 8);
+    u16(0);
+    u16(0);
+    u32(14 + 12 + 6);
+    u32(12);
+    u16(3);
+    u16(2);
+    u16(1);
+    u16(1);
     file.append("\x10\x20\x30\xF0\xE0\xD0", 6);
     file.append("\xA0\0\0\0\x40\0\0\0", 8);
-    rasterkit::MemorySource source(reinterpret_cast<const std::uint8_t*>(file.constData()), std::size_t(file.size()));
+    rasterkit::MemorySource source(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                   std::size_t(file.size()));
     MessageLog log;
     GlobalMemory dib(rasterkit::DibReader(source).read());
     ASSERT_TRUE(dib) << log.joined().toStdString();
@@ -708,7 +825,8 @@ TEST(RasterkitFiles, CoreHeaderIsWidenedToFortyBytesAndFourByteEntries) {
 }
 
 TEST(RasterkitFiles, ShortPixelDataReadsAsZeroAndTopDownIsTurned) {
-    GlobalMemory dib = makeDib(4, 4, 8, ramp(256), [](int x, int y) { return std::uint32_t(1 + x + 4 * y); });
+    GlobalMemory dib =
+        makeDib(4, 4, 8, ramp(256), [](int x, int y) { return std::uint32_t(1 + x + 4 * y); });
     QTemporaryDir dir;
     const QByteArray path = dir.filePath(QStringLiteral("a.bmp")).toLocal8Bit();
     ASSERT_EQ(WriteDIB(path.constData(), dib.get()), 1);
@@ -716,7 +834,8 @@ TEST(RasterkitFiles, ShortPixelDataReadsAsZeroAndTopDownIsTurned) {
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     QByteArray bytes = f.readAll();
     // Cut off the last row and a half.
-    rasterkit::MemorySource cut(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size() - 6));
+    rasterkit::MemorySource cut(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                std::size_t(bytes.size() - 6));
     GlobalMemory shortDib(rasterkit::DibReader(cut).read());
     ASSERT_TRUE(shortDib);
     EXPECT_EQ(rawPixel(shortDib.get(), 1, 2), 10u);
@@ -727,8 +846,11 @@ TEST(RasterkitFiles, ShortPixelDataReadsAsZeroAndTopDownIsTurned) {
     const std::int32_t minus4 = -4;
     std::memcpy(topDown.data() + 22, &minus4, 4);
     const int pixelsAt = 54 + 1024;
-    for (int y = 0; y < 4; ++y) std::memcpy(topDown.data() + pixelsAt + 4 * y, bytes.constData() + pixelsAt + 4 * (3 - y), 4);
-    rasterkit::MemorySource turned(reinterpret_cast<const std::uint8_t*>(topDown.constData()), std::size_t(topDown.size()));
+    for (int y = 0; y < 4; ++y)
+        std::memcpy(topDown.data() + pixelsAt + 4 * y, bytes.constData() + pixelsAt + 4 * (3 - y),
+                    4);
+    rasterkit::MemorySource turned(reinterpret_cast<const std::uint8_t*>(topDown.constData()),
+                                   std::size_t(topDown.size()));
     GlobalMemory turnedDib(rasterkit::DibReader(turned).read());
     ASSERT_TRUE(turnedDib);
     EXPECT_EQ(factsOf(turnedDib.get()).height, 4);
@@ -741,8 +863,8 @@ TEST(RasterkitFiles, BrokenHeadersGiveTheirMessages) {
         QByteArray data;
         QStringList messages;
     };
-    auto header = [](std::uint32_t infoSize, std::int32_t w, std::int32_t h, std::uint16_t bits, std::uint32_t comp = 0,
-                     std::uint32_t clrUsed = 0) {
+    auto header = [](std::uint32_t infoSize, std::int32_t w, std::int32_t h, std::uint16_t bits,
+                     std::uint32_t comp = 0, std::uint32_t clrUsed = 0) {
         QByteArray b("BM", 2);
         const std::uint32_t fh[] = {0, 0, 0};
         b.append(reinterpret_cast<const char*>(fh), 12);
@@ -756,21 +878,45 @@ TEST(RasterkitFiles, BrokenHeadersGiveTheirMessages) {
     };
     const QString readFailed = QString::fromUtf8("ReadDIB: Fehler beim Lesen der BMP-Datei!");
     const std::vector<Case> cases = {
-        {"short file header", QByteArray("BM\0\0", 4), {QString::fromUtf8("ReadDIBInfo: Fehler beim Lesen des BMP-Dateikopfs!"), readFailed}},
-        {"no magic", QByteArray(60, 'x'), {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
-        {"short info", header(40, 1, 1, 8).left(30), {QString::fromUtf8("ReadDIBInfo: Fehler beim Lesen des DIB-Informationsblocks!"), readFailed}},
-        {"v5 header", header(124, 1, 1, 8), {QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"), readFailed}},
-        {"16 bits", header(40, 1, 1, 16), {QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"), readFailed}},
-        {"bit fields", header(40, 1, 1, 24, 3), {QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"), readFailed}},
-        {"rle8 on 4 bits", header(40, 1, 1, 4, 1), {QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"), readFailed}},
-        {"huge width", header(40, 0x40000000, 1, 24), {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
-        {"zero width", header(40, 0, 1, 24), {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
-        {"huge table", header(40, 1, 1, 8, 0, 100000), {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
-        {"top-down rle", header(40, 2, -2, 8, 1), {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
+        {"short file header",
+         QByteArray("BM\0\0", 4),
+         {QString::fromUtf8("ReadDIBInfo: Fehler beim Lesen des BMP-Dateikopfs!"), readFailed}},
+        {"no magic",
+         QByteArray(60, 'x'),
+         {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
+        {"short info",
+         header(40, 1, 1, 8).left(30),
+         {QString::fromUtf8("ReadDIBInfo: Fehler beim Lesen des DIB-Informationsblocks!"),
+          readFailed}},
+        {"v5 header",
+         header(124, 1, 1, 8),
+         {QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"), readFailed}},
+        {"16 bits",
+         header(40, 1, 1, 16),
+         {QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"), readFailed}},
+        {"bit fields",
+         header(40, 1, 1, 24, 3),
+         {QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"), readFailed}},
+        {"rle8 on 4 bits",
+         header(40, 1, 1, 4, 1),
+         {QString::fromUtf8("ReadDIBInfo: Unbekanntes DIB-Format!"), readFailed}},
+        {"huge width",
+         header(40, 0x40000000, 1, 24),
+         {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
+        {"zero width",
+         header(40, 0, 1, 24),
+         {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
+        {"huge table",
+         header(40, 1, 1, 8, 0, 100000),
+         {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
+        {"top-down rle",
+         header(40, 2, -2, 8, 1),
+         {QString::fromUtf8("ReadDIBInfo: Keine gültige BMP-Datei!"), readFailed}},
         {"tiny file, big picture", header(40, 6000, 6000, 24), {readFailed}},
     };
     for (const Case& c : cases) {
-        rasterkit::MemorySource source(reinterpret_cast<const std::uint8_t*>(c.data.constData()), std::size_t(c.data.size()));
+        rasterkit::MemorySource source(reinterpret_cast<const std::uint8_t*>(c.data.constData()),
+                                       std::size_t(c.data.size()));
         MessageLog log;
         EXPECT_EQ(rasterkit::DibReader(source).read(), nullptr) << c.label;
         EXPECT_EQ(log.texts(), c.messages) << c.label;
@@ -781,20 +927,28 @@ TEST(RasterkitFiles, BrokenHeadersGiveTheirMessages) {
     GlobalMemory dib = makeDib(1, 1, 24, {}, [](int, int) { return 0u; });
     EXPECT_EQ(WriteDIB(nullptr, dib.get()), 0);
     EXPECT_EQ(WriteDIB("/nonexistent/dir/x.bmp", dib.get()), 0);
-    EXPECT_EQ(log.texts(), (QStringList{QString::fromUtf8("ReadDIB: Fehler beim Öffnen der Datei!"),
-                                        QString::fromUtf8("WriteDIB: Keine Dateiname vorhanden!"),
-                                        QString::fromUtf8("WriteDIB: Fehler beim Erzeugen der Datei!")}));
+    EXPECT_EQ(log.texts(),
+              (QStringList{QString::fromUtf8("ReadDIB: Fehler beim Öffnen der Datei!"),
+                           QString::fromUtf8("WriteDIB: Keine Dateiname vorhanden!"),
+                           QString::fromUtf8("WriteDIB: Fehler beim Erzeugen der Datei!")}));
 }
 
 // A 24-bit DIB may carry a colour table (files do); the reductions read the
 // pixels behind it, not behind the 40-byte header.
 TEST(RasterkitReduce, TrueColourDibsWithATableReduceTheirPixels) {
-    auto value = [](int x, int y) { return std::uint32_t((x * 37) << 16 | (y * 41) << 8 | (x * y * 13 & 255)); };
+    auto value = [](int x, int y) {
+        return std::uint32_t((x * 37) << 16 | (y * 41) << 8 | (x * y * 13 & 255));
+    };
     GlobalMemory plain = makeDib(7, 6, 24, {}, value);
     GlobalMemory withTable = makeDib(7, 6, 24, ramp(3), value);
     const std::vector<std::function<HDIB(HDIB)>> calls = {
-        DIB24To1, DIB24To4, GrayDIB, SmallSizeDIB, [](HDIB d) { return ReduceColors(d, 8, 3); },
-        [](HDIB d) { return ReduceColors(d, 6, 0); }, [](HDIB d) { return CropDIB(d, 1, 1, 4, 4); }};
+        DIB24To1,
+        DIB24To4,
+        GrayDIB,
+        SmallSizeDIB,
+        [](HDIB d) { return ReduceColors(d, 8, 3); },
+        [](HDIB d) { return ReduceColors(d, 6, 0); },
+        [](HDIB d) { return CropDIB(d, 1, 1, 4, 4); }};
     for (std::size_t i = 0; i < calls.size(); ++i) {
         GlobalMemory a = own(calls[i](plain.get()));
         GlobalMemory b = own(calls[i](withTable.get()));

@@ -27,7 +27,8 @@ std::vector<Colour> qtPixels(const QString& path, int* w, int* h) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            out.push_back(Colour{std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))});
+            out.push_back(
+                Colour{std::uint8_t(qRed(p)), std::uint8_t(qGreen(p)), std::uint8_t(qBlue(p))});
         }
     return out;
 }
@@ -63,7 +64,9 @@ QByteArray encodeRle4(HDIB dib) {
         int x = 0;
         while (x < f.width) {
             int run = 1;
-            while (x + run < f.width && run < 255 && rawPixel(dib, x + run, y) == rawPixel(dib, x, y)) ++run;
+            while (x + run < f.width && run < 255 &&
+                   rawPixel(dib, x + run, y) == rawPixel(dib, x, y))
+                ++run;
             if (run >= 3 || f.width - x < 3) {
                 s.append(char(run));
                 s.append(char(rawPixel(dib, x, y) * 17));
@@ -75,7 +78,8 @@ QByteArray encodeRle4(HDIB dib) {
                 s.append(char(n));
                 QByteArray bytes((n + 1) / 2, 0);
                 for (int k = 0; k < n; ++k)
-                    bytes[k / 2] = char(bytes[k / 2] | (k % 2 ? rawPixel(dib, x + k, y) : rawPixel(dib, x + k, y) << 4));
+                    bytes[k / 2] = char(bytes[k / 2] | (k % 2 ? rawPixel(dib, x + k, y)
+                                                              : rawPixel(dib, x + k, y) << 4));
                 if (bytes.size() % 2) bytes.append(char(0));
                 s.append(bytes);
                 x += n;
@@ -111,8 +115,16 @@ TEST_F(RasterkitInterop, FilesWeWriteReadTheSameInImageMagickAndQt) {
         {"reduced8.bmp", [&] { return GlobalMemory(ReduceColors(photo().get(), 8, 3)); }},
         {"vga4.bmp", [&] { return GlobalMemory(DIB24To4(photo().get())); }},
         {"mono1.bmp", [&] { return GlobalMemory(DIB24To1(photo().get())); }},
-        {"widened4.bmp", [&] { GlobalMemory m(DIB24To1(photo().get())); return GlobalMemory(DIB1To4(m.get())); }},
-        {"cropped.bmp", [&] { GlobalMemory m(DIB24To4(photo().get())); return GlobalMemory(CropDIB(m.get(), 3, 2, 17, 9)); }},
+        {"widened4.bmp",
+         [&] {
+             GlobalMemory m(DIB24To1(photo().get()));
+             return GlobalMemory(DIB1To4(m.get()));
+         }},
+        {"cropped.bmp",
+         [&] {
+             GlobalMemory m(DIB24To4(photo().get()));
+             return GlobalMemory(CropDIB(m.get(), 3, 2, 17, 9));
+         }},
     };
     for (const Case& c : cases) {
         GlobalMemory dib = c.make();
@@ -152,8 +164,11 @@ TEST_F(RasterkitInterop, FilesImageMagickWritesReadTheSame) {
     };
     for (const Case& c : cases) {
         const QString file = path(c.name);
-        const QString format = c.headerSize == 12 ? QStringLiteral("BMP2:") : QStringLiteral("BMP3:");
-        ASSERT_EQ(run(QStringLiteral("convert"), QStringList{QStringLiteral("rose:")} + c.args + QStringList{format + file}), 0);
+        const QString format =
+            c.headerSize == 12 ? QStringLiteral("BMP2:") : QStringLiteral("BMP3:");
+        ASSERT_EQ(run(QStringLiteral("convert"),
+                      QStringList{QStringLiteral("rose:")} + c.args + QStringList{format + file}),
+                  0);
         std::uint32_t compression = 0, headerSize = 0;
         ASSERT_EQ(fileBits(file, &compression, &headerSize), c.bits) << c.name;
         ASSERT_EQ(compression, c.compression) << c.name;
@@ -173,17 +188,34 @@ TEST_F(RasterkitInterop, FilesImageMagickWritesReadTheSame) {
 
 TEST_F(RasterkitInterop, Rle4FilesDecodeLikeImageMagickDecodesThem) {
     for (int width : {1, 6, 37, 70}) {
-        GlobalMemory four = makeDib(width, 9, 4, {{0, 0, 0}, {255, 0, 0}, {0, 200, 0}, {0, 0, 180}, {90, 90, 90}},
-                                    [](int x, int y) { return std::uint32_t((x / 4 + y) % 5 == 0 ? 1 : (x * y) % 5); });
+        GlobalMemory four = makeDib(
+            width, 9, 4, {{0, 0, 0}, {255, 0, 0}, {0, 200, 0}, {0, 0, 180}, {90, 90, 90}},
+            [](int x, int y) { return std::uint32_t((x / 4 + y) % 5 == 0 ? 1 : (x * y) % 5); });
         const QByteArray stream = encodeRle4(four.get());
         QByteArray file("BM", 2);
         auto u32 = [&](std::uint32_t v) { file.append(reinterpret_cast<const char*>(&v), 4); };
         auto u16 = [&](std::uint16_t v) { file.append(reinterpret_cast<const char*>(&v), 2); };
         const DibFacts f = factsOf(four.get());
-        u32(std::uint32_t(14 + 40 + 20 + stream.size())); u32(0); u32(14 + 40 + 20);
-        u32(40); u32(std::uint32_t(width)); u32(9); u16(1); u16(4); u32(2); u32(std::uint32_t(stream.size()));
-        u32(2835); u32(2835); u32(5); u32(0);
-        for (const Colour& c : f.table) { file.append(char(c.b)); file.append(char(c.g)); file.append(char(c.r)); file.append(char(0)); }
+        u32(std::uint32_t(14 + 40 + 20 + stream.size()));
+        u32(0);
+        u32(14 + 40 + 20);
+        u32(40);
+        u32(std::uint32_t(width));
+        u32(9);
+        u16(1);
+        u16(4);
+        u32(2);
+        u32(std::uint32_t(stream.size()));
+        u32(2835);
+        u32(2835);
+        u32(5);
+        u32(0);
+        for (const Colour& c : f.table) {
+            file.append(char(c.b));
+            file.append(char(c.g));
+            file.append(char(c.r));
+            file.append(char(0));
+        }
         file.append(stream);
         const QString name = path("rle4.bmp");
         QFile out(name);
