@@ -6,10 +6,6 @@ namespace qv::gif {
 
 namespace {
 
-inline std::uint32_t overflowSlot(std::uint32_t string, std::uint8_t c) {
-    return ((string << 8) ^ c) * 2654435761u >> 19;  // 13 bits
-}
-
 int bitsFor(std::uint32_t code) {
     int bits = 3;
     while (bits < 12 && code >= (1u << bits)) ++bits;
@@ -48,48 +44,13 @@ private:
 
 }  // namespace
 
-void GifLzwEncoder::reset(std::uint32_t firstFree) {
-    firstFree_ = firstFree;
-    std::memset(children_, 0, sizeof children_);
-    std::memset(overflow_, 0, sizeof overflow_);
-}
-
-std::uint32_t GifLzwEncoder::find(std::uint32_t string, std::uint8_t c) const {
-    const std::uint16_t* slots = children_[string];
-    for (int k = 0; k < kChildSlots; ++k) {
-        const std::uint16_t child = slots[k];
-        if (child == 0) return 0;
-        if (suffix_[child] == c) return child;
-    }
-    for (std::uint32_t i = overflowSlot(string, c);; i = (i + 1) & (kOverflowSize - 1)) {
-        const std::uint16_t code = overflow_[i];
-        if (code == 0) return 0;
-        if (prefix_[code] == string && suffix_[code] == c) return code;
-    }
-}
-
-void GifLzwEncoder::add(std::uint32_t code, std::uint32_t string, std::uint8_t c) {
-    prefix_[code] = static_cast<std::uint16_t>(string);
-    suffix_[code] = c;
-    std::uint16_t* slots = children_[string];
-    for (int k = 0; k < kChildSlots; ++k) {
-        if (slots[k] == 0) {
-            slots[k] = static_cast<std::uint16_t>(code);
-            return;
-        }
-    }
-    std::uint32_t i = overflowSlot(string, c);
-    while (overflow_[i] != 0) i = (i + 1) & (kOverflowSize - 1);
-    overflow_[i] = static_cast<std::uint16_t>(code);
-}
-
 void GifLzwEncoder::encode(int minCodeSize, std::span<const std::uint8_t> indices,
                            std::vector<std::uint8_t>& out) {
     const std::uint32_t clearCode = 1u << minCodeSize;
     const std::uint32_t endCode = clearCode + 1;
     std::uint32_t nextFree = clearCode + 2;
     int width = minCodeSize + 1;
-    reset(nextFree);
+    table_.reset(clearCode);
 
     std::vector<std::uint8_t> bytes;
     bytes.reserve(indices.size() / 2 + 64);
@@ -102,20 +63,20 @@ void GifLzwEncoder::encode(int minCodeSize, std::span<const std::uint8_t> indice
         std::uint32_t string = *p++;
         for (; p != end; ++p) {
             const std::uint8_t c = *p;
-            const std::uint32_t found = find(string, c);
+            const std::uint32_t found = table_.find(string, c);
             if (found != 0) {
                 string = found;
                 continue;
             }
             if (nextFree < 4096) {
-                add(nextFree, string, c);
+                table_.add(nextFree, string, c);
                 packer.put(string, width);
                 width = bitsFor(nextFree);
                 ++nextFree;
             } else {
                 packer.put(string, width);
                 nextFree = clearCode + 2;
-                reset(nextFree);
+                table_.reset(clearCode);
                 packer.put(clearCode, width);
                 width = minCodeSize + 1;
             }

@@ -116,10 +116,6 @@ TiffLzwDecoder::Result TiffLzwDecoder::decode(std::span<const std::uint8_t> data
 
 namespace {
 
-inline std::uint32_t overflowSlot(std::uint32_t string, std::uint8_t c) {
-    return ((string << 8) ^ c) * 2654435761u >> 19;  // 13 bits
-}
-
 inline int widthFor(std::uint32_t nextFree) {
     return (nextFree & 0x800) ? 12 : (nextFree & 0x400) ? 11 : (nextFree & 0x200) ? 10 : 9;
 }
@@ -150,47 +146,13 @@ private:
 
 }  // namespace
 
-void TiffLzwEncoder::reset() {
-    std::memset(children_, 0, sizeof children_);
-    std::memset(overflow_, 0, sizeof overflow_);
-}
-
-std::uint32_t TiffLzwEncoder::find(std::uint32_t string, std::uint8_t c) const {
-    const std::uint16_t* slots = children_[string];
-    for (int k = 0; k < kChildSlots; ++k) {
-        const std::uint16_t child = slots[k];
-        if (child == 0) return 0;
-        if (suffix_[child] == c) return child;
-    }
-    for (std::uint32_t i = overflowSlot(string, c);; i = (i + 1) & (kOverflowSize - 1)) {
-        const std::uint16_t code = overflow_[i];
-        if (code == 0) return 0;
-        if (prefix_[code] == string && suffix_[code] == c) return code;
-    }
-}
-
-void TiffLzwEncoder::add(std::uint32_t code, std::uint32_t string, std::uint8_t c) {
-    prefix_[code] = static_cast<std::uint16_t>(string);
-    suffix_[code] = c;
-    std::uint16_t* slots = children_[string];
-    for (int k = 0; k < kChildSlots; ++k) {
-        if (slots[k] == 0) {
-            slots[k] = static_cast<std::uint16_t>(code);
-            return;
-        }
-    }
-    std::uint32_t i = overflowSlot(string, c);
-    while (overflow_[i] != 0) i = (i + 1) & (kOverflowSize - 1);
-    overflow_[i] = static_cast<std::uint16_t>(code);
-}
-
 void TiffLzwEncoder::encode(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& out) {
     const std::size_t start = out.size();
     out.resize(start + worstCase(bytes.size()));
     BitPacker packer(out.data() + start);
     std::uint32_t nextFree = kFirstFree;
     int width = 9;
-    reset();
+    table_.reset(256);
     packer.put(kClear, width);
 
     const std::uint8_t* p = bytes.data();
@@ -199,18 +161,18 @@ void TiffLzwEncoder::encode(std::span<const std::uint8_t> bytes, std::vector<std
         std::uint32_t string = *p++;
         for (; p != end; ++p) {
             const std::uint8_t c = *p;
-            const std::uint32_t found = find(string, c);
+            const std::uint32_t found = table_.find(string, c);
             if (found != 0) {
                 string = found;
                 continue;
             }
             packer.put(string, width);
             if (nextFree < 4094) {
-                add(nextFree, string, c);
+                table_.add(nextFree, string, c);
                 ++nextFree;
                 width = widthFor(nextFree);
             } else {
-                reset();
+                table_.reset(256);
                 packer.put(kClear, width);
                 nextFree = kFirstFree;
                 width = 9;

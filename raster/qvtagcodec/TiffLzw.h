@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "LzwStringTable.h"
+
 namespace qv::tiff {
 
 // The LZW decoder of TIFF strips (codes most significant bit first, the code
@@ -26,26 +28,16 @@ private:
     std::uint32_t length_[4096];
 };
 
-// The LZW encoder of TIFF strips: 12 child slots per code, with an overflow
-// index for codes whose slots are full.
+// The LZW encoder of TIFF strips (strings found through LzwStringTable).
 class TiffLzwEncoder {
 public:
-    static constexpr int kChildSlots = 12;
     // Appends the coded strip (clear code first, end-of-information last).
     void encode(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& out);
     // The most bytes encode() can append for n input bytes.
     static std::size_t worstCase(std::size_t n) { return n + n / 2 + n / 1024 + 64; }
 
 private:
-    void reset();
-    std::uint32_t find(std::uint32_t string, std::uint8_t c) const;
-    void add(std::uint32_t code, std::uint32_t string, std::uint8_t c);
-
-    std::uint16_t prefix_[4096];
-    std::uint8_t suffix_[4096];
-    std::uint16_t children_[4096][kChildSlots];
-    static constexpr std::uint32_t kOverflowSize = 8192;
-    std::uint16_t overflow_[kOverflowSize];
+    LzwStringTable table_;
 };
 
 }  // namespace qv::tiff

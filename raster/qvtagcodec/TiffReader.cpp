@@ -324,13 +324,11 @@ bool TiffReader::decodeStrips(const Input& in, const Tags& tags, std::uint8_t* p
         const std::uint8_t* rows = data.data();
         std::size_t available = data.size();
         if (compression == 5) {
-            std::memset(buffer.data(), 0, capacity);
             const auto result = lzw_->decode(data, buffer.data(), capacity);
             if (!result.ok) return false;
             rows = buffer.data();
             available = result.produced;
         } else if (compression == 32773) {
-            std::memset(buffer.data(), 0, capacity);
             available = PackBits::decode(data, buffer.data(), capacity);
             rows = buffer.data();
         }

@@ -100,11 +100,15 @@ qv::HDIB dib() {
     return block.get();
 }
 
+// The data are made before the first measured iteration.
+void warmUp() { benchmark::DoNotOptimize(file().data()); }
+
 void setRate(benchmark::State& state) {
     state.counters["Mpx/s"] = benchmark::Counter(static_cast<double>(kWidth) * kHeight * state.iterations() / 1e6, benchmark::Counter::kIsRate);
 }
 
 void BM_DecodeOurs(benchmark::State& state) {
+    warmUp();
     SilentSink sink;
     auto reader = std::make_unique<qv::gif::GifReader>(sink);
     for (auto _ : state) {
@@ -115,6 +119,7 @@ void BM_DecodeOurs(benchmark::State& state) {
 }
 
 void BM_DecodeGiflibSlurp(benchmark::State& state) {
+    warmUp();
     for (auto _ : state) {
         Reading in{&file(), 0};
         int error = 0;
@@ -127,6 +132,7 @@ void BM_DecodeGiflibSlurp(benchmark::State& state) {
 }
 
 void BM_EncodeOurs(benchmark::State& state) {
+    warmUp();
     SilentSink sink;
     auto writer = std::make_unique<qv::gif::GifWriter>(sink);
     qv::GlobalLockGuard lock(dib());
@@ -140,6 +146,7 @@ void BM_EncodeOurs(benchmark::State& state) {
 }
 
 void BM_EncodeGiflib(benchmark::State& state) {
+    warmUp();
     for (auto _ : state) {
         auto out = giflibEncode();
         benchmark::DoNotOptimize(out.data());
