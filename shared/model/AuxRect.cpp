@@ -24,7 +24,7 @@ void CAuxRect::AddToRegion(QRegion* region) const {
     const int y = TruncPx(m_para.Top * s + m_ptOrigin.y());
     const int w = TruncPx(m_para.LabelWidth * s + 2);
     const int h = TruncPx(m_para.LabelHeight * s + 2);
-    *region -= QRegion(x, y, w, h);
+    if (IsDrawableShape(w, h)) *region -= QRegion(x, y, w, h);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "model/PixelMath.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
 
@@ -115,13 +116,13 @@ void CDesignCalendar::RenderSheet() {
     m_haveSheet = true;
     m_bmpSheet = QImage();
     const double s = m_dScale;
-    const int hp = static_cast<int>(m_dHeight * s);
-    const int wp = static_cast<int>(m_dWidth * s);
-    if (hp < 1 || wp < 1) return;
+    const int hp = TruncPx(m_dHeight * s);
+    const int wp = TruncPx(m_dWidth * s);
+    if (hp < 1 || wp < 1 || double(hp) * wp > kMaxObjectPixels) return;
     const double q = m_dHeight / 7;
     const double r = m_dWidth / 7;
-    const int cw = static_cast<int>(r * s);
-    const int d = static_cast<int>(q * 0.9 * s);
+    const int cw = TruncPx(r * s);
+    const int d = TruncPx(q * 0.9 * s);
 
     QImage scratch(10, 10, QImage::Format_RGB32);
     auto widest = [&](const QFont& font, int from, int to) {
@@ -133,9 +134,9 @@ void CDesignCalendar::RenderSheet() {
     m_headPx = d;
     m_dayPx = d;
     const int headW = widest(MakeFont(m_strHeadFont, d, m_nHeadWeight, m_bHeadItalic), 0, 6);
-    if (cw < headW) m_headPx = static_cast<int>(q * 0.9 * (double(cw) / headW) * s);
+    if (cw < headW) m_headPx = TruncPx(q * 0.9 * (double(cw) / headW) * s);
     const int dayW = widest(MakeFont(m_strDayFont, d, m_nDayWeight, m_bDayItalic), 7, 41);
-    if (cw < dayW) m_dayPx = static_cast<int>(q * 0.9 * (double(cw) / dayW) * s);
+    if (cw < dayW) m_dayPx = TruncPx(q * 0.9 * (double(cw) / dayW) * s);
     const QFont headFont = MakeFont(m_strHeadFont, m_headPx, m_nHeadWeight, m_bHeadItalic);
     const QFont dayFont = MakeFont(m_strDayFont, m_dayPx, m_nDayWeight, m_bDayItalic);
 
@@ -160,7 +161,7 @@ void CDesignCalendar::RenderSheet() {
         const int px = head ? m_headPx : m_dayPx;
         for (int j = 0; j < m_nCols; ++j) {
             const QString& text = m_cells[std::size_t(i * 7 + j)];
-            const int cx = static_cast<int>(x * s), cy = static_cast<int>(y * s);
+            const int cx = TruncPx(x * s), cy = TruncPx(y * s);
             if (m_bShadow) drawCell(font, fm, px, cx + 2, cy + 2, text, 0);
             const ColorRef color = j == m_nCols - 1 ? m_crLastColumn : head ? m_crHead : m_crColor;
             drawCell(font, fm, px, cx, cy, text, color);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/PixelMath.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
 
@@ -38,9 +39,9 @@ void CDesignImage::Draw(QPainter* dc, bool rebuild) {
         if (m_bmpSource.isAllocated()) {
             const double hp = std::floor(m_dHeight * m_dScale + 0.5);
             const double f = hp / m_bmpSource.height();
-            const int w = static_cast<int>(m_bmpSource.width() * f);
-            const int h = static_cast<int>(m_bmpSource.height() * f);
-            if (w > 0 && h > 0)
+            const int w = TruncPx(m_bmpSource.width() * f);
+            const int h = TruncPx(m_bmpSource.height() * f);
+            if (w > 0 && h > 0 && double(w) * h <= kMaxObjectPixels)
                 sized = (w == m_bmpSource.width() && h == m_bmpSource.height())
                             ? m_bmpSource.image()
                             : m_bmpSource.image().scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "model/PixelMath.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
 
@@ -40,10 +41,10 @@ void CDesignLine::SetPosition(double x, double y) {
 
 void CDesignLine::Draw(QPainter* dc, bool) {
     const double s = m_dScale;
-    const QPoint a(static_cast<int>(m_dStartX * s + m_ptOrigin.x()),
-                   static_cast<int>(m_dStartY * s + m_ptOrigin.y()));
-    const QPoint b(static_cast<int>(m_dEndX * s + m_ptOrigin.x()),
-                   static_cast<int>(m_dEndY * s + m_ptOrigin.y()));
+    const QPoint a(TruncPx(m_dStartX * s + m_ptOrigin.x()),
+                   TruncPx(m_dStartY * s + m_ptOrigin.y()));
+    const QPoint b(TruncPx(m_dEndX * s + m_ptOrigin.x()),
+                   TruncPx(m_dEndY * s + m_ptOrigin.y()));
     dc->save();
     dc->setPen(QPen(QColor(RgbFromColorRef(m_crColor)), 1));
     dc->drawLine(a, b);

@@ -9,6 +9,7 @@
 #include "model/DesignImage.h"
 #include "model/DesignLine.h"
 #include "model/DesignText.h"
+#include "model/PixelMath.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
 
@@ -119,8 +120,8 @@ void CDesignObject::Place() {
     const int uw = m_unrotatedSize.width(), uh = m_unrotatedSize.height();
     const int rw = m_shown.width(), rh = m_shown.height();
     m_ptCentring = QPoint(uw / 2 - rw / 2, uh / 2 - rh / 2);
-    m_ptPixel = QPoint(static_cast<int>(m_dX * m_dScale + m_ptOrigin.x() + m_ptCentring.x()),
-                       static_cast<int>(m_dY * m_dScale + m_ptOrigin.y() + m_ptCentring.y()));
+    m_ptPixel = QPoint(TruncPx(m_dX * m_dScale + m_ptOrigin.x() + m_ptCentring.x()),
+                       TruncPx(m_dY * m_dScale + m_ptOrigin.y() + m_ptCentring.y()));
     m_rcPixel = QRect(m_ptPixel - m_ptCentring, QSize(uw, uh));
     m_rcDrawn = QRect(m_ptPixel, QSize(rw, rh));
 }

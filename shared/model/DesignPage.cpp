@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstring>
 
 #include <QFile>
@@ -171,7 +172,8 @@ void CDesignPage::ApplyLabelSheet() {
     m_dPitchX = p.LabelWidth + p.GapX;
     m_dPitchY = (isRoundSheet(sheet->Kind()) ? p.LabelWidth : p.LabelHeight) + p.GapY;
     m_nFirstLabel = 1;
-    m_nLastLabel = p.Rows * p.Columns;
+    m_nLastLabel = static_cast<std::int32_t>(
+        std::clamp<long long>(static_cast<long long>(p.Rows) * p.Columns, INT32_MIN, INT32_MAX));
 }
 
 QRectF CDesignPage::GetFirstLabelRect() const {
@@ -252,9 +254,10 @@ void CDesignPage::DrawObject(QPainter* dc, CDesignObject* object, bool rebuild) 
         return;
     }
     const double x0 = object->GetX(), y0 = object->GetY();
-    for (int r = 0; r < m_nRows; ++r)
-        for (int c = 0; c < m_nCols; ++c) {
-            const int n = c + r * m_nCols + 1;
+    int walked = 0;
+    for (int r = 0; r < m_nRows && walked < kMaxLabelsWalked; ++r)
+        for (int c = 0; c < m_nCols && walked < kMaxLabelsWalked; ++c, ++walked) {
+            const long long n = c + static_cast<long long>(r) * m_nCols + 1;
             if (n < m_nFirstLabel || n > m_nLastLabel) continue;
             object->SetPosition(x0 + c * m_dPitchX, y0 + r * m_dPitchY);
             object->Draw(dc, rebuild);

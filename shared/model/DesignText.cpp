@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "model/PixelMath.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
 
@@ -65,7 +66,7 @@ void CDesignText::SetHeight(double height) {
 
 int CDesignText::BlockHeightPx(int lines, int fontPx, int spacingPercent) {
     const double pitch = fontPx * 1.5 * (spacingPercent + 70) / 100.0;
-    return static_cast<int>(lines * pitch + lines * fontPx);
+    return TruncPx(lines * pitch + lines * fontPx);
 }
 
 QFont CDesignText::MakeFont(int pixelHeight) const {
@@ -85,8 +86,8 @@ void CDesignText::RenderTextPicture() {
     m_haveText = true;
     m_bmpText = QImage();
     m_untrimmed = QSize();
-    const int h = static_cast<int>(m_dHeight * m_dScale);
-    if (h < 1) return;
+    const int h = TruncPx(m_dHeight * m_dScale);
+    if (h < 1 || double(h) * h > kMaxObjectPixels) return;
     const QFont font = MakeFont(h);
     QImage scratch(10, 10, QImage::Format_RGB32);
     const QFontMetrics fm(font, &scratch);
@@ -103,7 +104,7 @@ void CDesignText::RenderTextPicture() {
     const int W = widest;
     const int H = BlockHeightPx(n, h, m_nLineSpacing);
     m_untrimmed = QSize(W, H);
-    if (W < 1 || H < 1) return;
+    if (W < 1 || H < 1 || double(W) * H > kMaxObjectPixels) return;
 
     QImage pic(W, H, QImage::Format_RGB32);
     pic.fill(RgbFromColorRef(kKeyColor));
@@ -120,7 +121,7 @@ void CDesignText::RenderTextPicture() {
         int x = 0;
         if (m_nAlign == kRight) x = W - lw;
         else if (m_nAlign == kCentre) x = W / 2 - lw / 2;
-        p.drawText(QPoint(x, static_cast<int>(y) + pm.ascent()), line);
+        p.drawText(QPoint(x, TruncPx(y) + pm.ascent()), line);
         y += pitch;
     }
     p.end();

@@ -35,6 +35,7 @@ void CDiscMark::Draw(QPainter* dc) {
     const int r = TruncPx(m_dHoleRadius * s);
     const int k = TruncPx((m_dOuterRadius - m_dHoleRadius) * s);
     const int c = TruncPx(10 * s);
+    if (!IsDrawableShape(R, r)) return;
     dc->save();
     dc->setBrush(Qt::NoBrush);
     dc->setPen(QPen(Qt::black, 1));
@@ -57,6 +58,7 @@ void CDiscMark::AddToRegion(QRegion* region) const {
     const int R = TruncPx(m_dOuterRadius * s);
     const int r = TruncPx(m_dHoleRadius * s);
     const int k = TruncPx((m_dOuterRadius - m_dHoleRadius) * s);
+    if (!IsDrawableShape(R, r)) return;
     *region -= QRegion(x0, y0, 2 * R, 2 * R, QRegion::Ellipse);
     *region += QRegion(x0 + k, y0 + k, 2 * r, 2 * r, QRegion::Ellipse);
 }

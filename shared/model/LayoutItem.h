@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include "model/PixelMath.h"
+
 class QPainter;
 class QRegion;
 
@@ -78,8 +80,5 @@ protected:
     QPoint m_ptOrigin;
     std::int32_t m_bPrintMode = 0;
 };
-
-// Pixel helpers of the items: lengths and positions truncated toward zero.
-inline int TruncPx(double v) { return static_cast<int>(v); }
 
 }  // namespace qv

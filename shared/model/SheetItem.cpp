@@ -28,10 +28,11 @@ int CSheetItem::Read(TemplateStream& file) {
 
 void CSheetItem::WalkLabels(double stepYmm, const std::function<void(int, int)>& f) const {
     const double s = m_dScale;
+    int walked = 0;
     double y = m_para.Top * s + m_ptOrigin.y();
-    for (int r = 0; r < m_para.Rows; ++r) {
+    for (int r = 0; r < m_para.Rows && walked < kMaxLabelsWalked; ++r) {
         double x = m_para.Left * s + m_ptOrigin.x();
-        for (int c = 0; c < m_para.Columns; ++c) {
+        for (int c = 0; c < m_para.Columns && walked < kMaxLabelsWalked; ++c, ++walked) {
             f(TruncPx(x), TruncPx(y));
             x += (m_para.LabelWidth + m_para.GapX) * s;
         }
@@ -45,6 +46,7 @@ void CSheetItem::DrawRectangularLabels(QPainter* dc) {
     dc->save();
     dc->setPen(QPen(Qt::black, 1));
     dc->setBrush(Qt::NoBrush);
+    if (!IsDrawableShape(w, h)) return;
     WalkLabels(m_para.LabelHeight + m_para.GapY, [&](int x, int y) {
         const QPoint pts[5] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
         dc->drawPolyline(pts, 5);
@@ -57,6 +59,7 @@ void CSheetItem::DrawRoundLabels(QPainter* dc) {
     const int d = TruncPx(m_para.LabelWidth * s);
     const int e = TruncPx(m_para.LabelHeight * s);
     const int inset = TruncPx((m_para.LabelWidth - m_para.LabelHeight) * 0.5 * s);
+    if (!IsDrawableShape(d, e)) return;
     dc->save();
     dc->setPen(QPen(Qt::black, 1));
     dc->setBrush(Qt::NoBrush);
@@ -95,6 +98,7 @@ void CSheetItem::DrawCaption(QPainter* dc) {
 void CSheetItem::CutRectangularLabels(QRegion* region) const {
     const int w = TruncPx(m_para.LabelWidth * m_dScale);
     const int h = TruncPx(m_para.LabelHeight * m_dScale);
+    if (!IsDrawableShape(w, h)) return;
     WalkLabels(m_para.LabelHeight + m_para.GapY,
                [&](int x, int y) { *region -= QRegion(x, y, w + 1, h + 1); });
 }
@@ -104,6 +108,7 @@ void CSheetItem::CutRoundLabels(QRegion* region) const {
     const int d = TruncPx(m_para.LabelWidth * s);
     const int e = TruncPx(m_para.LabelHeight * s);
     const int inset = TruncPx((m_para.LabelWidth - m_para.LabelHeight) * 0.5 * s);
+    if (!IsDrawableShape(d, e)) return;
     WalkLabels(m_para.LabelWidth + m_para.GapY, [&](int x, int y) {
         *region -= QRegion(x - 2, y - 2, d + 4, d + 4, QRegion::Ellipse);
         if (e - 4 > 0) *region += QRegion(x + inset + 2, y + inset + 2, e - 4, e - 4, QRegion::Ellipse);

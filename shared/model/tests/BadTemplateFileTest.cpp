@@ -2,7 +2,11 @@
 // unbounded allocation or a read past the end.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include <QDir>
+#include <QPainter>
 
 #include "ByteBuilder.h"
 #include "ModelTestSupport.h"
@@ -136,4 +140,40 @@ TEST(BadTemplateFiles, TheFuzzSeedsAreGoodFiles) {
         EXPECT_EQ(page.Load(seeds.filePath(name)), 0) << name.toStdString();
         EXPECT_GE(page.GetSize(), 1) << name.toStdString();
     }
+}
+
+// Values a file may hold that no design has: the page still loads, draws its
+// preview and renders in bounded time and memory.
+TEST(BadTemplateFiles, HostileValuesLoadAndDrawBounded) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ByteBuilder b;
+    b.header(2).picture(0, 0, {}).f64(210).f64(297);
+    b.objectCommon(1, 1e300, 1e300, -1e300, nan, 3, 0, 0, 0, 0).str("Huge").str("Arial")
+        .u8(0).u8(0).u8(0).u8(0).i32(6).i32(-100000);
+    b.i32(-2);
+    b.objectCommon(3, nan, 1e9, 0, 0, 0, 0, 0, 0, 1).str("Arial").str("Arial").i32(INT32_MIN)
+        .i32(INT32_MAX).i32(-7).f64(nan).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0)
+        .i32(0).i32(0);
+    b.i32(-2);
+    b.objectCommon(4, 0, 0, 0, 0, 0, 0, 0, 0, 0).f64(1e300).f64(-1e300).f64(nan).f64(5);
+    b.i32(-1);
+    // 100663297 rows x 7102825 columns: their product overflows 32 bits
+    b.i32(2).i32(50).f64(0).f64(0).keldor(0, "X", "Y", 7102825, 100663297, 1e-9, 1e-9, 0, 0, 0, 0);
+    b.i32(1000).f64(0).f64(0).keldor(1, "", "", INT32_MAX, INT32_MAX, -5, 1e300, nan, 0, 0, 0);
+    CDesignPage page;
+    ASSERT_EQ(qv::testing::loadFromBytes(page, b.bytes()), 0);
+    int rows, cols, first, last;
+    double px, py;
+    page.GetLabelSheet(&rows, &cols, &px, &py, &first, &last);
+    EXPECT_EQ(last, INT32_MAX);
+    page.RenderPreview();
+    EXPECT_EQ(page.GetPreview().size(), QSize(107, 150));
+    page.SetMultiLabel(true);
+    page.SetOutputRect(0, 0, 210, 297);
+    Bitmap out;
+    EXPECT_TRUE(page.RenderToBitmap(&out, 50, true, false, true));
+    QImage view(600, 800, QImage::Format_RGB32);
+    QPainter dc(&view);
+    page.SetScale(2.5, 25, 25);
+    page.Draw(&dc, 1, -1);
 }

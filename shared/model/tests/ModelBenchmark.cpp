@@ -57,6 +57,9 @@ void BM_RenderToBitmap(benchmark::State& state) {
     }
     state.counters["width"] = out.width();
     state.counters["height"] = out.height();
+    // QV_BENCH_PICTURE=<folder> keeps the rendering for a look.
+    if (const QString folder = qEnvironmentVariable("QV_BENCH_PICTURE"); !folder.isEmpty())
+        out.image().save(folder + QStringLiteral("/busy-sheet-%1dpi.png").arg(state.range(0)));
 }
 BENCHMARK(BM_RenderToBitmap)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
