@@ -226,21 +226,24 @@ ImageStatus ilbmWrite(const QImage& source, int bitsPerPixel, QByteArray& out) {
     QByteArray body;
     body.reserve(static_cast<qsizetype>(planeBytes * planes * height));
     std::vector<std::uint8_t> plane(planeBytes);
+    std::vector<std::uint32_t> values(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (indexed) {
+                values[static_cast<std::size_t>(x)] = line[x];
+            } else {
+                const QRgb c = reinterpret_cast<const QRgb*>(line)[x];
+                values[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>(qRed(c)) |
+                                                      (static_cast<std::uint32_t>(qGreen(c)) << 8) |
+                                                      (static_cast<std::uint32_t>(qBlue(c)) << 16);
+            }
+        }
         for (int p = 0; p < planes; ++p) {
             std::fill(plane.begin(), plane.end(), 0);
-            for (int x = 0; x < width; ++x) {
-                std::uint32_t v;
-                if (indexed) {
-                    v = line[x];
-                } else {
-                    const QRgb c = reinterpret_cast<const QRgb*>(line)[x];
-                    v = static_cast<std::uint32_t>(qRed(c)) | (static_cast<std::uint32_t>(qGreen(c)) << 8) |
-                        (static_cast<std::uint32_t>(qBlue(c)) << 16);
-                }
-                if ((v >> p) & 1) plane[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-            }
+            for (int x = 0; x < width; ++x)
+                if ((values[static_cast<std::size_t>(x)] >> p) & 1)
+                    plane[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
             body.append(reinterpret_cast<const char*>(plane.data()), static_cast<qsizetype>(planeBytes));
         }
     }

@@ -15,12 +15,9 @@ void initialiseOnce() {
         Magick::InitializeMagick(nullptr);
         Magick::ResourceLimits::width(Bitmap::kMaxDimension);
         Magick::ResourceLimits::height(Bitmap::kMaxDimension);
-        // Pixels stay in memory; a file that would need more fails instead of
-        // spilling gigabytes to disk.
-        Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(Bitmap::kMaxPixels) * 2);
-        Magick::ResourceLimits::memory(static_cast<MagickCore::MagickSizeType>(2) << 30);
-        Magick::ResourceLimits::map(static_cast<MagickCore::MagickSizeType>(2) << 30);
-        Magick::ResourceLimits::disk(0);
+        // Memory, map and disk stay as the system's policy caps them (a page at
+        // 600 DPI needs the memory-mapped pixel cache); the picture size is
+        // bounded by the layer's own limits above and the ping before each read.
         Magick::ResourceLimits::listLength(64);
     });
 }
@@ -148,9 +145,18 @@ ImageStatus magickWrite(const QImage& source, int bitsPerPixel, const char* code
     initialiseOnce();
     try {
         const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
-        // Rows of RGB32 are exactly width × 4 bytes, as the constructor expects.
-        Magick::Image image(static_cast<std::size_t>(rgb.width()), static_cast<std::size_t>(rgb.height()), "BGRP",
-                            MagickCore::CharPixel, rgb.constBits());
+        // Rows of RGB32 are exactly width × 4 bytes, as ConstituteImage expects. Called
+        // directly: Magick++'s pixel constructor aborts when the pixel cache cannot be had.
+        MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+        MagickCore::Image* raw =
+            MagickCore::ConstituteImage(static_cast<std::size_t>(rgb.width()), static_cast<std::size_t>(rgb.height()),
+                                        "BGRP", MagickCore::CharPixel, rgb.constBits(), exception);
+        const QString why = QString::fromLocal8Bit(exception->reason ? exception->reason : "");
+        MagickCore::DestroyExceptionInfo(exception);
+        if (!raw)
+            return ImageStatus::failure(ImageStatus::NoMemory,
+                                        QStringLiteral("no memory to write the picture: %1").arg(why));
+        Magick::Image image(raw);  // takes ownership
         image.quiet(true);
         image.magick(coder);
         image.depth(8);

@@ -222,6 +222,18 @@ TEST_F(ImageFileTest, Jpeg2000RateControlModes) {
     EXPECT_LT(t::meanDifference(t::decodeWithImageMagick(path(QStringLiteral("q.j2k"))), picture.image()), 2.0);
 }
 
+TEST_F(ImageFileTest, PageAt600DpiExportsThroughImageMagick) {
+    // An A4 page at 600 DPI needs ImageMagick's memory-mapped pixel cache; its
+    // pixel constructor used to abort the process when that was refused.
+    Bitmap page;
+    ASSERT_TRUE(page.create(4960, 7016, 24).ok());
+    page.fill(0x336699);
+    const QString file = path(QStringLiteral("page.jpg"));
+    const ImageStatus status = ImageFile::save(file, page, qv::kFormatJpeg422, 24);
+    ASSERT_TRUE(status.ok()) << status.reason.toStdString();
+    EXPECT_EQ(t::identify(file, QStringLiteral("%w %h")), QStringLiteral("4960 7016"));
+}
+
 TEST_F(ImageFileTest, SaveRefusesWhatItCannotWrite) {
     const Bitmap picture = t::patternBitmap(5, 5);
     EXPECT_EQ(ImageFile::save(path(QStringLiteral("x.gif")), picture, qv::kFormatGif, 8).code, ImageStatus::UnsupportedFormat);
