@@ -43,7 +43,9 @@ bool loadShared(const QString& path) {
     return false;
 }
 
-void saveShared(const QString& path) { (void)sharedPage().Save(path); }
+void saveShared(const QString& path) {
+    (void)sharedPage().Save(path);
+}
 
 // Removes every item of the given kinds, neighbours included.
 void removeKinds(std::initializer_list<std::int32_t> kinds) {
@@ -73,7 +75,8 @@ const qv::CSheetItemText* firstTextItem() {
 template <std::size_t N>
 void setCut(std::array<char, N>& field, const QByteArray& bytes) {
     field.fill(0);
-    std::memcpy(field.data(), bytes.constData(), std::min<std::size_t>(std::size_t(bytes.size()), N - 1));
+    std::memcpy(field.data(), bytes.constData(),
+                std::min<std::size_t>(std::size_t(bytes.size()), N - 1));
 }
 
 }  // namespace
@@ -115,7 +118,8 @@ qv::HRESULT LQDHelper::AddBkTexture(const QString& bstrLQDFileName_,
     qv::LoadOptions options;
     options.bitsPerPixel = 24;
     options.order = qv::ColorOrder::Bgr;
-    if (!qv::ImageFile::load(bstrBMPFileName_, texture->m_bmpTexture, options).ok()) return qv::S_OK;
+    if (!qv::ImageFile::load(bstrBMPFileName_, texture->m_bmpTexture, options).ok())
+        return qv::S_OK;
     sharedPage().AddItem(std::move(texture));
     saveShared(bstrLQDFileName_);
     return qv::S_OK;

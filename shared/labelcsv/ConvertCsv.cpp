@@ -30,7 +30,8 @@ void ShowCsvConversionReport(const CsvConversionReport& report, QWidget* owner) 
     if (!report.skipped.isEmpty()) {
         QStringList lines = report.skipped.mid(0, kListedProblems);
         if (report.skipped.size() > kListedProblems)
-            lines.append(QStringLiteral("... und %1 weitere Zeilen.").arg(report.skipped.size() - kListedProblems));
+            lines.append(QStringLiteral("... und %1 weitere Zeilen.")
+                             .arg(report.skipped.size() - kListedProblems));
         show(owner, lines.join(u'\n'));
     }
     if (report.outcome == CsvConversionReport::Outcome::SaveFailed) {

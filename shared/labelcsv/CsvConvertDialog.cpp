@@ -12,7 +12,9 @@
 namespace qv {
 namespace {
 
-QString controlName(int id) { return QStringLiteral("control%1").arg(id); }
+QString controlName(int id) {
+    return QStringLiteral("control%1").arg(id);
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ CsvConvertDialog::CsvConvertDialog(QWidget* parent) : QDialog(parent) {
     body->setSpacing(6);
     outer->addLayout(body, 1);
 
-    auto* heading = new QLabel(QStringLiteral("Convert printlayouts from CSV-File to LQD-File!"), this);
+    auto* heading =
+        new QLabel(QStringLiteral("Convert printlayouts from CSV-File to LQD-File!"), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -70,9 +73,17 @@ CsvConvertDialog::CsvConvertDialog(QWidget* parent) : QDialog(parent) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString CsvConvertDialog::csvFile() const { return csvFile_->text(); }
-QString CsvConvertDialog::outputFolder() const { return outputFolder_->text(); }
-void CsvConvertDialog::setCsvFile(const QString& path) { csvFile_->setText(path); }
-void CsvConvertDialog::setOutputFolder(const QString& path) { outputFolder_->setText(path); }
+QString CsvConvertDialog::csvFile() const {
+    return csvFile_->text();
+}
+QString CsvConvertDialog::outputFolder() const {
+    return outputFolder_->text();
+}
+void CsvConvertDialog::setCsvFile(const QString& path) {
+    csvFile_->setText(path);
+}
+void CsvConvertDialog::setOutputFolder(const QString& path) {
+    outputFolder_->setText(path);
+}
 
 }  // namespace qv

@@ -9,7 +9,8 @@
 
 namespace qv {
 
-CsvConversionReport LabelCsvConverter::convertFile(const QString& csvPath, const QString& outputFolder) {
+CsvConversionReport LabelCsvConverter::convertFile(const QString& csvPath,
+                                                   const QString& outputFolder) {
     QFile file(csvPath);
     if (QFileInfo(csvPath).isDir() || !file.open(QIODevice::ReadOnly)) {
         CsvConversionReport report;
@@ -41,7 +42,8 @@ CsvConversionReport LabelCsvConverter::convert(QByteArrayView csv, const QString
             page_.SetPageSize(297.0, 210.0);
         page_.AddText(QString(), QStringLiteral("Arial"), 0.0, 0.5, 0.0, 0.0, 0, 0, 0);
 
-        const QString path = FileNames::join(outputFolder, product.productCode + QStringLiteral(".lqd"));
+        const QString path =
+            FileNames::join(outputFolder, product.productCode + QStringLiteral(".lqd"));
         const int result = page_.Save(path);
         page_.DeleteContents();
         if (result != TemplateCode::kOk) {

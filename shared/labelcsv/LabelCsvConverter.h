@@ -19,10 +19,10 @@ struct CsvConversionReport {
     };
 
     Outcome outcome = Outcome::Done;
-    int count = 0;         // templates written
-    int saveResult = 0;    // the template file's result code when saving failed
-    QString failedFile;    // the template that could not be saved
-    QStringList skipped;   // one reason per line that gave no template
+    int count = 0;        // templates written
+    int saveResult = 0;   // the template file's result code when saving failed
+    QString failedFile;   // the template that could not be saved
+    QStringList skipped;  // one reason per line that gave no template
 };
 
 // Turns a label-product list into one template file per product, on a design

@@ -1,11 +1,11 @@
 #include "labelcsv/LabelProduct.h"
 
+#include <locale.h>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 #include "model/DiscSheetItemText.h"
 #include "platform/WinText.h"
@@ -49,7 +49,8 @@ enum Field : int {
 template <std::size_t N>
 void setCut(std::array<char, N>& field, const QByteArray& bytes) {
     field.fill(0);
-    std::memcpy(field.data(), bytes.constData(), std::min<std::size_t>(std::size_t(bytes.size()), N - 1));
+    std::memcpy(field.data(), bytes.constData(),
+                std::min<std::size_t>(std::size_t(bytes.size()), N - 1));
 }
 
 }  // namespace
@@ -97,8 +98,9 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
         const QString text = QString::fromUtf8(raw);
         const auto bytes = WinText::encode(text);
         if (!bytes) {
-            out.problem = QStringLiteral("%1, Feld %2: \"%3\" enthält Zeichen ohne Windows-1252-Form, "
-                                         "die Zeile wird übersprungen.")
+            out.problem = QStringLiteral(
+                              "%1, Feld %2: \"%3\" enthält Zeichen ohne Windows-1252-Form, "
+                              "die Zeile wird übersprungen.")
                               .arg(where)
                               .arg(i)
                               .arg(text);
@@ -110,16 +112,18 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
 
     out.productCode = WinText::decode(f[kCode]);
     if (!isSafeProductCode(out.productCode)) {
-        out.problem = QStringLiteral("%1: Der Produktcode \"%2\" benennt keine Datei im Zielordner "
-                                     "(\"/\", \"\\\" und \"..\" sind nicht erlaubt), die Zeile wird "
-                                     "übersprungen.")
+        out.problem = QStringLiteral(
+                          "%1: Der Produktcode \"%2\" benennt keine Datei im Zielordner "
+                          "(\"/\", \"\\\" und \"..\" sind nicht erlaubt), die Zeile wird "
+                          "übersprungen.")
                           .arg(where, out.productCode);
         return out;
     }
     for (int i : {kText1, kText2, kText3}) {
         if (f[i].size() > CSheetItemText::kMaxTextBytes) {
-            out.problem = QStringLiteral("%1, Feld %2: Der Text ist länger als %3 Zeichen, die Zeile "
-                                         "wird übersprungen.")
+            out.problem = QStringLiteral(
+                              "%1, Feld %2: Der Text ist länger als %3 Zeichen, die Zeile "
+                              "wird übersprungen.")
                               .arg(where)
                               .arg(i)
                               .arg(CSheetItemText::kMaxTextBytes);
@@ -145,10 +149,14 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
         int field;
         double* target;
     };
-    const Length lengths[] = {{kSheetWidth, &p.SheetWidth}, {kSheetHeight, &p.SheetHeight},
-                              {kLabelWidth, &p.LabelWidth}, {heightField, &p.LabelHeight},
-                              {kLeft, &p.Left},             {kTop, &p.Top},
-                              {kGapX, &p.GapX},             {kGapY, &p.GapY}};
+    const Length lengths[] = {{kSheetWidth, &p.SheetWidth},
+                              {kSheetHeight, &p.SheetHeight},
+                              {kLabelWidth, &p.LabelWidth},
+                              {heightField, &p.LabelHeight},
+                              {kLeft, &p.Left},
+                              {kTop, &p.Top},
+                              {kGapX, &p.GapX},
+                              {kGapY, &p.GapY}};
     for (const Length& l : lengths) *l.target = toDouble(f[l.field]);
     p.Right = p.Left;
     p.Bottom = p.Top;
@@ -161,8 +169,9 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
     // for hours; such a line is refused instead.
     for (const Length& l : lengths) {
         if (!(std::fabs(*l.target) <= kMaxLengthMm)) {
-            out.problem = QStringLiteral("%1, Feld %2: \"%3\" ist keine Länge zwischen -%4 und %4 mm, "
-                                         "die Zeile wird übersprungen.")
+            out.problem = QStringLiteral(
+                              "%1, Feld %2: \"%3\" ist keine Länge zwischen -%4 und %4 mm, "
+                              "die Zeile wird übersprungen.")
                               .arg(where)
                               .arg(l.field)
                               .arg(WinText::decode(f[l.field]))
@@ -173,8 +182,9 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
     for (int i : {kColumns, kRows}) {
         const int v = i == kColumns ? p.Columns : p.Rows;
         if (v < 0 || v > kMaxLabelsPerLine) {
-            out.problem = QStringLiteral("%1, Feld %2: %3 Etiketten liegen nicht zwischen 0 und %4, "
-                                         "die Zeile wird übersprungen.")
+            out.problem = QStringLiteral(
+                              "%1, Feld %2: %3 Etiketten liegen nicht zwischen 0 und %4, "
+                              "die Zeile wird übersprungen.")
                               .arg(where)
                               .arg(i)
                               .arg(v)

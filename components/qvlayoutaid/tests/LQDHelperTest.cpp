@@ -37,8 +37,10 @@ QByteArray readBytes(const QString& path) {
 class LQDHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(inst_.registerComponent(qv::testing::TempInstallation::built("qvlayoutaid.so")));
-        ASSERT_EQ(qv::Components::create(QString::fromLatin1(ILQDHelper::kProgId), helper), qv::S_OK)
+        ASSERT_TRUE(
+            inst_.registerComponent(qv::testing::TempInstallation::built("qvlayoutaid.so")));
+        ASSERT_EQ(qv::Components::create(QString::fromLatin1(ILQDHelper::kProgId), helper),
+                  qv::S_OK)
             << qv::Components::lastLoaderError().toStdString();
         ASSERT_TRUE(helper);
         file = inst_.path(QStringLiteral("qvdata/drv/labels/test.lqd"));
@@ -87,7 +89,9 @@ protected:
 
 TEST_F(LQDHelperTest, CreatedByBothProgIdsAndTheClassId) {
     qv::ComPtr<ILQDHelper> byIndependent, byClsid;
-    EXPECT_EQ(qv::Components::create(QString::fromLatin1(ILQDHelper::kIndependentProgId), byIndependent), qv::S_OK);
+    EXPECT_EQ(
+        qv::Components::create(QString::fromLatin1(ILQDHelper::kIndependentProgId), byIndependent),
+        qv::S_OK);
     EXPECT_EQ(qv::Components::create(ILQDHelper::kClsid, byClsid), qv::S_OK);
     EXPECT_TRUE(byIndependent);
     EXPECT_TRUE(byClsid);
@@ -96,12 +100,13 @@ TEST_F(LQDHelperTest, CreatedByBothProgIdsAndTheClassId) {
 TEST_F(LQDHelperTest, ClearAuxLinesRemovesConsecutiveGuideLines) {
     writeTemplate({CLayoutItem::kSheetItemText, kLine, kLine, CLayoutItem::kSheetItem, kLine});
     EXPECT_EQ(helper->ClearAuxLines(file), qv::S_OK);
-    EXPECT_EQ(storedKinds(), (Kinds{CLayoutItem::kSheetItemText, CLayoutItem::kSheetItem, kTexture}));
+    EXPECT_EQ(storedKinds(),
+              (Kinds{CLayoutItem::kSheetItemText, CLayoutItem::kSheetItem, kTexture}));
 }
 
 TEST_F(LQDHelperTest, ClearAdjustmentItemsThenTheFirstRemainingBlock) {
-    writeTemplate({CLayoutItem::kSheetItemText, CLayoutItem::kDiscSheetItem, kLine, CLayoutItem::kSheetItem,
-                   CLayoutItem::kDiscSheetItemText},
+    writeTemplate({CLayoutItem::kSheetItemText, CLayoutItem::kDiscSheetItem, kLine,
+                   CLayoutItem::kSheetItem, CLayoutItem::kDiscSheetItemText},
                   [](int i, CLayoutItem& item) {
                       auto& para = dynamic_cast<qv::CSheetItem&>(item).m_para;
                       para.Left = 3.0 + i;
@@ -164,8 +169,13 @@ TEST_F(LQDHelperTest, GetKeldorParameterIsNullWithoutATemplateOrABlock) {
 }
 
 TEST_F(LQDHelperTest, SetKeldorParaStringsCutsAndSkipsGuideRectangles) {
-    const Kinds kinds = {CLayoutItem::kSheetItem, CLayoutItem::kSheetItemText, CLayoutItem::kDiscSheetItem,
-                         kLine, kTexture, CLayoutItem::kAuxRect, CLayoutItem::kDiscSheetItemText,
+    const Kinds kinds = {CLayoutItem::kSheetItem,
+                         CLayoutItem::kSheetItemText,
+                         CLayoutItem::kDiscSheetItem,
+                         kLine,
+                         kTexture,
+                         CLayoutItem::kAuxRect,
+                         CLayoutItem::kDiscSheetItemText,
                          CLayoutItem::kDiscMark};
     writeTemplate(kinds);
     EXPECT_EQ(helper->SetKeldorParaStrings(file, QStringLiteral("ABCDEFGHIJKL"), QString(70, u'd'),
@@ -196,14 +206,16 @@ TEST_F(LQDHelperTest, SetKeldorParaStringsCutsAndSkipsGuideRectangles) {
 TEST_F(LQDHelperTest, SetKeldorParaStringsRefusesTextsWithoutWindows1252Form) {
     writeTemplate({CLayoutItem::kSheetItem});
     const QByteArray before = readBytes(file);
-    helper->SetKeldorParaStrings(file, QStringLiteral("1234"), QStringLiteral("Haken ✓"), QString(), QString());
+    helper->SetKeldorParaStrings(file, QStringLiteral("1234"), QStringLiteral("Haken ✓"), QString(),
+                                 QString());
     EXPECT_EQ(readBytes(file), before);
 }
 
 TEST_F(LQDHelperTest, ThreeAuxLinesAddThreeLinesAndThreeEmptyTextures) {
     writeTemplate({CLayoutItem::kSheetItemText});
     for (int i = 0; i < 3; ++i) helper->AddAuxLine(file, 10.0 + i, 20.0, 30.5, 40.0 + i);
-    EXPECT_EQ(storedKinds(), (Kinds{CLayoutItem::kSheetItemText, kTexture, kLine, kTexture, kLine, kTexture, kLine}));
+    EXPECT_EQ(storedKinds(), (Kinds{CLayoutItem::kSheetItemText, kTexture, kLine, kTexture, kLine,
+                                    kTexture, kLine}));
     const auto page = loadStored();
     for (int i = 0; i < 3; ++i) {
         qv::KeldorPara expected;
@@ -250,7 +262,9 @@ TEST_F(LQDHelperTest, AddBkTextureLeavesTheTemplateWhenThePictureDoesNotLoad) {
 
 TEST_F(LQDHelperTest, ClearBkTexturesRemovesEveryTexture) {
     writeTemplate({kTexture, CLayoutItem::kSheetItemText, kTexture}, [](int i, CLayoutItem& item) {
-        if (i == 0) dynamic_cast<qv::CBkTexture&>(item).m_bmpTexture = qv::Bitmap(QImage(2, 2, QImage::Format_RGB32), 24);
+        if (i == 0)
+            dynamic_cast<qv::CBkTexture&>(item).m_bmpTexture =
+                qv::Bitmap(QImage(2, 2, QImage::Format_RGB32), 24);
     });
     helper->ClearBkTextures(file);
     EXPECT_EQ(storedKinds(), Kinds{CLayoutItem::kSheetItemText});
@@ -265,10 +279,12 @@ struct TextsCase {
 class LQDHelperTexts : public LQDHelperTest, public ::testing::WithParamInterface<TextsCase> {};
 
 TEST_P(LQDHelperTexts, GetItemTextsOfTheFirstItem) {
-    writeTemplate({GetParam().firstKind, CLayoutItem::kSheetItemText}, [](int i, CLayoutItem& item) {
+    writeTemplate({GetParam().firstKind, CLayoutItem::kSheetItemText}, [](int i,
+                                                                          CLayoutItem& item) {
         auto& sheetItem = dynamic_cast<qv::CSheetItem&>(item);
         sheetItem.m_para.setProductCode(i == 0 ? QStringLiteral("1234H") : QStringLiteral("9999"));
-        sheetItem.m_para.setProductDescription(i == 0 ? QStringLiteral("Grußkarten") : QStringLiteral("other"));
+        sheetItem.m_para.setProductDescription(i == 0 ? QStringLiteral("Grußkarten")
+                                                      : QStringLiteral("other"));
         if (auto* t = dynamic_cast<qv::CSheetItemText*>(&item)) {
             t->m_strText1 = i == 0 ? QStringLiteral("eins") : QStringLiteral("x1");
             t->m_strText2 = i == 0 ? QStringLiteral("zwei") : QStringLiteral("x2");
@@ -290,16 +306,21 @@ TEST_P(LQDHelperTexts, GetItemTextsOfTheFirstItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LQDHelperTexts,
-    ::testing::Values(
-        TextsCase{"rectangular_with_texts", CLayoutItem::kSheetItemText, {"eins", "zwei", "Glückwunschkarten"}},
-        TextsCase{"round_with_texts", CLayoutItem::kDiscSheetItemText, {"eins", "zwei", "Glückwunschkarten"}},
-        TextsCase{"without_texts", CLayoutItem::kSheetItem, {"", "", ""}}),
+    ::testing::Values(TextsCase{"rectangular_with_texts",
+                                CLayoutItem::kSheetItemText,
+                                {"eins", "zwei", "Glückwunschkarten"}},
+                      TextsCase{"round_with_texts",
+                                CLayoutItem::kDiscSheetItemText,
+                                {"eins", "zwei", "Glückwunschkarten"}},
+                      TextsCase{"without_texts", CLayoutItem::kSheetItem, {"", "", ""}}),
     [](const ::testing::TestParamInfo<TextsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LQDHelperTest, GetItemTextsWithoutATemplateLeavesCodeAndDescription) {
     QString t1 = "a", t2 = "b", t3 = "c", code = "keep", description = "keep too";
-    helper->GetItemTexts(inst_.path(QStringLiteral("missing.lqd")), &t1, &t2, &t3, &code, &description);
-    EXPECT_EQ((QStringList{t1, t2, t3, code, description}), (QStringList{"", "", "", "keep", "keep too"}));
+    helper->GetItemTexts(inst_.path(QStringLiteral("missing.lqd")), &t1, &t2, &t3, &code,
+                         &description);
+    EXPECT_EQ((QStringList{t1, t2, t3, code, description}),
+              (QStringList{"", "", "", "keep", "keep too"}));
     QString text = "x";
     helper->GetItemText3(inst_.path(QStringLiteral("missing.lqd")), &text);
     EXPECT_EQ(text, QString());
@@ -323,12 +344,16 @@ struct Change {
 
 const Change kChanges[] = {
     {"ClearAuxLines", [](ILQDHelper& h, const QString& f, const QString&) { h.ClearAuxLines(f); }},
-    {"AddAuxLine", [](ILQDHelper& h, const QString& f, const QString&) { h.AddAuxLine(f, 1, 2, 3, 4); }},
-    {"AddBkTexture", [](ILQDHelper& h, const QString& f, const QString& p) { h.AddBkTexture(f, p); }},
-    {"ClearBkTextures", [](ILQDHelper& h, const QString& f, const QString&) { h.ClearBkTextures(f); }},
-    {"ClearAdjustmentItems", [](ILQDHelper& h, const QString& f, const QString&) { h.ClearAdjustmentItems(f); }},
-    {"SetKeldorParaStrings",
-     [](ILQDHelper& h, const QString& f, const QString&) { h.SetKeldorParaStrings(f, "1", "2", "3", "4"); }},
+    {"AddAuxLine",
+     [](ILQDHelper& h, const QString& f, const QString&) { h.AddAuxLine(f, 1, 2, 3, 4); }},
+    {"AddBkTexture",
+     [](ILQDHelper& h, const QString& f, const QString& p) { h.AddBkTexture(f, p); }},
+    {"ClearBkTextures",
+     [](ILQDHelper& h, const QString& f, const QString&) { h.ClearBkTextures(f); }},
+    {"ClearAdjustmentItems",
+     [](ILQDHelper& h, const QString& f, const QString&) { h.ClearAdjustmentItems(f); }},
+    {"SetKeldorParaStrings", [](ILQDHelper& h, const QString& f,
+                                const QString&) { h.SetKeldorParaStrings(f, "1", "2", "3", "4"); }},
 };
 
 TEST_F(LQDHelperTest, AFileThatDoesNotLoadIsNeverRewritten) {
@@ -343,7 +368,9 @@ TEST_F(LQDHelperTest, AFileThatDoesNotLoadIsNeverRewritten) {
     QByteArray badHeader = good;
     badHeader[12] = '2';
     QByteArray cutInItems = good.left(good.size() - 30);
-    const Broken broken[] = {{"header", badHeader}, {"cut_in_the_items", cutInItems}, {"cut_after_header", good.left(21)}};
+    const Broken broken[] = {{"header", badHeader},
+                             {"cut_in_the_items", cutInItems},
+                             {"cut_after_header", good.left(21)}};
     for (const Change& change : kChanges) {
         for (const Broken& b : broken) {
             SCOPED_TRACE(std::string(change.name) + " / " + b.name);

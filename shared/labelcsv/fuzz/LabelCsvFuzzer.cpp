@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qv::CsvLine line;
         int previous = 0;
         while (reader.next(&line)) {
-            if (line.lineNumber <= previous || line.fields.size() > qv::CsvLine::kFieldCount) __builtin_trap();
+            if (line.lineNumber <= previous || line.fields.size() > qv::CsvLine::kFieldCount)
+                __builtin_trap();
             previous = line.lineNumber;
             const qv::LabelProduct product = qv::LabelProduct::fromLine(line, encoding);
             if (product.item) {

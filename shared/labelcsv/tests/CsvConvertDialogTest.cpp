@@ -18,7 +18,8 @@
 namespace {
 
 QString fixture(const char* name) {
-    return QStringLiteral(QV_SOURCE_DIR "/shared/labelcsv/tests/fixtures/") + QString::fromLatin1(name);
+    return QStringLiteral(QV_SOURCE_DIR "/shared/labelcsv/tests/fixtures/") +
+           QString::fromLatin1(name);
 }
 
 QLineEdit* edit(QDialog& dialog, int id) {
@@ -38,7 +39,8 @@ protected:
     }
 
     // Shows the tool; `answer` fills in and closes the dialog.
-    void runTool(const std::function<int(QDialog&)>& answer, const std::function<void()>& start = {}) {
+    void runTool(const std::function<int(QDialog&)>& answer,
+                 const std::function<void()>& start = {}) {
         qv::ScopedMessageHandler handler(
             [&](const qv::MessageRequest& r) {
                 messages_ << r.text;
@@ -80,7 +82,8 @@ protected:
 
 TEST_F(CsvConvertDialogTest, StartConversionConvertsTheList) {
     runTool([&](QDialog& d) {
-        return fillAndPress(d, fixture("lf-only-lines.csv"), out_, qv::CsvConvertDialog::kStartButton);
+        return fillAndPress(d, fixture("lf-only-lines.csv"), out_,
+                            qv::CsvConvertDialog::kStartButton);
     });
     EXPECT_EQ(dialogs_, 1);
     EXPECT_EQ(messages_, QStringList{QStringLiteral("Es wurden 3 Vorlagen erstellt")});
@@ -89,7 +92,8 @@ TEST_F(CsvConvertDialogTest, StartConversionConvertsTheList) {
 
 TEST_F(CsvConvertDialogTest, CancelDoesNothing) {
     runTool([&](QDialog& d) {
-        return fillAndPress(d, fixture("lf-only-lines.csv"), out_, qv::CsvConvertDialog::kCancelButton);
+        return fillAndPress(d, fixture("lf-only-lines.csv"), out_,
+                            qv::CsvConvertDialog::kCancelButton);
     });
     EXPECT_TRUE(messages_.isEmpty());
     EXPECT_TRUE(QDir(out_).entryList(QDir::Files).isEmpty());
@@ -97,7 +101,8 @@ TEST_F(CsvConvertDialogTest, CancelDoesNothing) {
 
 TEST_F(CsvConvertDialogTest, EmptyOutputFolderDoesNothing) {
     runTool([&](QDialog& d) {
-        return fillAndPress(d, fixture("lf-only-lines.csv"), QString(), qv::CsvConvertDialog::kStartButton);
+        return fillAndPress(d, fixture("lf-only-lines.csv"), QString(),
+                            qv::CsvConvertDialog::kStartButton);
     });
     EXPECT_TRUE(messages_.isEmpty());
 }
@@ -110,8 +115,10 @@ TEST_F(CsvConvertDialogTest, ShowsTheToolsTexts) {
     EXPECT_TRUE(texts.contains(QStringLiteral("Filename and path of the CSV-File.")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Pathname to create the CSV-File.")));
     ASSERT_TRUE(button(dialog, qv::CsvConvertDialog::kStartButton));
-    EXPECT_EQ(button(dialog, qv::CsvConvertDialog::kStartButton)->text(), QStringLiteral("Start conversion"));
-    EXPECT_EQ(button(dialog, qv::CsvConvertDialog::kCancelButton)->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(button(dialog, qv::CsvConvertDialog::kStartButton)->text(),
+              QStringLiteral("Start conversion"));
+    EXPECT_EQ(button(dialog, qv::CsvConvertDialog::kCancelButton)->text(),
+              QStringLiteral("Cancel"));
 
     dialog.setCsvFile(QStringLiteral("/home/user/labels/products.csv"));
     dialog.setOutputFolder(QStringLiteral("/home/user/labels/out"));
@@ -140,7 +147,10 @@ TEST_F(CsvConvertDialogTest, CtrlAltShiftIOpensTheTool) {
             return fillAndPress(d, fixture("last-line-without-line-end.csv"), out_,
                                 qv::CsvConvertDialog::kStartButton);
         },
-        [&] { QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier); });
+        [&] {
+            QTest::keyClick(&window, Qt::Key_I,
+                            Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        });
     EXPECT_EQ(seen, QStringLiteral("qvcomposer-262"));
     EXPECT_EQ(messages_, QStringList{QStringLiteral("Es wurden 2 Vorlagen erstellt")});
 }

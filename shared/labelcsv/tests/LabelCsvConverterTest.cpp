@@ -18,7 +18,8 @@
 namespace {
 
 QString fixture(const char* name) {
-    return QStringLiteral(QV_SOURCE_DIR "/shared/labelcsv/tests/fixtures/") + QString::fromLatin1(name);
+    return QStringLiteral(QV_SOURCE_DIR "/shared/labelcsv/tests/fixtures/") +
+           QString::fromLatin1(name);
 }
 
 // Runs the tool's conversion without its dialog and records its message boxes.
@@ -43,13 +44,15 @@ protected:
     }
 
     QStringList written() const {
-        return QDir(out_).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        return QDir(out_).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                    QDir::Name);
     }
 
     // The template as a fresh page loads it.
     std::unique_ptr<qv::CDesignPage> load(const QString& name) {
         auto page = std::make_unique<qv::CDesignPage>();
-        EXPECT_EQ(page->Load(QDir(out_).filePath(name)), qv::TemplateCode::kOk) << name.toStdString();
+        EXPECT_EQ(page->Load(QDir(out_).filePath(name)), qv::TemplateCode::kOk)
+            << name.toStdString();
         return page;
     }
 
@@ -63,14 +66,17 @@ protected:
 };
 
 TEST_F(ConvertCsvTest, HeaderOnlyMakesNoTemplate) {
-    EXPECT_EQ(run(fixture("header-only.csv")), QStringList{QStringLiteral("Es wurden 0 Vorlagen erstellt")});
+    EXPECT_EQ(run(fixture("header-only.csv")),
+              QStringList{QStringLiteral("Es wurden 0 Vorlagen erstellt")});
     EXPECT_TRUE(written().isEmpty());
 }
 
 TEST_F(ConvertCsvTest, EachProductGivesATemplateNamedAfterItsWholeCode) {
-    EXPECT_EQ(run(fixture("products-crlf.csv")), QStringList{QStringLiteral("Es wurden 6 Vorlagen erstellt")});
+    EXPECT_EQ(run(fixture("products-crlf.csv")),
+              QStringList{QStringLiteral("Es wurden 6 Vorlagen erstellt")});
     // 1204 has no description and is passed over.
-    EXPECT_EQ(written(), (QStringList{"1201.lqd", "1202.lqd", "1203.lqd", "1205.lqd", "4101.lqd", "ABCDEFGHIJKL.lqd"}));
+    EXPECT_EQ(written(), (QStringList{"1201.lqd", "1202.lqd", "1203.lqd", "1205.lqd", "4101.lqd",
+                                      "ABCDEFGHIJKL.lqd"}));
 }
 
 TEST_F(ConvertCsvTest, TemplateHoldsTheSheetItemAndAnEmptyArialText) {
@@ -150,7 +156,8 @@ struct LineEndCase {
     QStringList files;
 };
 
-class ConvertCsvLineEnds : public ConvertCsvTest, public ::testing::WithParamInterface<LineEndCase> {};
+class ConvertCsvLineEnds : public ConvertCsvTest,
+                           public ::testing::WithParamInterface<LineEndCase> {};
 
 // A line ending in LF alone does not swallow the next; a last line without
 // its line end is converted.
@@ -161,14 +168,16 @@ TEST_P(ConvertCsvLineEnds, EveryProductLineIsConverted) {
     EXPECT_EQ(written(), c.files);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, ConvertCsvLineEnds,
-                         ::testing::Values(LineEndCase{"lf-only-lines.csv", {"2001.lqd", "2002.lqd", "2003.lqd"}},
-                                           LineEndCase{"last-line-without-line-end.csv", {"3001.lqd", "3002.lqd"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ConvertCsvLineEnds,
+    ::testing::Values(LineEndCase{"lf-only-lines.csv", {"2001.lqd", "2002.lqd", "2003.lqd"}},
+                      LineEndCase{"last-line-without-line-end.csv", {"3001.lqd", "3002.lqd"}}));
 
 TEST_F(ConvertCsvTest, ShortLineIsReportedAndSkipped) {
-    EXPECT_EQ(run(fixture("short-line-between-products.csv")),
-              (QStringList{QStringLiteral("Zeile 3: nur 3 von 21 Feldern, die Zeile wird übersprungen."),
-                           QStringLiteral("Es wurden 2 Vorlagen erstellt")}));
+    EXPECT_EQ(
+        run(fixture("short-line-between-products.csv")),
+        (QStringList{QStringLiteral("Zeile 3: nur 3 von 21 Feldern, die Zeile wird übersprungen."),
+                     QStringLiteral("Es wurden 2 Vorlagen erstellt")}));
     EXPECT_EQ(written(), (QStringList{"4001.lqd", "4003.lqd"}));
 }
 
@@ -177,20 +186,25 @@ TEST_F(ConvertCsvTest, CodesLeavingTheOutputFolderAreRefused) {
     ASSERT_EQ(messages.size(), 2);
     const QStringList problems = messages[0].split(u'\n');
     ASSERT_EQ(problems.size(), 4);
-    const char* expected[] = {"Zeile 2: Der Produktcode \"../5001\"", "Zeile 3: Der Produktcode \"sub/5002\"",
-                              "Zeile 4: Der Produktcode \"..\\5003\"", "Zeile 6: Der Produktcode \"50..05\""};
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(problems[i].startsWith(QString::fromLatin1(expected[i]))) << problems[i].toStdString();
+    const char* expected[] = {
+        "Zeile 2: Der Produktcode \"../5001\"", "Zeile 3: Der Produktcode \"sub/5002\"",
+        "Zeile 4: Der Produktcode \"..\\5003\"", "Zeile 6: Der Produktcode \"50..05\""};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(problems[i].startsWith(QString::fromLatin1(expected[i])))
+            << problems[i].toStdString();
     EXPECT_EQ(messages[1], QStringLiteral("Es wurden 1 Vorlagen erstellt"));
     EXPECT_EQ(written(), QStringList{"5004.lqd"});
     // Nothing beside the output folder either.
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"out"});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"out"});
 }
 
 TEST_F(ConvertCsvTest, MissingListIsReported) {
     page_.AddText(QStringLiteral("kept"), QStringLiteral("Arial"), 0, 5, 10, 10, 0, 0, 0);
     EXPECT_EQ(run(dir_.filePath(QStringLiteral("missing.csv"))),
               QStringList{QStringLiteral("Datei kann nicht geöffnet werden!")});
-    EXPECT_EQ(run(dir_.path()), QStringList{QStringLiteral("Datei kann nicht geöffnet werden!")});  // a folder
+    EXPECT_EQ(run(dir_.path()),
+              QStringList{QStringLiteral("Datei kann nicht geöffnet werden!")});  // a folder
     EXPECT_EQ(page_.GetSize(), 1);
     EXPECT_TRUE(written().isEmpty());
 }
@@ -209,7 +223,8 @@ TEST_F(ConvertCsvTest, ReadOnlyOutputFolderShowsResultMinus100) {
     if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
     ASSERT_TRUE(QFile::setPermissions(out_, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QStringList messages = run(fixture("lf-only-lines.csv"));
-    QFile::setPermissions(out_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(out_,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Result : -100")});
     EXPECT_TRUE(written().isEmpty());
 }

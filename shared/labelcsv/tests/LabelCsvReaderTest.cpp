@@ -32,7 +32,8 @@ std::vector<ReadLine> readAll(const QByteArray& data) {
     std::vector<ReadLine> out;
     qv::CsvLine line;
     while (reader.next(&line))
-        out.push_back({line.lineNumber, int(line.fields.size()), line.fields.first(), line.fields.last()});
+        out.push_back(
+            {line.lineNumber, int(line.fields.size()), line.fields.first(), line.fields.last()});
     return out;
 }
 
@@ -56,8 +57,7 @@ const QByteArray kHeader = line21("code", "text3");
 INSTANTIATE_TEST_SUITE_P(
     Lists, LabelCsvReaderTest,
     ::testing::Values(
-        ReaderCase{"empty", "", {}},
-        ReaderCase{"header_only", kHeader + "\r\n", {}},
+        ReaderCase{"empty", "", {}}, ReaderCase{"header_only", kHeader + "\r\n", {}},
         ReaderCase{"header_without_line_end", kHeader, {}},
         ReaderCase{"crlf_lines",
                    kHeader + "\r\n" + line21("A1") + "\r\n" + line21("A2") + "\r\n",
@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"last_line_without_line_end",
                    kHeader + "\r\n" + line21("C1") + "\r\n" + line21("C2", "end"),
                    {{2, 21, "C1", "G"}, {3, 21, "C2", "end"}}},
-        ReaderCase{"last_line_ends_in_cr", kHeader + "\r\n" + line21("C3", "x") + "\r", {{2, 21, "C3", "x"}}},
+        ReaderCase{"last_line_ends_in_cr",
+                   kHeader + "\r\n" + line21("C3", "x") + "\r",
+                   {{2, 21, "C3", "x"}}},
         ReaderCase{"fields_beyond_21_ignored",
                    kHeader + "\r\n" + line21("D1") + ";extra;more\r\n" + line21("D2") + "\r\n",
                    {{2, 21, "D1", "G"}, {3, 21, "D2", "G"}}},
@@ -83,22 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"short_line_kept_apart",
                    kHeader + "\r\n" + line21("F1") + "\r\nF2;b;c\r\n" + line21("F3") + "\r\n",
                    {{2, 21, "F1", "G"}, {3, 3, "F2", "c"}, {4, 21, "F3", "G"}}},
-        ReaderCase{"short_last_line", kHeader + "\n" + line21("F4") + "\nF5;b", {{2, 21, "F4", "G"}, {3, 2, "F5", "b"}}},
+        ReaderCase{"short_last_line",
+                   kHeader + "\n" + line21("F4") + "\nF5;b",
+                   {{2, 21, "F4", "G"}, {3, 2, "F5", "b"}}},
         ReaderCase{"blank_lines_passed_over",
                    kHeader + "\n\n\r\n" + line21("G1") + "\n\n",
                    {{4, 21, "G1", "G"}}},
         ReaderCase{"empty_fields", kHeader + "\n;;;;;;;;;;;;;;;;;;;;\n", {{2, 21, "", ""}}},
-        ReaderCase{"header_short_still_one_line", "h;h\r\n" + line21("H1") + "\r\n", {{2, 21, "H1", "G"}}}),
+        ReaderCase{"header_short_still_one_line",
+                   "h;h\r\n" + line21("H1") + "\r\n",
+                   {{2, 21, "H1", "G"}}}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
 
 TEST(LabelCsvReader, FieldsHoldRawBytes) {
-    const QByteArray data = "h\r\n" + line21("wei\xdf", "Gl\xfc" "ckwunschkarten") + "\r\n";
+    const QByteArray data = "h\r\n" +
+                            line21("wei\xdf",
+                                   "Gl\xfc"
+                                   "ckwunschkarten") +
+                            "\r\n";
     qv::LabelCsvReader reader(data);
     reader.skipHeader();
     qv::CsvLine line;
     ASSERT_TRUE(reader.next(&line));
     EXPECT_EQ(line.fields[0], QByteArray("wei\xdf"));
-    EXPECT_EQ(line.fields[20], QByteArray("Gl\xfc" "ckwunschkarten"));
+    EXPECT_EQ(line.fields[20], QByteArray("Gl\xfc"
+                                          "ckwunschkarten"));
     EXPECT_FALSE(reader.next(&line));
 }
 

@@ -12,9 +12,10 @@ namespace {
 
 // A complete product line; `set` replaces fields by their 1-based number.
 qv::CsvLine productLine(const std::map<int, QByteArray>& set = {}, int lineNumber = 7) {
-    QList<QByteArray> f = {"1234", "Testkarten", "85 x 54 mm", "weiss", "210", "297", "2", "5",
-                           "85", "54", "15", "13,5", "10", "0", "0", "Querformat", "0", "0",
-                           "T1", "T2", "Visitenkarten"};
+    QList<QByteArray> f = {
+        "1234", "Testkarten", "85 x 54 mm", "weiss", "210",  "297", "2",
+        "5",    "85",         "54",         "15",    "13,5", "10",  "0",
+        "0",    "Querformat", "0",          "0",     "T1",   "T2",  "Visitenkarten"};
     for (const auto& [i, v] : set) f[i - 1] = v;
     return {lineNumber, f};
 }
@@ -26,23 +27,31 @@ qv::LabelProduct convert(const std::map<int, QByteArray>& set,
 
 TEST(LabelProductNumbers, DecimalsAsAtofAfterCommaToPoint) {
     const std::pair<const char*, double> cases[] = {
-        {"85,5", 85.5}, {"85.5", 85.5}, {" 12", 12.0},  {"12abc", 12.0}, {"", 0.0},
+        {"85,5", 85.5}, {"85.5", 85.5},   {" 12", 12.0},  {"12abc", 12.0}, {"", 0.0},
         {"abc", 0.0},   {"-3,25", -3.25}, {"1e2", 100.0}, {"+7", 7.0},     {"1,5,5", 1.5},
     };
-    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(qv::LabelProduct::toDouble(text), value) << text;
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(qv::LabelProduct::toDouble(text), value) << text;
 }
 
 TEST(LabelProductNumbers, IntegersAsAtoiSaturating) {
     const std::pair<const char*, int> cases[] = {
-        {"2", 2},  {" 7x", 7},   {"", 0}, {"-1", -1}, {"2,9", 2}, {"99999999999", INT_MAX},
+        {"2", 2},
+        {" 7x", 7},
+        {"", 0},
+        {"-1", -1},
+        {"2,9", 2},
+        {"99999999999", INT_MAX},
         {"-99999999999", INT_MIN},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(qv::LabelProduct::toInt(text), value) << text;
 }
 
 TEST(LabelProductNumbers, PortraitOnlyForHochformatInAnyCase) {
-    for (const char* yes : {"hochformat", "HOCHFORMAT", "HochFormat"}) EXPECT_TRUE(qv::LabelProduct::isPortrait(yes)) << yes;
-    for (const char* no : {"querformat", "hochformat ", "", "hoch"}) EXPECT_FALSE(qv::LabelProduct::isPortrait(no)) << no;
+    for (const char* yes : {"hochformat", "HOCHFORMAT", "HochFormat"})
+        EXPECT_TRUE(qv::LabelProduct::isPortrait(yes)) << yes;
+    for (const char* no : {"querformat", "hochformat ", "", "hoch"})
+        EXPECT_FALSE(qv::LabelProduct::isPortrait(no)) << no;
 }
 
 TEST(LabelProductCodes, OnlyNamesInsideTheOutputFolder) {
@@ -53,8 +62,18 @@ TEST(LabelProductCodes, OnlyNamesInsideTheOutputFolder) {
 }
 
 TEST(LabelProduct, RectangularLineFillsTheBlockField_by_field) {
-    const auto p = convert({{5, "211,5"}, {6, "296"}, {7, "3"}, {8, "8"}, {9, "70"}, {10, "36,5"},
-                            {11, "4,25"}, {12, "6"}, {13, "2,5"}, {14, "1,5"}, {15, "9,75"}, {18, "41"}});
+    const auto p = convert({{5, "211,5"},
+                            {6, "296"},
+                            {7, "3"},
+                            {8, "8"},
+                            {9, "70"},
+                            {10, "36,5"},
+                            {11, "4,25"},
+                            {12, "6"},
+                            {13, "2,5"},
+                            {14, "1,5"},
+                            {15, "9,75"},
+                            {18, "41"}});
     ASSERT_TRUE(p.item);
     EXPECT_TRUE(p.problem.isEmpty());
     EXPECT_EQ(p.item->Kind(), qv::CLayoutItem::kSheetItemText);
@@ -102,7 +121,10 @@ TEST(LabelProduct, OtherShapesStayRectangular) {
 }
 
 TEST(LabelProduct, LongTextsAreCutToTheirRoomWithTheNulKept) {
-    const auto p = convert({{1, "ABCDEFGHIJKL"}, {2, QByteArray(70, 'd')}, {3, QByteArray(40, 's')}, {4, QByteArray(32, 'c')}});
+    const auto p = convert({{1, "ABCDEFGHIJKL"},
+                            {2, QByteArray(70, 'd')},
+                            {3, QByteArray(40, 's')},
+                            {4, QByteArray(32, 'c')}});
     ASSERT_TRUE(p.item);
     EXPECT_EQ(p.productCode, QStringLiteral("ABCDEFGHIJKL"));  // the file name keeps the whole code
     const qv::KeldorPara& k = p.item->m_para;
@@ -115,8 +137,15 @@ TEST(LabelProduct, LongTextsAreCutToTheirRoomWithTheNulKept) {
 }
 
 TEST(LabelProduct, EncodingsGiveTheSameWindows1252Bytes) {
-    const auto fromAnsi = convert({{4, "wei\xdf"}, {21, "Gl\xfc" "ckwunschkarten"}});
-    const auto fromUtf8 = convert({{4, "wei\xc3\x9f"}, {21, "Gl\xc3\xbc" "ckwunschkarten"}}, qv::CsvEncoding::Utf8);
+    const auto fromAnsi = convert({{4, "wei\xdf"},
+                                   {21,
+                                    "Gl\xfc"
+                                    "ckwunschkarten"}});
+    const auto fromUtf8 = convert({{4, "wei\xc3\x9f"},
+                                   {21,
+                                    "Gl\xc3\xbc"
+                                    "ckwunschkarten"}},
+                                  qv::CsvEncoding::Utf8);
     ASSERT_TRUE(fromAnsi.item);
     ASSERT_TRUE(fromUtf8.item);
     EXPECT_EQ(fromAnsi.item->m_para.toBytes(), fromUtf8.item->m_para.toBytes());
@@ -144,7 +173,8 @@ TEST_P(LabelProductRefusal, GivesNoItemAndAReasonWithTheLineNumber) {
     const auto p = convert(GetParam().set, GetParam().encoding);
     EXPECT_FALSE(p.item);
     EXPECT_TRUE(p.problem.startsWith(QStringLiteral("Zeile 7"))) << p.problem.toStdString();
-    EXPECT_TRUE(p.problem.contains(QString::fromUtf8(GetParam().reasonPart))) << p.problem.toStdString();
+    EXPECT_TRUE(p.problem.contains(QString::fromUtf8(GetParam().reasonPart)))
+        << p.problem.toStdString();
 }
 
 const auto kAnsi = qv::CsvEncoding::Windows1252;
@@ -154,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"parent_folder", {{1, "../1234"}}, kAnsi, "benennt keine Datei im Zielordner"},
         Refusal{"sub_folder", {{1, "sub/1234"}}, kAnsi, "\"sub/1234\""},
         Refusal{"backslash", {{1, "..\\1234"}}, kAnsi, "Produktcode"},
-        Refusal{"no_windows_1252_form", {{19, "Haken \xe2\x9c\x93"}}, qv::CsvEncoding::Utf8, "Feld 19"},
+        Refusal{
+            "no_windows_1252_form", {{19, "Haken \xe2\x9c\x93"}}, qv::CsvEncoding::Utf8, "Feld 19"},
         Refusal{"text_beyond_259_bytes", {{20, QByteArray(260, 't')}}, kAnsi, "Feld 20"},
         Refusal{"huge_length", {{9, "1e9"}}, kAnsi, "Feld 9"},
         Refusal{"not_a_number", {{6, "nan"}}, kAnsi, "Feld 6"},
@@ -167,7 +198,8 @@ TEST(LabelProduct, ShortLineIsReportedWithItsFieldCount) {
     const qv::CsvLine line{12, {"a", "b", "c"}};
     const auto p = qv::LabelProduct::fromLine(line, kAnsi);
     EXPECT_FALSE(p.item);
-    EXPECT_EQ(p.problem, QStringLiteral("Zeile 12: nur 3 von 21 Feldern, die Zeile wird übersprungen."));
+    EXPECT_EQ(p.problem,
+              QStringLiteral("Zeile 12: nur 3 von 21 Feldern, die Zeile wird übersprungen."));
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ QList<QByteArray> productLines() {
 }
 
 TEST(LabelProducts, OneTemplatePerProductLine) {
-    const QStringList files = QDir(QStringLiteral(QV_LABEL_TEMPLATES_DIR)).entryList({"*.lqd"}, QDir::Files);
+    const QStringList files =
+        QDir(QStringLiteral(QV_LABEL_TEMPLATES_DIR)).entryList({"*.lqd"}, QDir::Files);
     QStringList expected;
-    for (const QByteArray& line : productLines()) expected << QString::fromUtf8(line.split(';').first()) + ".lqd";
+    for (const QByteArray& line : productLines())
+        expected << QString::fromUtf8(line.split(';').first()) + ".lqd";
     expected.sort();
     EXPECT_EQ(files, expected);
 }
@@ -58,7 +60,8 @@ TEST(LabelProducts, TemplatesNameTheirProductAndGroupAndFitTheSheet) {
         EXPECT_DOUBLE_EQ(page.GetPageWidth(), k.SheetWidth);
         EXPECT_DOUBLE_EQ(page.GetPageHeight(), k.SheetHeight);
         const double labelH = isRound ? k.LabelWidth : k.LabelHeight;
-        EXPECT_LE(k.Left + k.Columns * k.LabelWidth + (k.Columns - 1) * k.GapX, k.SheetWidth + 0.01);
+        EXPECT_LE(k.Left + k.Columns * k.LabelWidth + (k.Columns - 1) * k.GapX,
+                  k.SheetWidth + 0.01);
         EXPECT_LE(k.Top + k.Rows * labelH + (k.Rows - 1) * k.GapY, k.SheetHeight + 0.01);
         EXPECT_GE(k.Columns, 1);
         EXPECT_GE(k.Rows, 1);
@@ -68,10 +71,11 @@ TEST(LabelProducts, TemplatesNameTheirProductAndGroupAndFitTheSheet) {
 }
 
 TEST(LabelProducts, WizardGroupNamesAreAmongTheGroups) {
-    for (const char* wizardGroup : {"Visitenkarten", "Glückwunschkarten", "Ordneretiketten und Schilder",
-                                    "CD/DVD/Video Etiketten"})
+    for (const char* wizardGroup : {"Visitenkarten", "Glückwunschkarten",
+                                    "Ordneretiketten und Schilder", "CD/DVD/Video Etiketten"})
         EXPECT_TRUE(qv::ProductGroups::isGroup(QString::fromUtf8(wizardGroup))) << wizardGroup;
-    EXPECT_EQ(qv::ProductGroups::name(qv::ProductGroups::kAllProducts), QStringLiteral("All products"));
+    EXPECT_EQ(qv::ProductGroups::name(qv::ProductGroups::kAllProducts),
+              QStringLiteral("All products"));
 }
 
 struct BadList {
@@ -101,10 +105,23 @@ TEST_P(LabelGeneratorRefuses, ListsThatWouldGiveWrongTemplates) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, LabelGeneratorRefuses,
     ::testing::Values(
-        BadList{"duplicate_code", "1101;Doppelt;85 × 54 mm;weiß;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;Visitenkarten", "appears twice"},
-        BadList{"unknown_group", "9901;Fremd;85 × 54 mm;weiß;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;Fotopapiere", "not one of the product groups"},
-        BadList{"code_not_selectable", "99012;Lang;85 × 54 mm;weiß;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;Visitenkarten", "not four letters"},
-        BadList{"description_cut", "9902;" + QByteArray(64, 'x') + ";85 × 54 mm;weiß;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;Visitenkarten", "more than 63"},
+        BadList{"duplicate_code",
+                "1101;Doppelt;85 × 54 "
+                "mm;weiß;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;Visitenkarten",
+                "appears twice"},
+        BadList{"unknown_group",
+                "9901;Fremd;85 × 54 "
+                "mm;weiß;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;Fotopapiere",
+                "not one of the product groups"},
+        BadList{"code_not_selectable",
+                "99012;Lang;85 × 54 "
+                "mm;weiß;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;Visitenkarten",
+                "not four letters"},
+        BadList{"description_cut",
+                "9902;" + QByteArray(64, 'x') +
+                    ";85 × 54 "
+                    "mm;weiß;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;Visitenkarten",
+                "more than 63"},
         BadList{"short_line", "9903;Kurz;85", "3 fields"}),
     [](const ::testing::TestParamInfo<BadList>& info) { return std::string(info.param.name); });
 
