@@ -84,17 +84,20 @@ HDIB reduce24(HDIB dib, const char* function, const char* memoryFunction, bool f
             return nullptr;
         }
         cube.mapNearest(kStandard16.data(), 16, true, [](int) {});
-        const std::uint32_t* cells = cube.cells();
+        std::uint32_t* cells = cube.cells();
+        for (int cell = 0; cell < ColorCube::kCells; ++cell)
+            cells[cell] = packEntry(cells[cell], palette[cells[cell]]);
         diffuseRows(
-            source, palette,
-            [cells](int b, int g, int r) { return cells[ColorCube::cellOf(r, g, b)]; }, outRow,
+            source, [cells](int b, int g, int r) { return cells[ColorCube::cellOf(r, g, b)]; },
+            outRow,
             [](std::uint8_t* row, int x, std::uint32_t index) {
                 row[x >> 1] |= static_cast<std::uint8_t>((x & 1) ? index : index << 4);
             },
             noProgress);
     } else {
+        const std::uint32_t black = packEntry(0, palette[0]), white = packEntry(1, palette[1]);
         diffuseRows(
-            source, palette, [](int b, int g, int r) { return greyOf(r, g, b) > 127 ? 1u : 0u; },
+            source, [=](int b, int g, int r) { return greyOf(r, g, b) > 127 ? white : black; },
             outRow,
             [](std::uint8_t* row, int x, std::uint32_t index) {
                 row[x >> 3] |= static_cast<std::uint8_t>(index << (7 - (x & 7)));

@@ -102,9 +102,10 @@ HDIB ReduceColors(HDIB dib, unsigned uBPP, unsigned flags) {
         progress.setPercent(unsigned(std::int64_t(y) * 100 / l.height));
     };
     if (diffusion) {
+        for (int cell = 0; cell < ColorCube::kCells; ++cell)
+            cells[cell] = packEntry(cells[cell], palette[cells[cell]]);
         diffuseRows(
-            source, palette.data(),
-            [cells](int b, int g, int r) { return cells[ColorCube::cellOf(r, g, b)]; },
+            source, [cells](int b, int g, int r) { return cells[ColorCube::cellOf(r, g, b)]; },
             [&out](int y) { return out.row(y); },
             [](std::uint8_t* row, int x, std::uint32_t index) { row[x] = std::uint8_t(index); },
             rowDone);

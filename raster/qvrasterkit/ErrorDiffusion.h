@@ -8,6 +8,12 @@
 
 namespace qv::rasterkit {
 
+// A palette index with its entry's colour: index, blue, green, red from the low byte up.
+inline std::uint32_t packEntry(std::uint32_t index, Rgb colour) {
+    return index | std::uint32_t{colour.b} << 8 | std::uint32_t{colour.g} << 16 |
+           std::uint32_t{colour.r} << 24;
+}
+
 // Maps a 24-bit picture to palette indices, diffusing each pixel's error:
 // three eighths to the next pixel of the row, three eighths to the pixel
 // below (the next stored row), one quarter to the pixel below and right, each
@@ -15,10 +21,13 @@ namespace qv::rasterkit {
 // row as the diffusion has changed it and the running pixel is carried in
 // registers, which gives the same result as changing a working copy in place
 // row by row.
-//   choose(b, g, r) -> index; outRow(y) -> row pointer; put(row, x, index); rowDone(y)
+//   choose(b, g, r) -> packEntry(index, colour of that entry)
+//   outRow(y) -> row pointer; put(row, x, index); rowDone(y)
+// The chooser hands back the entry's colour with its index so that the
+// pixel-to-pixel chain, which nothing can run in parallel, waits for one
+// table look-up, not two.
 template <class Choose, class OutRow, class Put, class RowDone>
-void diffuseRows(const SourceDib& source, const Rgb* palette, Choose choose, OutRow outRow, Put put,
-                 RowDone rowDone) {
+void diffuseRows(const SourceDib& source, Choose choose, OutRow outRow, Put put, RowDone rowDone) {
     const int width = source.layout().width;
     const int height = source.layout().height;
     const std::size_t rowBytes = std::size_t(width) * 3;
@@ -33,10 +42,11 @@ void diffuseRows(const SourceDib& source, const Rgb* palette, Choose choose, Out
         std::uint8_t* out = outRow(y);
         int v0 = cur[0], v1 = cur[1], v2 = cur[2];
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t index = choose(v0, v1, v2);
-            put(out, x, index);
-            const Rgb& c = palette[index];
-            const int e0 = v0 - c.b, e1 = v1 - c.g, e2 = v2 - c.r;
+            const std::uint32_t entry = choose(v0, v1, v2);
+            put(out, x, entry & 0xFF);
+            const int e0 = v0 - int((entry >> 8) & 0xFF);
+            const int e1 = v1 - int((entry >> 16) & 0xFF);
+            const int e2 = v2 - int(entry >> 24);
             const bool right = x + 1 < width;
             if (below) {
                 std::uint8_t* q = next + 3 * std::size_t(x);
