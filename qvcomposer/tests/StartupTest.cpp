@@ -254,7 +254,15 @@ TEST_F(StartupTest, WithoutTheMessageComponentTheDisplayMessageStillReachesTheUs
     EXPECT_TRUE(r.messages[0].contains(QStringLiteral("9102"))) << r.messages[0].toStdString();
 }
 
+// The X tools that look at the screen from outside (x11-utils, imagemagick).
+bool haveScreenTools() {
+    for (const char* tool : {"xwininfo", "xprop", "import"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return false;
+    return true;
+}
+
 TEST_F(StartupTest, ArgumentsAreIgnored) {
+    if (!haveScreenTools()) GTEST_SKIP() << "xwininfo, xprop or import is not installed";
     XvfbServer x(1024, 768, 24);
     ASSERT_TRUE(x.IsRunning()) << x.Error().toStdString();
     FrameInfo seen;
@@ -296,6 +304,7 @@ TEST_F(StartupTest, KeepsTheFourMostRecentFilesInThePerUserKey) {
 }
 
 TEST_F(StartupTest, ShowsTheSplashThenTheMaximisedMainWindow) {
+    if (!haveScreenTools()) GTEST_SKIP() << "xwininfo, xprop or import is not installed";
     XvfbServer x(1024, 768, 24);
     ASSERT_TRUE(x.IsRunning()) << x.Error().toStdString();
     const QImage splash = QImage(QStringLiteral(QV_SOURCE_DIR "/qvcomposer/app/res/splash.png"))
