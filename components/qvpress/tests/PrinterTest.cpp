@@ -213,6 +213,7 @@ TEST_F(PressTest, TextIsAlignedAtItsReferencePoint) {
     const QImage page = printPage([](IQVPressing& e) {
         e.PrintText(QStringLiteral("MMMM"), QStringLiteral("Arial"), 0, 10, 20, 30, 0);     // left, top
         e.PrintText(QStringLiteral("MMMM"), QStringLiteral("Arial"), 30, 10, 105, 100, 0);  // centre, baseline
+        e.PrintText(QStringLiteral("MMMMMM"), QStringLiteral("Arial"), 0, 10, 150, 250, 90);  // turned, reads upwards
     });
     ASSERT_FALSE(page.isNull());
     const QRect first = inkBounds(page, QRect(0, 0, page.width(), 70 * kDpi / 25.4));
@@ -222,6 +223,14 @@ TEST_F(PressTest, TextIsAlignedAtItsReferencePoint) {
     const QRect second = inkBounds(page, QRect(0, 70 * kDpi / 25.4, page.width(), 80 * kDpi / 25.4));
     EXPECT_NEAR(pxToMm(second.center().x()), 105, 1.0);
     EXPECT_NEAR(pxToMm(second.bottom()), 100, 0.5);  // capitals sit on the baseline
+    // Turned a quarter counter-clockwise about its reference point: the line runs
+    // up from (150, 250) and its glyphs hang to the right of it.
+    const QRect turned = inkBounds(page, QRect(0, 180 * kDpi / 25.4, page.width(), 80 * kDpi / 25.4));
+    ASSERT_FALSE(turned.isNull());
+    EXPECT_GT(turned.height(), 3 * turned.width());
+    EXPECT_NEAR(pxToMm(turned.bottom()), 250, 1.0);
+    EXPECT_GT(pxToMm(turned.left()), 150);
+    EXPECT_LT(pxToMm(turned.right()), 160.5);
 }
 
 // ---- values ----
