@@ -13,12 +13,13 @@ cd "$root"
 fuzz_seconds="${FUZZ_SECONDS:-30}"
 
 bash scripts/install-deps.sh
-bash scripts/build.sh "$root/build" -DQV_WARNINGS_AS_ERRORS=ON
+bash scripts/build.sh "$root/build" -DCMAKE_BUILD_TYPE=Release -DQV_WARNINGS_AS_ERRORS=ON
 
 # Sanitizer and fuzz build: only the code that reads outside files.
 echo "== sanitizer build"
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-san" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON -DQV_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQV_SANITIZE=ON -DQV_FUZZ=ON \
     -DQV_BUILD_BENCHMARKS=OFF >/dev/null
 ninja -C "$root/build-san" -j"$(nproc)" sanitized-tests fuzzers
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
