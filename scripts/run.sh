@@ -10,7 +10,7 @@ prog="$(cd "$prog" && pwd)"
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$root/build" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_BUILD_TYPE=Release \
     -DQV_MACHINE_REGISTRY_FILE="$prog/etc/machine-registry.json"
 bash "$root/scripts/install.sh" "$root/build" "$prog"
 
