@@ -352,7 +352,13 @@ ImageStatus ImageFile::loadFromMemory(const QByteArray& data, Bitmap& out, const
             if (second) status = second;
         }
         break;
-    case Route::Magick: status = detail::magickRead(data, route.coder, image, depth, format == kFormatWmf ? options.wmfResolution : 0); break;
+    case Route::Magick: {
+        // Photo CD holds five sizes: step 1 is 192 × 128 (base/16), each further step doubles both sides.
+        const int step = std::clamp(options.pcdResolution, 1, 5);
+        status = detail::magickRead(data, route.coder, image, depth, format == kFormatWmf ? options.wmfResolution : 0,
+                                    format == kFormatPhotoCd ? step : 0);
+        break;
+    }
     case Route::Ilbm: status = detail::ilbmRead(data, image, depth); break;
     case Route::MacPaint:
         status = detail::macPaintRead(data, image);

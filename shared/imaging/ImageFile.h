@@ -60,7 +60,7 @@ struct LoadOptions {
     int bitsPerPixel = 0;  // 0: as stored; else 1, 4, 8, 24 or 32
     ColorOrder order = ColorOrder::BgrOrGray;
     int wmfResolution = 0;  // dots per inch of metafiles, 0 the reader's default
-    int pcdResolution = 1;  // Photo CD resolution step
+    int pcdResolution = 1;  // Photo CD size step: 1 = 192 × 128, each step doubles, up to 5 = 3072 × 2048
 };
 
 // JPEG 2000 rate control.

@@ -67,7 +67,8 @@ void prepare(Magick::Image& image, const char* coder, int density) {
 
 }  // namespace
 
-ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, int& bitsPerPixel, int density) {
+ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, int& bitsPerPixel, int density,
+                       int scene) {
     out = QImage();
     bitsPerPixel = 0;
     if (data.isEmpty()) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file is empty"));
@@ -80,6 +81,7 @@ ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, i
         Magick::Blob blob(data.constData(), static_cast<std::size_t>(data.size()));
         Magick::Image image;
         prepare(image, coder, density);
+        if (scene > 0) image.subImage(static_cast<std::size_t>(scene));
         image.read(blob);
         const std::size_t w = image.columns();
         const std::size_t h = image.rows();

@@ -33,7 +33,10 @@ struct MagickWriteOptions {
 // ImageMagick behind one door: every call names the coder ("PCX", "PSD", "JP2" ...)
 // so that content never picks a coder (no delegates, no scripts), runs under the
 // layer's resource limits and turns every exception into a status.
-ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, int& bitsPerPixel, int density = 0);
+// density: dots per inch for vector types (0 the coder's default); scene: the
+// picture of a multi-picture file (Photo CD: its size step 1-5), 0 the first.
+ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, int& bitsPerPixel, int density = 0,
+                       int scene = 0);
 ImageStatus magickPing(const QByteArray& data, const char* coder, MagickHeader& out);
 // image: Format_RGB32 or Format_Indexed8; bitsPerPixel the depth to write.
 ImageStatus magickWrite(const QImage& image, int bitsPerPixel, const char* coder, const MagickWriteOptions& options,

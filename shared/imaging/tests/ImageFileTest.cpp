@@ -404,7 +404,11 @@ TEST_F(ImageFileTest, ReadsMetafilesGemPicturesAndPhotoCd) {
     Bitmap photoCd;
     const ImageStatus pcdStatus = ImageFile::load(pcd, photoCd);
     ASSERT_TRUE(pcdStatus.ok()) << pcdStatus.reason.toStdString();
-    EXPECT_EQ(photoCd.size(), t::decodeWithImageMagick(pcd).size());
+    EXPECT_EQ(photoCd.size(), QSize(192, 128)) << "step 1, the smallest";
+    qv::LoadOptions base;
+    base.pcdResolution = 3;
+    ASSERT_TRUE(ImageFile::load(pcd, photoCd, base).ok());
+    EXPECT_EQ(photoCd.size(), QSize(768, 512));
     ASSERT_TRUE(ImageFile::info(pcd, info).ok());
     EXPECT_EQ(info.format, qv::kFormatPhotoCd);
 }
