@@ -43,11 +43,14 @@ qv::Bitmap photo(int width, int height) {
     return qv::Bitmap(image, 24);
 }
 
-// A page-sized design picture: white (the object key colour) around drawn content.
-qv::Bitmap designPicture() {
-    qv::Bitmap page = photo(kPageWidth, kPageHeight);
+// A page-sized design picture (A4 at the given resolution): the object key
+// colour around an elliptic photo.
+qv::Bitmap designPicture(int dpi = 300) {
+    const int w = kPageWidth * dpi / 300;
+    const int h = kPageHeight * dpi / 300;
+    qv::Bitmap page = photo(w, h);
     qv::KeyRegion hole(page.size());
-    hole.setEllipse(QRect(200, 300, 2000, 2800), qv::RegionCombine::SetNot);
+    hole.setEllipse(QRect(w / 12, h / 12, w * 10 / 12, h * 10 / 12), qv::RegionCombine::SetNot);
     hole.fill(page, qv::kObjectKeyColor);
     return page;
 }
@@ -81,21 +84,32 @@ void BM_RotateA4Page17Degrees(benchmark::State& state) {
 BENCHMARK(BM_RotateA4Page17Degrees)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_KeyRegionFromA4Page(benchmark::State& state) {
-    const qv::Bitmap picture = designPicture();
+    const qv::Bitmap picture = designPicture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         qv::KeyRegion region = qv::KeyRegion::notColor(picture, qv::kObjectKeyColor);
         benchmark::DoNotOptimize(region.pixelCount());
     }
 }
-BENCHMARK(BM_KeyRegionFromA4Page)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyRegionFromA4Page)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+
+void BM_HitTestA4Page600Dpi(benchmark::State& state) {
+    const qv::KeyRegion region = qv::KeyRegion::notColor(designPicture(600), qv::kObjectKeyColor);
+    int x = 0;
+    for (auto _ : state) {
+        x = (x + 7919) % 4960;
+        benchmark::DoNotOptimize(region.contains(x, (x * 13) % 7016));
+    }
+}
+BENCHMARK(BM_HitTestA4Page600Dpi);
 
 void BM_PaintA4PageThroughKeyRegion(benchmark::State& state) {
-    const qv::Bitmap picture = designPicture();
+    const int dpi = static_cast<int>(state.range(1));
+    const qv::Bitmap picture = designPicture(dpi);
     const qv::KeyRegion region = qv::KeyRegion::notColor(picture, qv::kObjectKeyColor);
     qv::Bitmap target;
-    target.create(kPageWidth + 50, kPageHeight + 50, 24);
+    target.create(picture.width() + 50, picture.height() + 50, 24);
     target.fill(0xC6C5C7);
-    const QRect clip(25, 25, kPageWidth - 100, kPageHeight - 100);
+    const QRect clip(25, 25, picture.width() - 100, picture.height() - 100);
     const bool throughPainter = state.range(0) != 0;
     for (auto _ : state) {
         if (throughPainter) {
@@ -108,7 +122,12 @@ void BM_PaintA4PageThroughKeyRegion(benchmark::State& state) {
     }
     state.SetLabel(throughPainter ? "QPainter, alpha route" : "into a bitmap");
 }
-BENCHMARK(BM_PaintA4PageThroughKeyRegion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintA4PageThroughKeyRegion)
+    ->Args({0, 300})
+    ->Args({1, 300})
+    ->Args({0, 600})
+    ->Args({1, 600})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Load12MegapixelFile(benchmark::State& state) {
     ensureFiles();
