@@ -1,0 +1,226 @@
+#include "BatchCommands.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include "CommandLine.h"
+#include "ExitStatus.h"
+#include "OptionValues.h"
+#include "Progress.h"
+#include "TemplateFiles.h"
+#include "TemplateJson.h"
+#include "imaging/ImageFile.h"
+#include "model/DesignPage.h"
+#include "model/TemplateCodes.h"
+#ifdef QVBATCH_HAVE_LABELCSV
+#include "labelcsv/LabelCsvConverter.h"
+#endif
+
+namespace qvbatch {
+
+namespace {
+
+// The comment the picture export writes into the formats that carry one.
+constexpr const char* kExportComment = "Created using vesko's lumetrion";
+
+void WriteOut(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+int CheckPictureName(const ParsedCommand& command, const QString& path) {
+    if (ExportFormatFor(path) != 0) return kExitOk;
+    ReportError(command, QStringLiteral("cannot tell the picture type of '%1': its name must end in one of %2")
+                             .arg(path, ExportExtensions()));
+    return kExitUsage;
+}
+
+qv::SaveOptions ExportOptions(int format, int qualityPercent) {
+    qv::SaveOptions options;
+    if (format == qv::kFormatJpeg || format == qv::kFormatTiff || format == qv::kFormatJ2k)
+        options.comment = QString::fromUtf8(kExportComment);
+    if (qualityPercent >= 0) {
+        options.qualityFactor = 257 - qualityPercent * 255 / 100;
+        options.jpeg2000.mode = qv::Jpeg2000Options::Quality;
+        options.jpeg2000.quality = qualityPercent;
+    }
+    return options;
+}
+
+int SavePicture(const ParsedCommand& command, const QString& path, const qv::Bitmap& picture,
+                int qualityPercent) {
+    const int format = ExportFormatFor(path);
+    const qv::ImageStatus status =
+        qv::ImageFile::save(path, picture, format, 24, ExportOptions(format, qualityPercent));
+    if (status.ok()) return kExitOk;
+    ReportError(command, QStringLiteral("cannot write '%1': %2 (%3)")
+                             .arg(path, status.reason.isEmpty() ? QStringLiteral("save failed") : status.reason)
+                             .arg(status.code));
+    return kExitOutputFailed;
+}
+
+}  // namespace
+
+void ReportError(const ParsedCommand& command, const QString& text) {
+    const QByteArray line =
+        QStringLiteral("qvbatch: %1: %2\n").arg(QString::fromUtf8(command.spec->name), text).toLocal8Bit();
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+}
+
+bool InputFileExists(const ParsedCommand& command, const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir()) return true;
+    ReportError(command, info.isDir() ? QStringLiteral("'%1' is a folder, not a file").arg(path)
+                                      : QStringLiteral("cannot find '%1': no such file").arg(path));
+    return false;
+}
+
+int RunInfo(const ParsedCommand& command) {
+    const QString path = command.positional[0];
+    if (!InputFileExists(command, path)) return kExitUsage;
+    qv::CDesignPage page;
+    QString error;
+    if (LoadTemplate(page, path, &error) != qv::TemplateCode::kOk) {
+        ReportError(command, error);
+        return kExitBadTemplate;
+    }
+    // The output rectangle render takes by default.
+    page.SetOutputRect(0.0, 0.0, page.GetPageWidth(), page.GetPageHeight());
+    const QJsonDocument json(TemplateToJson(page, ReadFormatVersion(path)));
+    if (command.has("compact")) WriteOut(json.toJson(QJsonDocument::Compact) + '\n');
+    else WriteOut(json.toJson(QJsonDocument::Indented));
+    return kExitOk;
+}
+
+int RunRender(const ParsedCommand& command) {
+    const QString in = command.positional[0], out = command.positional[1];
+    QString error;
+    int dpi = 150, quality = -1;
+    std::optional<QRectF> area;
+    std::optional<std::pair<int, int>> labels;
+    auto fail = [&](int status) {
+        ReportError(command, error);
+        return status;
+    };
+    if (command.values.contains("dpi")) {
+        const auto v = ParseIntValue("dpi", command.value("dpi"), 1, 4800, &error);
+        if (!v) return fail(kExitUsage);
+        dpi = *v;
+    }
+    if (command.values.contains("quality")) {
+        const auto v = ParseIntValue("quality", command.value("quality"), 0, 100, &error);
+        if (!v) return fail(kExitUsage);
+        quality = *v;
+    }
+    if (command.values.contains("out-rect")) {
+        area = ParseRectValue("out-rect", command.value("out-rect"), &error);
+        if (!area) return fail(kExitUsage);
+    }
+    if (command.values.contains("multi-label")) {
+        labels = ParseRangeValue("multi-label", command.value("multi-label"), &error);
+        if (!labels) return fail(kExitUsage);
+    }
+    if (const int status = CheckPictureName(command, out)) return status;
+    if (!InputFileExists(command, in)) return kExitUsage;
+
+    Progress progress(command.has("progress") || Progress::stderrIsTerminal(), 3);
+    progress.step(QStringLiteral("loading %1").arg(in));
+    qv::CDesignPage page;
+    if (LoadTemplate(page, in, &error) != qv::TemplateCode::kOk) return fail(kExitBadTemplate);
+    if (area) page.SetOutputRect(area->left(), area->top(), area->right(), area->bottom());
+    else page.SetOutputRect(0.0, 0.0, page.GetPageWidth(), page.GetPageHeight());
+    if (labels) {
+        int rows = 0, cols = 0, first = 0, last = 0;
+        double pitchX = 0, pitchY = 0;
+        page.GetLabelSheet(&rows, &cols, &pitchX, &pitchY, &first, &last);
+        if (!page.HasAdjustmentItem()) {
+            error = QStringLiteral("--multi-label needs a template made for a label sheet");
+            return fail(kExitUsage);
+        }
+        if (labels->second > rows * cols) {
+            error = QStringLiteral("labels %1-%2 do not fit the sheet of %3 labels")
+                        .arg(labels->first)
+                        .arg(labels->second)
+                        .arg(rows * cols);
+            return fail(kExitUsage);
+        }
+        page.SetLabelSheet(rows, cols, pitchX, pitchY, labels->first, labels->second);
+        page.SetMultiLabel(true);
+    }
+
+    progress.step(QStringLiteral("rendering at %1 dpi").arg(dpi));
+    qv::Bitmap picture;
+    if (!page.RenderToBitmap(&picture, dpi, command.has("trim"), command.has("keep-outside"),
+                             command.has("lines-on-top"))) {
+        const QRectF r = page.GetOutputRect();
+        error = QStringLiteral("cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger "
+                               "than %4 pixels")
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(dpi)
+                    .arg(qv::Bitmap::kMaxPixels);
+        return fail(kExitOutputFailed);
+    }
+    progress.step(QStringLiteral("writing %1").arg(out));
+    if (const int status = SavePicture(command, out, picture, quality)) return status;
+    progress.finish();
+    return kExitOk;
+}
+
+int RunPreview(const ParsedCommand& command) {
+    const QString in = command.positional[0], out = command.positional[1];
+    if (const int status = CheckPictureName(command, out)) return status;
+    if (!InputFileExists(command, in)) return kExitUsage;
+    qv::CDesignPage page;
+    QString error;
+    if (LoadTemplate(page, in, &error) != qv::TemplateCode::kOk) {
+        ReportError(command, error);
+        return kExitBadTemplate;
+    }
+    qv::Bitmap preview;
+    if (!ReadPreview(in, &preview) || !preview.isAllocated()) {
+        ReportError(command, QStringLiteral("the template '%1' holds no readable preview picture").arg(in));
+        return kExitBadTemplate;
+    }
+    return SavePicture(command, out, preview, -1);
+}
+
+int RunCsv(const ParsedCommand& command) {
+    const QString in = command.positional[0], outDir = command.positional[1];
+    if (!InputFileExists(command, in)) return kExitUsage;
+#ifdef QVBATCH_HAVE_LABELCSV
+    if (!QDir().mkpath(outDir)) {
+        ReportError(command, QStringLiteral("cannot create the folder '%1'").arg(outDir));
+        return kExitOutputFailed;
+    }
+    qv::CDesignPage page;
+    qv::LabelCsvConverter converter(page, command.has("utf8") ? qv::CsvEncoding::Utf8
+                                                               : qv::CsvEncoding::Windows1252);
+    const qv::CsvConversionReport report = converter.convertFile(in, outDir);
+    for (const QString& reason : report.skipped) ReportError(command, QStringLiteral("skipped: %1").arg(reason));
+    switch (report.outcome) {
+    case qv::CsvConversionReport::Outcome::CannotOpen:
+        ReportError(command, QStringLiteral("cannot open the list '%1'").arg(in));
+        return kExitUsage;
+    case qv::CsvConversionReport::Outcome::SaveFailed:
+        ReportError(command, QStringLiteral("cannot save the template '%1': %2 (%3); %4 written before")
+                                 .arg(report.failedFile)
+                                 .arg(report.saveResult)
+                                 .arg(TemplateCodeMeaning(report.saveResult))
+                                 .arg(report.count));
+        return kExitOutputFailed;
+    case qv::CsvConversionReport::Outcome::Done: break;
+    }
+    WriteOut(QByteArray::number(report.count) + '\n');
+    return kExitOk;
+#else
+    Q_UNUSED(outDir);
+    ReportError(command, QStringLiteral("this build has no label-list conversion"));
+    return kExitUnavailable;
+#endif
+}
+
+}  // namespace qvbatch

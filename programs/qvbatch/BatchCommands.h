@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace qvbatch {
+
+struct ParsedCommand;
+
+// The commands that need no printer; each answers the program's exit status
+// and reports failures on standard error as "qvbatch: COMMAND: reason".
+int RunInfo(const ParsedCommand& command);
+int RunRender(const ParsedCommand& command);
+int RunPreview(const ParsedCommand& command);
+int RunCsv(const ParsedCommand& command);
+
+// "qvbatch: COMMAND: text" on standard error.
+void ReportError(const ParsedCommand& command, const QString& text);
+// Status 1 with "cannot find 'PATH'" unless the file exists.
+bool InputFileExists(const ParsedCommand& command, const QString& path);
+
+}  // namespace qvbatch

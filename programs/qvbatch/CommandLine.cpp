@@ -1,0 +1,207 @@
+#include "CommandLine.h"
+
+#include <string_view>
+
+#include <QTextStream>
+
+namespace qvbatch {
+
+namespace {
+
+constexpr OptionSpec kHelpOption{"help", nullptr, "show this help and exit"};
+constexpr OptionSpec kProgressOption{
+    "progress", nullptr, "show progress on standard error even when it is not a terminal"};
+
+std::vector<CommandSpec> MakeCommands() {
+    return {
+        {"info",
+         {"FILE.lqd"},
+         {{"compact", nullptr, "write the JSON on one line"}, kHelpOption},
+         "print a template as JSON",
+         "Writes the template's format version, page size, output rectangle, label\n"
+         "multiples, design objects and layout items as a JSON object on standard\n"
+         "output. Field names are those of the design model (m_dX, m_dHeight, ...);\n"
+         "colours are 0x00BBGGRR numbers; pictures appear as their width and height.\n"
+         "The output rectangle is the one render uses by default: the whole page."},
+        {"render",
+         {"FILE.lqd", "OUT"},
+         {{"dpi", "N", "resolution in dots per inch, 1-4800 (default 150)"},
+          {"trim", nullptr, "cut away uniform borders"},
+          {"keep-outside", nullptr, "keep what lies outside the labels of a label sheet"},
+          {"lines-on-top", nullptr, "draw the line objects again over everything"},
+          {"out-rect", "L,T,R,B", "area to render in millimetres (default: the whole page)"},
+          {"multi-label", "FIRST-LAST", "repeat the design in labels FIRST to LAST of the sheet"},
+          {"quality", "Q", "JPEG and JPEG 2000 quality, 0-100 (default: best)"},
+          kProgressOption,
+          kHelpOption},
+         "render a template into a picture file",
+         "The picture type follows OUT's extension: .png, .bmp, .jpg (.jpeg), .tif\n"
+         "(.tiff), .pcx, .iff, .j2k or .psd; pictures are saved at 24 bits per pixel.\n"
+         "The page is rendered at 25.8 mm to the inch, so an A4 page at 150 dpi gives\n"
+         "1220 x 1726 pixels. On a label sheet everything outside the labels is white\n"
+         "unless --keep-outside is given."},
+        {"preview",
+         {"FILE.lqd", "OUT.png"},
+         {kHelpOption},
+         "write the preview picture stored in a template",
+         "The preview is the small picture (150 pixels on its longer side) saved with\n"
+         "every template. The picture type follows OUT's extension, as for render."},
+        {"csv",
+         {"IN.csv", "OUTDIR"},
+         {{"utf8", nullptr, "read the list as UTF-8 (default: Windows-1252)"}, kHelpOption},
+         "make label templates from a label-product list",
+         "Writes one template per product line, named after the product code, into\n"
+         "OUTDIR (created when missing), and prints the number of templates written.\n"
+         "Lines that give no template are reported on standard error. When a template\n"
+         "cannot be saved the run stops there with the template file's result code."},
+        {"print",
+         {"FILE.lqd"},
+         {{"printer", "NAME", "print on this printer (default: the system's default)"},
+          {"quality", "low|normal|high|excellent",
+           "150, 200, 300 or 400 dpi (default: high)"},
+          {"first", "N", "first label of the sheet to fill (default 1)"},
+          {"count", "K", "number of labels to fill (default: the whole sheet)"},
+          {"no-arrange", nullptr, "print the design once, without repeating it in the labels"},
+          {"mirror", nullptr, "print the page mirrored left to right"},
+          kProgressOption,
+          kHelpOption},
+         "print a template",
+         "Renders the printable area (the page inside the printer's margins) at the\n"
+         "quality's resolution, repeats the design in the chosen labels of a label\n"
+         "sheet, and prints it on one A4 sheet in landscape when the picture is wider\n"
+         "than high, else in portrait, with the printer's calibration. A range that\n"
+         "runs past the last label is shortened to fit. Needs an installation with the\n"
+         "printing engine registered."},
+    };
+}
+
+QString Wrap(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+const std::vector<CommandSpec>& Commands() {
+    static const std::vector<CommandSpec> commands = MakeCommands();
+    return commands;
+}
+
+const CommandSpec* FindCommand(const QString& name) {
+    for (const CommandSpec& c : Commands())
+        if (name == QLatin1String(c.name)) return &c;
+    return nullptr;
+}
+
+bool ParseCommand(const CommandSpec& spec, const QStringList& args, ParsedCommand* out, QString* error) {
+    *out = ParsedCommand{};
+    out->spec = &spec;
+    const QString context = QStringLiteral(" (see 'qvbatch %1 --help')").arg(Wrap(spec.name));
+    bool optionsEnded = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& word = args[i];
+        if (optionsEnded || !word.startsWith('-') || word == QLatin1String("-")) {
+            out->positional << word;
+            continue;
+        }
+        if (word == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (word == QLatin1String("-h")) {
+            out->help = true;
+            continue;
+        }
+        if (!word.startsWith(QLatin1String("--"))) {
+            *error = QStringLiteral("unknown option '%1'").arg(word) + context;
+            return false;
+        }
+        const int eq = word.indexOf('=');
+        const QString name = word.mid(2, eq < 0 ? -1 : eq - 2);
+        const OptionSpec* option = nullptr;
+        for (const OptionSpec& o : spec.options)
+            if (name == QLatin1String(o.name)) option = &o;
+        if (!option) {
+            *error = QStringLiteral("unknown option '--%1'").arg(name) + context;
+            return false;
+        }
+        if (!option->valueName) {
+            if (eq >= 0) {
+                *error = QStringLiteral("option '--%1' takes no value").arg(name) + context;
+                return false;
+            }
+            if (name == QLatin1String("help")) out->help = true;
+            else out->flags.insert(name);
+            continue;
+        }
+        if (eq >= 0) {
+            out->values.insert(name, word.mid(eq + 1));
+        } else if (i + 1 < args.size()) {
+            out->values.insert(name, args[++i]);
+        } else {
+            *error = QStringLiteral("option '--%1' needs a value %2").arg(name, Wrap(option->valueName)) +
+                     context;
+            return false;
+        }
+    }
+    if (out->help) return true;
+    const int wanted = int(spec.arguments.size());
+    if (out->positional.size() < wanted) {
+        *error = QStringLiteral("missing %1").arg(Wrap(spec.arguments[std::size_t(out->positional.size())])) +
+                 context;
+        return false;
+    }
+    if (out->positional.size() > wanted) {
+        *error = QStringLiteral("unexpected argument '%1'").arg(out->positional[wanted]) + context;
+        return false;
+    }
+    return true;
+}
+
+QString ProgramUsage() {
+    QString text;
+    QTextStream s(&text);
+    s << "Usage: qvbatch COMMAND [OPTION]... ARGUMENT...\n"
+         "       qvbatch --help | --version\n"
+         "Works on lumetrion design templates (.lqd) without a window.\n\n"
+         "Commands:\n";
+    for (const CommandSpec& c : Commands()) s << "  " << QString::fromUtf8(c.name).leftJustified(10) << c.summary << '\n';
+    s << "\n"
+         "Options:\n"
+         "  -h, --help     show this help and exit ('qvbatch COMMAND --help' for a command)\n"
+         "  --version      show the version and exit\n\n"
+         "Exit status:\n"
+         "  0  success\n"
+         "  1  unknown command or option, bad value, missing input file\n"
+         "  2  the template could not be loaded (the result code is printed)\n"
+         "  3  printing is not possible (no printing engine, installation or printer)\n"
+         "  4  the picture could not be made or written, a template could not be\n"
+         "     saved, or the print job failed\n\n"
+         "The program needs no display: it uses Qt's offscreen platform unless\n"
+         "QT_QPA_PLATFORM or -platform names another. See qvbatch(1).\n";
+    return text;
+}
+
+QString CommandUsage(const CommandSpec& spec) {
+    QString text;
+    QTextStream s(&text);
+    s << "Usage: qvbatch " << spec.name << " [OPTION]...";
+    for (const char* a : spec.arguments) s << ' ' << a;
+    s << '\n' << QString::fromUtf8(spec.summary).left(1).toUpper() << QString::fromUtf8(spec.summary).mid(1)
+      << ".\n\n";
+    if (spec.details && *spec.details) s << spec.details << "\n\n";
+    s << "Options:\n";
+    for (const OptionSpec& o : spec.options) {
+        QString left = QStringLiteral("--") + QString::fromUtf8(o.name);
+        if (o.name == std::string_view("help")) left = QStringLiteral("-h, --help");
+        if (o.valueName) left += ' ' + QString::fromUtf8(o.valueName);
+        s << "  " << left;
+        if (left.size() < 26) s << QString(26 - left.size(), ' ');
+        else s << "\n" << QString(28, ' ');
+        s << o.help << '\n';
+    }
+    return text;
+}
+
+QString VersionText() {
+    return QStringLiteral("qvbatch (lumetrion) %1\n").arg(QStringLiteral(QVBATCH_VERSION));
+}
+
+}  // namespace qvbatch

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace qv {
+class Bitmap;
+class CDesignPage;
+}  // namespace qv
+
+namespace qvbatch {
+
+// What a template file's result code means, in words.
+QString TemplateCodeMeaning(int code);
+
+// Loads the template into `page`; on failure the result is the template file's
+// code and `error` the line to print ("cannot load ...: -104 (not a template file)").
+int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error);
+
+// The format version byte of the file's header (1 or 2; 0 when unreadable).
+int ReadFormatVersion(const QString& path);
+
+// The preview picture stored after the header; false when it cannot be read.
+bool ReadPreview(const QString& path, qv::Bitmap* picture);
+
+// The export format for a file name's extension (png, bmp, jpg, jpeg, tif,
+// tiff, pcx, iff, j2k, psd; any case), or 0.
+int ExportFormatFor(const QString& path);
+// "png, bmp, jpg, tif, pcx, iff, j2k, psd"
+QString ExportExtensions();
+
+}  // namespace qvbatch

@@ -1,0 +1,489 @@
+// qvbatch driven as a user drives it: a process with arguments, its output,
+// its exit status and the files it writes.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "QvbatchTestSupport.h"
+#include "imaging/ImageFile.h"
+#include "model/BkTexture.h"
+#include "model/DesignCalendar.h"
+#include "model/DesignImage.h"
+#include "model/DesignLine.h"
+#include "model/DesignPage.h"
+#include "model/DesignText.h"
+#include "model/DiscMark.h"
+#include "model/SheetItemText.h"
+#include "model/TemplateCodes.h"
+
+namespace {
+
+using qvbatch::testing::ProcessResult;
+using qvbatch::testing::RunQvbatch;
+using qvbatch::testing::SolidPicture;
+
+constexpr qv::COLORREF kRed = 0x0000FF;
+
+class QvbatchTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // Saves `page` and answers its path.
+    QString save(qv::CDesignPage& page, const QString& name) {
+        const QString file = path(name);
+        EXPECT_EQ(page.Save(file), qv::TemplateCode::kOk);
+        return file;
+    }
+
+    // An A4 page with one red block of 40 x 20 mm at (50, 60) mm.
+    QString redBlockTemplate() {
+        qv::CDesignPage page;
+        page.AddImage(SolidPicture(200, 100, kRed), 50.0, 60.0, 0.0, 20.0, 0, 0);
+        return save(page, QStringLiteral("block.lqd"));
+    }
+
+    // A 2 x 5 sheet of 85 x 54 mm labels with a red block in the first label.
+    QString labelSheetTemplate() {
+        qv::CDesignPage page;
+        auto sheet = std::make_unique<qv::CSheetItem>();
+        sheet->m_para.Columns = 2;
+        sheet->m_para.Rows = 5;
+        page.AddItem(std::move(sheet));
+        page.ApplyLabelSheet();
+        page.AddImage(SolidPicture(100, 100, kRed), 20.0, 20.0, 0.0, 30.0, 0, 0);
+        return save(page, QStringLiteral("sheet.lqd"));
+    }
+
+    QTemporaryDir dir_;
+};
+
+// ------------------------------------------------------------------ usage
+
+TEST_F(QvbatchTest, HelpAndVersionGoToStandardOutputWithStatusZero) {
+    const struct {
+        QStringList args;
+        const char* expected;
+    } cases[] = {
+        {{"--help"}, "Usage: qvbatch COMMAND"},
+        {{"-h"}, "Exit status:"},
+        {{"help", "print"}, "Usage: qvbatch print [OPTION]... FILE.lqd"},
+        {{"info", "--help"}, "Usage: qvbatch info [OPTION]... FILE.lqd"},
+        {{"render", "-h"}, "--multi-label FIRST-LAST"},
+        {{"preview", "--help"}, "OUT.png"},
+        {{"csv", "--help"}, "IN.csv OUTDIR"},
+        {{"print", "--help"}, "--quality low|normal|high|excellent"},
+        {{"--version"}, "qvbatch (lumetrion) "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ProcessResult run = RunQvbatch(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.contains(c.expected)) << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+TEST_F(QvbatchTest, WrongUseGivesOneLineAndStatusOne) {
+    const QString file = redBlockTemplate();
+    const struct {
+        QStringList args;
+        const char* expected;
+    } cases[] = {
+        {{}, "Usage: qvbatch"},
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"explode", file}, "unknown command 'explode'"},
+        {{"info", "--bogus", file}, "qvbatch: info: unknown option '--bogus'"},
+        {{"info", "-x", file}, "unknown option '-x'"},
+        {{"info"}, "qvbatch: info: missing FILE.lqd"},
+        {{"info", file, "extra"}, "unexpected argument 'extra'"},
+        {{"info", "--compact=yes", file}, "option '--compact' takes no value"},
+        {{"render", file}, "missing OUT"},
+        {{"render", file, "out.png", "--dpi"}, "option '--dpi' needs a value N"},
+        {{"render", file, "out.png", "--dpi", "0"}, "invalid value '0' for --dpi"},
+        {{"render", file, "out.png", "--dpi=abc"}, "invalid value 'abc' for --dpi"},
+        {{"render", file, "out.png", "--quality", "101"}, "invalid value '101' for --quality"},
+        {{"render", file, "out.png", "--out-rect", "1,2,3"}, "invalid value '1,2,3' for --out-rect"},
+        {{"render", file, "out.png", "--out-rect", "50,0,10,20"}, "for --out-rect"},
+        {{"render", file, "out.png", "--multi-label", "3-1"}, "invalid value '3-1' for --multi-label"},
+        {{"render", file, "out.gif"}, "cannot tell the picture type of"},
+        {{"render", "missing.lqd", "out.png"}, "cannot find 'missing.lqd': no such file"},
+        {{"render", file, "out.png", "--multi-label", "1-2"}, "needs a template made for a label sheet"},
+        {{"preview", "missing.lqd", "out.png"}, "no such file"},
+        {{"csv", "missing.csv", "out"}, "no such file"},
+        {{"print", file, "--quality", "superb"}, "invalid value 'superb' for --quality"},
+        {{"print", file, "--first", "-2"}, "invalid value '-2' for --first"},
+        {{"print", "missing.lqd"}, "no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ProcessResult run = RunQvbatch(c.args, dir_.path());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(c.expected)) << run.err.toStdString();
+        if (!c.args.isEmpty()) {
+            EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        }
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+// ------------------------------------------------------------------ bad files
+
+// Every command that reads a template answers a file it cannot load with
+// status 2 and the template file's result code.
+TEST_F(QvbatchTest, BadTemplatesGiveStatusTwoAndTheCode) {
+    const QString good = redBlockTemplate();
+    QFile whole(good);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* code;
+    } files[] = {
+        {"short.lqd", QByteArray("hello"), "-102 (the file is damaged or cut short)"},
+        {"not-a-template.lqd", QByteArray(300, 'x'), "-104 (not a template file)"},
+        {"cut-in-object.lqd", bytes.left(bytes.size() - 40), ": -10"},
+        {"empty.lqd", QByteArray(), "-102"},
+    };
+    for (const auto& f : files) {
+        const QString file = path(QString::fromLatin1(f.name));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.content);
+        out.close();
+        for (const QStringList& args : {QStringList{"info", file}, QStringList{"render", file, path("o.png")},
+                                        QStringList{"preview", file, path("p.png")},
+                                        QStringList{"print", file}}) {
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const ProcessResult run = RunQvbatch(args);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(run.err.contains("cannot load the template")) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(f.code)) << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("o.png")));
+}
+
+// ------------------------------------------------------------------ info
+
+TEST_F(QvbatchTest, InfoPrintsEveryFieldOfAHandBuiltTemplate) {
+    qv::CDesignPage page;
+    page.SetPageSize(297.0, 210.0);
+    auto sheet = std::make_unique<qv::CSheetItemText>();
+    sheet->SetX(1.5);
+    sheet->SetY(2.5);
+    sheet->m_para.Shape = 0;
+    ASSERT_TRUE(sheet->m_para.setProductCode(QStringLiteral("4711")));
+    ASSERT_TRUE(sheet->m_para.setProductDescription(QStringLiteral("Etiketten weiß")));
+    ASSERT_TRUE(sheet->m_para.setProductSizeText(QStringLiteral("70 x 37")));
+    ASSERT_TRUE(sheet->m_para.setColorText(QStringLiteral("blau")));
+    sheet->m_para.Columns = 3;
+    sheet->m_para.Rows = 8;
+    sheet->m_para.LabelWidth = 70.0;
+    sheet->m_para.LabelHeight = 37.0;
+    sheet->m_para.GapX = 0.25;
+    sheet->m_para.GapY = 0.5;
+    sheet->m_para.Left = 0.125;
+    sheet->m_strText1 = QStringLiteral("eins");
+    sheet->m_strText2 = QStringLiteral("zwei");
+    sheet->m_strText3 = QStringLiteral("drei");
+    page.AddItem(std::move(sheet));
+    auto mark = std::make_unique<qv::CDiscMark>();
+    mark->SetX(7.0);
+    mark->m_dHoleRadius = 11.0;
+    page.AddItem(std::move(mark));
+
+    qv::CDesignText* text = page.AddText(QStringLiteral("Hallo\r\nWelt"), QStringLiteral("Arial"), 12.5, 8.0,
+                                         30.0, 40.0, 1, 1, 0x123456);
+    text->SetBold(true);
+    text->SetAlign(qv::CDesignText::kCentre);
+    text->SetLineSpacing(40);
+    text->SetShadow(1);
+    text->SetReserved(77);
+    page.AddImage(SolidPicture(64, 32, kRed), 100.0, 20.0, 90.0, 15.0, 0, 2);
+    page.AddCalendar(2027, 3, QStringLiteral("Arial"), QStringLiteral("Times New Roman"), 0.0, 50.0, 70.0,
+                     150.0, 100.0, 0, 0x00FF00, 0x0000FF, 0xFFFFFF);
+    auto line = qv::CDesignObject::Create(qv::CDesignObject::kLine);
+    static_cast<qv::CDesignLine*>(line.get())->SetLine(1.0, 2.0, 3.0, 4.5);
+    page.Add(std::move(line));
+    const QString file = save(page, QStringLiteral("hand-built.lqd"));
+
+    const ProcessResult run = RunQvbatch({"info", file});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QJsonParseError parseError;
+    const QJsonObject json = QJsonDocument::fromJson(run.out, &parseError).object();
+    ASSERT_EQ(parseError.error, QJsonParseError::NoError) << run.out.toStdString();
+
+    EXPECT_EQ(json["formatVersion"].toInt(), 2);
+    EXPECT_EQ(json["page"]["m_dPageWidth"].toDouble(), 297.0);
+    EXPECT_EQ(json["page"]["m_dPageHeight"].toDouble(), 210.0);
+    EXPECT_EQ(json["outputRect"]["m_dOutLeft"].toDouble(), 0.0);
+    EXPECT_EQ(json["outputRect"]["m_dOutRight"].toDouble(), 297.0);
+    EXPECT_EQ(json["outputRect"]["m_dOutBottom"].toDouble(), 210.0);
+    const QJsonObject labels = json["labelSheet"].toObject();
+    EXPECT_TRUE(labels["hasLabelSheet"].toBool());
+    EXPECT_EQ(labels["m_nRows"].toInt(), 8);
+    EXPECT_EQ(labels["m_nCols"].toInt(), 3);
+    EXPECT_EQ(labels["m_dPitchX"].toDouble(), 70.25);
+    EXPECT_EQ(labels["m_dPitchY"].toDouble(), 37.5);
+    EXPECT_EQ(labels["m_nFirstLabel"].toInt(), 1);
+    EXPECT_EQ(labels["m_nLastLabel"].toInt(), 24);
+
+    const QJsonArray objects = json["objects"].toArray();
+    ASSERT_EQ(objects.size(), 4);
+    const QJsonObject t = objects[0].toObject();
+    EXPECT_EQ(t["tag"].toInt(), 1);
+    EXPECT_EQ(t["type"].toString(), QStringLiteral("text"));
+    EXPECT_EQ(t["m_dAngle"].toDouble(), 12.5);
+    EXPECT_EQ(t["m_dX"].toDouble(), 30.0);
+    EXPECT_EQ(t["m_dY"].toDouble(), 40.0);
+    EXPECT_EQ(t["m_dHeight"].toDouble(), text->GetHeight());
+    EXPECT_EQ(t["m_nOpaque"].toInt(), 1);
+    EXPECT_EQ(t["m_nMirror"].toInt(), 1);
+    EXPECT_EQ(t["m_nReserved"].toInt(), 77);
+    EXPECT_EQ(t["m_crColor"].toDouble(), double(0x123456));
+    EXPECT_EQ(t["m_bShadow"].toInt(), 1);
+    EXPECT_EQ(t["m_strText"].toString(), QStringLiteral("Hallo\r\nWelt"));
+    EXPECT_EQ(t["m_strFont"].toString(), QStringLiteral("Arial"));
+    EXPECT_EQ(t["m_bBold"].toInt(), 1);
+    EXPECT_EQ(t["m_bItalic"].toInt(), 0);
+    EXPECT_EQ(t["m_nAlign"].toInt(), 6);
+    EXPECT_EQ(t["m_nLineSpacing"].toInt(), 40);
+    const QJsonObject i = objects[1].toObject();
+    EXPECT_EQ(i["type"].toString(), QStringLiteral("image"));
+    EXPECT_EQ(i["m_dAngle"].toDouble(), 90.0);
+    EXPECT_EQ(i["m_dHeight"].toDouble(), 15.0);
+    EXPECT_EQ(i["m_nMirror"].toInt(), 2);
+    EXPECT_EQ(i["picture"].toObject(), (QJsonObject{{"width", 64}, {"height", 32}}));
+    const QJsonObject c = objects[2].toObject();
+    EXPECT_EQ(c["tag"].toInt(), 3);
+    EXPECT_EQ(c["m_nYear"].toInt(), 2027);
+    EXPECT_EQ(c["m_nMonth"].toInt(), 3);
+    EXPECT_EQ(c["m_dWidth"].toDouble(), 70.0);
+    EXPECT_EQ(c["m_strHeadFont"].toString(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(c["m_crColor"].toDouble(), double(0x00FF00));
+    EXPECT_EQ(c["m_crLastColumn"].toDouble(), double(0x0000FF));
+    EXPECT_EQ(c["m_crBack"].toDouble(), double(0xFFFFFF));
+    const QJsonObject l = objects[3].toObject();
+    EXPECT_EQ(l["type"].toString(), QStringLiteral("line"));
+    EXPECT_EQ(l["m_dStartX"].toDouble(), 1.0);
+    EXPECT_EQ(l["m_dEndY"].toDouble(), 4.5);
+
+    // The two items of the file and the background texture every load adds.
+    const QJsonArray items = json["items"].toArray();
+    ASSERT_EQ(items.size(), 3);
+    const QJsonObject s = items[0].toObject();
+    EXPECT_EQ(s["kind"].toInt(), 55);
+    EXPECT_EQ(s["class"].toString(), QStringLiteral("CSheetItemText"));
+    EXPECT_EQ(s["m_dX"].toDouble(), 1.5);
+    EXPECT_EQ(s["m_dY"].toDouble(), 2.5);
+    EXPECT_EQ(s["m_strText1"].toString(), QStringLiteral("eins"));
+    EXPECT_EQ(s["m_strText3"].toString(), QStringLiteral("drei"));
+    const QJsonObject para = s["m_para"].toObject();
+    EXPECT_EQ(para.size(), 19);
+    EXPECT_EQ(para["ProductCode"].toString(), QStringLiteral("4711"));
+    EXPECT_EQ(para["ProductDescription"].toString(), QStringLiteral("Etiketten weiß"));
+    EXPECT_EQ(para["ProductSizeText"].toString(), QStringLiteral("70 x 37"));
+    EXPECT_EQ(para["ColorText"].toString(), QStringLiteral("blau"));
+    EXPECT_EQ(para["Columns"].toInt(), 3);
+    EXPECT_EQ(para["Rows"].toInt(), 8);
+    EXPECT_EQ(para["Left"].toDouble(), 0.125);
+    EXPECT_EQ(para["LabelHeight"].toDouble(), 37.0);
+    EXPECT_EQ(para["Orientation"].toInt(), 2);
+    const QJsonObject m = items[1].toObject();
+    EXPECT_EQ(m["kind"].toInt(), 20);
+    EXPECT_EQ(m["m_dX"].toDouble(), 7.0);
+    EXPECT_EQ(m["m_dHoleRadius"].toDouble(), 11.0);
+    EXPECT_EQ(m["m_dOuterRadius"].toDouble(), 58.0);
+    const QJsonObject b = items[2].toObject();
+    EXPECT_EQ(b["kind"].toInt(), 1002);
+    EXPECT_EQ(b["texture"].toObject(), (QJsonObject{{"width", 0}, {"height", 0}}));
+
+    // --compact: the same document on one line.
+    const ProcessResult compact = RunQvbatch({"info", "--compact", file});
+    EXPECT_EQ(compact.status, 0);
+    EXPECT_EQ(compact.out.count('\n'), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(compact.out).object(), json);
+}
+
+// ------------------------------------------------------------------ render
+
+TEST_F(QvbatchTest, RenderOfAnA4PageAt150DpiIs1220By1726) {
+    const QString file = redBlockTemplate();
+    const QString out = path("a4.png");
+    const ProcessResult run = RunQvbatch({"render", file, out});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QImage picture(out);
+    ASSERT_EQ(picture.size(), QSize(1220, 1726));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+    // The block's middle, (70, 70) mm, at 150 / 25.8 pixels per millimetre.
+    EXPECT_EQ(picture.pixel(int(70 * 150 / 25.8), int(70 * 150 / 25.8)), qRgb(255, 0, 0));
+}
+
+// Every export format by the name's extension, read back by ImageMagick.
+TEST_F(QvbatchTest, RenderWritesTheEightExportFormats) {
+    const QString file = redBlockTemplate();
+    const struct {
+        const char* name;
+        const char* magick;
+    } cases[] = {{"p.png", "PNG"},  {"p.BMP", "BMP3"}, {"p.jpg", "JPEG"}, {"p.jpeg", "JPEG"}, {"p.tif", "TIFF"},
+                 {"p.pcx", "PCX"},  {"p.iff", nullptr}, {"p.j2k", "J2K"}, {"p.psd", "PSD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = path(QString::fromLatin1(c.name));
+        const ProcessResult run = RunQvbatch({"render", file, out, "--dpi", "50", "--quality", "90"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        // 210 and 297 mm at 50 dpi and 25.8 mm to the inch.
+        qv::ImageFileInfo info;
+        ASSERT_TRUE(qv::ImageFile::info(out, info).ok());
+        EXPECT_EQ(QSize(info.width, info.height), QSize(406, 575));
+        if (!c.magick) continue;  // ImageMagick reads no 24-bit ILBM
+        QProcess identify;
+        identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h\n"), out});
+        ASSERT_TRUE(identify.waitForFinished(60000));
+        // The first line: the whole picture (a PSD file also lists its layer).
+        EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()).section('\n', 0, 0),
+                  QStringLiteral("%1 406 575").arg(QString::fromLatin1(c.magick)));
+    }
+}
+
+TEST_F(QvbatchTest, TrimRemovesTheWhiteBorders) {
+    const QString file = redBlockTemplate();
+    const QString out = path("trimmed.png");
+    const ProcessResult run = RunQvbatch({"render", file, out, "--trim"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage picture(out);
+    // 40 x 20 mm at 150 dpi: about 232 x 116 pixels, red to every edge.
+    EXPECT_NEAR(picture.width(), 40 * 150 / 25.8, 2.0);
+    EXPECT_NEAR(picture.height(), 20 * 150 / 25.8, 2.0);
+    for (const QPoint p : {QPoint(0, picture.height() / 2), QPoint(picture.width() - 1, picture.height() / 2),
+                           QPoint(picture.width() / 2, 0), QPoint(picture.width() / 2, picture.height() - 1)})
+        EXPECT_EQ(picture.pixel(p), qRgb(255, 0, 0)) << p.x() << "," << p.y();
+}
+
+TEST_F(QvbatchTest, OutRectChoosesTheAreaInMillimetres) {
+    const QString file = redBlockTemplate();
+    const QString out = path("area.bmp");
+    // 100 x 50 mm at 258 dpi is exactly 1000 x 500 pixels; the block starts 40 mm in.
+    const ProcessResult run = RunQvbatch({"render", file, out, "--out-rect", "10,20,110,70", "--dpi", "258"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage picture(out);
+    ASSERT_EQ(picture.size(), QSize(1000, 500));
+    EXPECT_EQ(picture.pixel(395, 405), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(405, 405), qRgb(255, 0, 0));
+}
+
+TEST_F(QvbatchTest, MultiLabelRepeatsTheDesignInTheChosenLabels) {
+    const QString file = labelSheetTemplate();
+    // Label (row r, column c) starts at (15 + 95 c, 13.5 + 54 r) mm; the block
+    // lies 5 mm into the first label. Probe each label 10 mm in.
+    auto redIn = [](const QImage& picture, int label) {
+        const int r = (label - 1) / 2, c = (label - 1) % 2;
+        const double s = 100 / 25.8;
+        return picture.pixel(int((25 + 95 * c) * s), int((23.5 + 54 * r) * s)) == qRgb(255, 0, 0);
+    };
+    const ProcessResult single = RunQvbatch({"render", file, path("single.png"), "--dpi", "100"});
+    ASSERT_EQ(single.status, 0) << single.err.toStdString();
+    const QImage one(path("single.png"));
+    EXPECT_TRUE(redIn(one, 1));
+    EXPECT_FALSE(redIn(one, 2));
+
+    const ProcessResult multi = RunQvbatch({"render", file, path("multi.png"), "--dpi", "100", "--multi-label", "2-4"});
+    ASSERT_EQ(multi.status, 0) << multi.err.toStdString();
+    const QImage many(path("multi.png"));
+    for (int label = 1; label <= 10; ++label)
+        EXPECT_EQ(redIn(many, label), label >= 2 && label <= 4) << "label " << label;
+
+    const ProcessResult tooFar = RunQvbatch({"render", file, path("x.png"), "--multi-label", "9-11"});
+    EXPECT_EQ(tooFar.status, 1);
+    EXPECT_TRUE(tooFar.err.contains("labels 9-11 do not fit the sheet of 10 labels")) << tooFar.err.toStdString();
+}
+
+TEST_F(QvbatchTest, ProgressShowsTheStepsWhenAsked) {
+    const QString file = redBlockTemplate();
+    const ProcessResult run = RunQvbatch({"render", file, path("p.png"), "--dpi", "30", "--progress"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.contains("[1/3] loading")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("[2/3] rendering at 30 dpi"));
+    EXPECT_TRUE(run.err.contains("[3/3] writing"));
+    EXPECT_TRUE(run.err.contains("done in"));
+    EXPECT_TRUE(run.err.endsWith('\n'));
+}
+
+TEST_F(QvbatchTest, AnOutputThatCannotBeWrittenGivesStatusFour) {
+    const QString file = redBlockTemplate();
+    const ProcessResult run = RunQvbatch({"render", file, path("no-such-folder/out.png")});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_TRUE(run.err.startsWith("qvbatch: render: cannot write")) << run.err.toStdString();
+}
+
+// ------------------------------------------------------------------ preview
+
+TEST_F(QvbatchTest, PreviewWritesTheStoredPicture) {
+    const QString file = redBlockTemplate();
+    const QString out = path("preview.png");
+    const ProcessResult run = RunQvbatch({"preview", file, out});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage picture(out);
+    // Portrait A4: 150 pixels high, trunc(210 * 150 / 297) + 1 wide.
+    ASSERT_EQ(picture.size(), QSize(107, 150));
+    EXPECT_EQ(picture.pixel(int(70 * 150 / 297.0), int(70 * 150 / 297.0)), qRgb(255, 0, 0));
+}
+
+// ------------------------------------------------------------------ csv
+
+TEST_F(QvbatchTest, CsvWritesOneTemplatePerProductAndPrintsTheCount) {
+    const QString csv = path("products.csv");
+    QFile list(csv);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(
+        "Produktcode;Beschreibung;Format;Farbe;Bogenbreite;Bogenhoehe;Spalten;Zeilen;Etikettenbreite;"
+        "Etikettenhoehe;Rand links;Rand oben;Abstand waagerecht;Abstand senkrecht;Extra;Ausrichtung;Form;"
+        "Lochdurchmesser;Text 1;Text 2;Text 3\r\n"
+        "1101;Visitenkarten matt;85 x 54 mm;weiss;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;c\r\n"
+        "2202;CD-Etiketten;117 mm;weiss;210;297;1;2;117;41;46,5;21,5;0;20;0;Hochformat;1;41;d;e;f\r\n");
+    list.close();
+    const QString outDir = path("made");
+    const ProcessResult run = RunQvbatch({"csv", csv, outDir});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QByteArray("2\n"));
+    EXPECT_EQ(QDir(outDir).entryList(QDir::Files, QDir::Name), (QStringList{"1101.lqd", "2202.lqd"}));
+
+    // The templates read back: kind 55 and kind 1100 with their geometry.
+    const ProcessResult info = RunQvbatch({"info", outDir + "/2202.lqd"});
+    ASSERT_EQ(info.status, 0) << info.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(info.out).object();
+    const QJsonObject item = json["items"].toArray()[0].toObject();
+    EXPECT_EQ(item["kind"].toInt(), 1100);
+    EXPECT_EQ(item["m_para"]["ProductCode"].toString(), QStringLiteral("2202"));
+    EXPECT_EQ(item["m_para"]["Left"].toDouble(), 46.5);
+    EXPECT_EQ(item["m_strText2"].toString(), QStringLiteral("e"));
+}
+
+TEST_F(QvbatchTest, CsvReportsLinesThatGiveNoTemplate) {
+    const QString csv = path("bad.csv");
+    QFile list(csv);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("header\r\n"
+               "3303;Kurz;1;2\r\n"
+               "4404;Gut;85 x 54 mm;weiss;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;c\r\n");
+    list.close();
+    const ProcessResult run = RunQvbatch({"csv", csv, path("out")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QByteArray("1\n"));
+    EXPECT_TRUE(run.err.startsWith("qvbatch: csv: skipped: ")) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("out/4404.lqd")));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "imaging/Bitmap.h"
+#include "model/DesignPage.h"
+
+namespace qvbatch::testing {
+
+// One run of the program as a user or a script starts it.
+struct ProcessResult {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+inline QString ProgramPath() { return QStringLiteral(QV_BIN_DIR "/qvbatch"); }
+
+// Runs qvbatch with the test's environment, without a display and with its
+// platform left for the program to choose.
+inline ProcessResult RunQvbatch(const QStringList& args, const QString& workDir = QString()) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    if (!workDir.isEmpty()) process.setWorkingDirectory(workDir);
+    process.start(ProgramPath(), args);
+    ProcessResult run;
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << "qvbatch did not finish: " << args.join(' ').toStdString();
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// A picture of one colour (0x00BBGGRR).
+inline qv::Bitmap SolidPicture(int width, int height, qv::COLORREF color) {
+    qv::Bitmap picture;
+    picture.create(width, height, 24);
+    picture.fill(color);
+    return picture;
+}
+
+}  // namespace qvbatch::testing
