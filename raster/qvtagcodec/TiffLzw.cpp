@@ -17,54 +17,46 @@ inline std::uint64_t loadBigEndian64(const std::uint8_t* p) {
     return __builtin_bswap64(v);
 }
 
-// Copies a string of the output to its end (see the GIF decoder for the idea).
-inline void copyString(std::uint8_t* out, std::size_t from, std::size_t to, std::uint32_t length,
-                       std::size_t capacity) {
-    if (to >= capacity) return;
-    const std::size_t distance = to - from;
-    if (to + length + 8 <= capacity + TiffLzwDecoder::kSlack && distance >= 8) {
-        const std::uint8_t* src = out + from;
-        std::uint8_t* dst = out + to;
-        for (std::uint32_t k = 0; k < length; k += 8) {
-            std::uint64_t chunk;
-            std::memcpy(&chunk, src + k, 8);
-            std::memcpy(dst + k, &chunk, 8);
-        }
-        return;
-    }
-    const std::size_t n = std::min<std::size_t>(length, capacity - to);
-    for (std::size_t k = 0; k < n; ++k) out[to + k] = out[from + k];
-}
-
 }  // namespace
 
-TiffLzwDecoder::Result TiffLzwDecoder::decode(std::span<const std::uint8_t> data, std::uint8_t* out,
-                                              std::size_t capacity) {
+TiffLzwDecoder::TiffLzwDecoder() : buffer_(kRootBytes + kSlack, 0) {
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        buffer_[i] = static_cast<std::uint8_t>(i);
+        offset_[i] = i;
+        length_[i] = 1;
+    }
+}
+
+TiffLzwDecoder::Result TiffLzwDecoder::decode(std::span<const std::uint8_t> data, std::size_t capacity) {
     Result result;
     // Strips of the old, least-significant-bit-first coding start without a
     // clear code; they are not read.
     if (data.size() >= 2 && data[0] == 0 && (data[1] & 1)) return result;
+    if (buffer_.size() < kRootBytes + capacity + kSlack) buffer_.resize(kRootBytes + capacity + kSlack);
+    std::uint8_t* const buf = buffer_.data();
+    const std::size_t end_ = kRootBytes + capacity;  // the output ends here
 
     std::uint32_t nextFree = kFirstFree;
     int width = 9;
+    std::uint32_t growAt = 511;  // the width grows when the next free code reaches this
     bool haveOld = false;
-    std::size_t oldPos = 0;
+    std::size_t oldAt = 0;
     std::uint32_t oldLength = 0;
-    std::size_t pos = 0;  // logical position; stores stop at the capacity
+    std::size_t at = kRootBytes;  // where the next string goes
 
     const std::uint8_t* p = data.data();
-    const std::uint8_t* const end = p + data.size();
+    const std::uint8_t* const dataEnd = p + data.size();
     std::uint64_t bits = 0;  // left-aligned
     int bitCount = 0;
 
     for (;;) {
         if (bitCount < width) {
-            if (end - p >= 8) {
+            if (dataEnd - p >= 8) {
                 bits |= loadBigEndian64(p) >> bitCount;
                 p += (63 - bitCount) >> 3;
                 bitCount |= 56;
             } else {
-                while (bitCount <= 56 && p < end) {
+                while (bitCount <= 56 && p < dataEnd) {
                     bits |= static_cast<std::uint64_t>(*p++) << (56 - bitCount);
                     bitCount += 8;
                 }
@@ -75,42 +67,65 @@ TiffLzwDecoder::Result TiffLzwDecoder::decode(std::span<const std::uint8_t> data
         bits <<= width;
         bitCount -= width;
 
-        if (code == kClear) {
+        if (code - kClear < 2) {
+            if (code == kEnd) break;
             nextFree = kFirstFree;
             width = 9;
+            growAt = 511;
             haveOld = false;
             continue;
         }
-        if (code == kEnd) break;
-        if (code > nextFree || (!haveOld && code >= kClear)) {
-            result.produced = std::min(pos, capacity);
+        if (code > nextFree) {
+            result.produced = at - kRootBytes;
             return result;
         }
-
-        std::uint32_t length;
-        if (code < kClear) {
-            if (pos < capacity) out[pos] = static_cast<std::uint8_t>(code);
-            length = 1;
-        } else if (code == nextFree) {
-            length = oldLength + 1;
-            copyString(out, oldPos, pos, length, capacity);
-        } else {
-            length = length_[code];
-            copyString(out, offset_[code], pos, length, capacity);
+        if (!haveOld) {
+            if (code >= kClear) {
+                result.produced = at - kRootBytes;
+                return result;
+            }
+            if (at >= end_) break;
+            buf[at] = static_cast<std::uint8_t>(code);
+            oldAt = at++;
+            oldLength = 1;
+            haveOld = true;
+            continue;
         }
-        if (haveOld && nextFree < 4096) {
-            offset_[nextFree] = static_cast<std::uint32_t>(std::min<std::size_t>(oldPos, UINT32_MAX));
+        // The new entry, the old string and the first byte of this one, stands
+        // right at the old string's place; it may be this very code.
+        if (nextFree < 4096) {
+            offset_[nextFree] = static_cast<std::uint32_t>(oldAt);
             length_[nextFree] = oldLength + 1;
-            ++nextFree;
-            if (nextFree == (1u << width) - 1 && width < 12) ++width;
+            if (++nextFree == growAt && width < 12) {
+                ++width;
+                growAt = (growAt << 1) | 1;
+            }
         }
-        haveOld = true;
-        oldPos = pos;
+        const std::size_t from = offset_[code];
+        const std::uint32_t length = length_[code];
+        if (at + length > end_) {
+            // The strip's rows are full: the rest of the data is not needed.
+            for (std::size_t k = 0; at < end_; ++k) buf[at++] = buf[from + k];
+            break;
+        }
+        if (at - from >= 8) [[likely]] {
+            // Most strings are short: one 8-byte move, a loop only for longer ones.
+            std::uint64_t chunk;
+            std::memcpy(&chunk, buf + from, 8);
+            std::memcpy(buf + at, &chunk, 8);
+            for (std::uint32_t k = 8; k < length; k += 8) {
+                std::memcpy(&chunk, buf + from + k, 8);
+                std::memcpy(buf + at + k, &chunk, 8);
+            }
+        } else {
+            for (std::uint32_t k = 0; k < length; ++k) buf[at + k] = buf[from + k];
+        }
+        oldAt = at;
         oldLength = length;
-        pos += length;
+        at += length;
     }
     result.ok = true;
-    result.produced = std::min(pos, capacity);
+    result.produced = at - kRootBytes;
     return result;
 }
 

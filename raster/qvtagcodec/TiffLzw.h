@@ -10,20 +10,25 @@
 namespace qv::tiff {
 
 // The LZW decoder of TIFF strips (codes most significant bit first, the code
-// width growing one code early). Decodes into a buffer of fixed capacity and
-// drops what would not fit. Every table entry remembers where its string
-// already stands in the output, so a code is decoded by copying bytes forward.
+// width growing one code early). It decodes into a buffer of its own, behind
+// a table of the 256 single bytes, and stops when the strip's capacity is
+// full. Every code's string is a run of bytes already in that buffer (its
+// offset and length are kept), so decoding a code copies bytes forward.
 class TiffLzwDecoder {
 public:
-    static constexpr std::size_t kSlack = 16;
     struct Result {
-        bool ok = false;             // false: an invalid code
-        std::size_t produced = 0;    // bytes stored (at most the capacity)
+        bool ok = false;           // false: an invalid code
+        std::size_t produced = 0;  // bytes decoded (at most the capacity)
     };
-    // out must have kSlack writable bytes behind the capacity.
-    Result decode(std::span<const std::uint8_t> data, std::uint8_t* out, std::size_t capacity);
+    TiffLzwDecoder();
+    Result decode(std::span<const std::uint8_t> data, std::size_t capacity);
+    // The bytes of the last decode().
+    const std::uint8_t* output() const { return buffer_.data() + kRootBytes; }
 
 private:
+    static constexpr std::size_t kRootBytes = 264;  // the single bytes, with room for 8-byte reads
+    static constexpr std::size_t kSlack = 16;
+    std::vector<std::uint8_t> buffer_;
     std::uint32_t offset_[4096];
     std::uint32_t length_[4096];
 };

@@ -298,9 +298,9 @@ bool TiffReader::decodeStrips(const Input& in, const Tags& tags, std::uint8_t* p
     }
     std::vector<std::uint8_t> buffer;
     const std::size_t capacity = stride * (std::size_t{rowsPerStrip} + 1);
-    if (compression != 1) {
+    if (compression == 32773) {
         try {
-            buffer.assign(capacity + TiffLzwDecoder::kSlack, 0);
+            buffer.assign(capacity, 0);
         } catch (const std::bad_alloc&) {
             messages_.warn("Zu wenig Speicher für die Dekomprimierung vorhanden!");
             return false;
@@ -324,9 +324,9 @@ bool TiffReader::decodeStrips(const Input& in, const Tags& tags, std::uint8_t* p
         const std::uint8_t* rows = data.data();
         std::size_t available = data.size();
         if (compression == 5) {
-            const auto result = lzw_->decode(data, buffer.data(), capacity);
+            const auto result = lzw_->decode(data, capacity);
             if (!result.ok) return false;
-            rows = buffer.data();
+            rows = lzw_->output();
             available = result.produced;
         } else if (compression == 32773) {
             available = PackBits::decode(data, buffer.data(), capacity);

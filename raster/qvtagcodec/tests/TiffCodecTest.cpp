@@ -40,11 +40,10 @@ TEST_P(TiffLzwRoundTrip, DecodesWhatItEncoded) {
     ASSERT_GE(coded.size(), 2u);
     EXPECT_EQ(coded[0], 0x80) << "the clear code comes first";
     auto decoder = std::make_unique<TiffLzwDecoder>();
-    Bytes out(input.size() + 100 + TiffLzwDecoder::kSlack);
-    const auto result = decoder->decode(coded, out.data(), input.size() + 100);
+    const auto result = decoder->decode(coded, input.size() + 100);
     EXPECT_TRUE(result.ok);
     ASSERT_EQ(result.produced, input.size());
-    EXPECT_TRUE(std::equal(input.begin(), input.end(), out.begin()));
+    EXPECT_TRUE(std::equal(input.begin(), input.end(), decoder->output()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, TiffLzwRoundTrip,
@@ -58,19 +57,17 @@ TEST(TiffLzwDecoder, StopsAtTheCapacityAndAtBadCodes) {
     Bytes coded;
     TiffLzwEncoder encoder;
     encoder.encode(input, coded);
-    Bytes out(500 + TiffLzwDecoder::kSlack + 32, 0xEE);
     TiffLzwDecoder decoder;
-    auto result = decoder.decode(coded, out.data(), 500);
+    auto result = decoder.decode(coded, 500);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.produced, 500u);
-    EXPECT_TRUE(std::equal(input.begin(), input.begin() + 500, out.begin()));
-    for (std::size_t i = 500 + TiffLzwDecoder::kSlack; i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE);
+    EXPECT_TRUE(std::equal(input.begin(), input.begin() + 500, decoder.output()));
     // Clear (256), 'A', then 400, beyond the next free code 258.
     const Bytes bad = {0x80, 0x10, 0x72, 0x00};
-    result = decoder.decode(bad, out.data(), 100);
+    result = decoder.decode(bad, 100);
     EXPECT_FALSE(result.ok);
     // The old coding (least significant bit first) is not read.
-    EXPECT_FALSE(decoder.decode(Bytes{0x00, 0x01, 0x02}, out.data(), 100).ok);
+    EXPECT_FALSE(decoder.decode(Bytes{0x00, 0x01, 0x02}, 100).ok);
 }
 
 struct PackCase {
