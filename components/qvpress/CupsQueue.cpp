@@ -13,6 +13,15 @@ QByteArray queueName(const QString& printer) { return printer.section(QLatin1Cha
 
 }  // namespace
 
+QString CupsQueue::defaultDestination() {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) return {};
+    QString name = QString::fromUtf8(dest->name);
+    if (dest->instance) name += QLatin1Char('/') + QString::fromUtf8(dest->instance);
+    cupsFreeDests(1, dest);
+    return name;
+}
+
 std::optional<int> CupsQueue::defaultResolution(const QString& printer) {
     const QByteArray name = queueName(printer);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);

@@ -16,6 +16,9 @@ class CupsQueue {
 public:
     using Option = std::pair<QByteArray, QByteArray>;
 
+    // The default destination as libcups sees it (LPDEST, PRINTER, lpoptions,
+    // the server's default), empty when there is none.
+    static QString defaultDestination();
     // The printer's default resolution in dots per inch, if it says one.
     static std::optional<int> defaultResolution(const QString& printer);
 

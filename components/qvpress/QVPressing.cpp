@@ -12,6 +12,7 @@
 
 #include "CalibrationDialog.h"
 #include "CalibrationSheet.h"
+#include "CupsQueue.h"
 #include "ModuleState.h"
 #include "PrintJob.h"
 #include "ProgressWindow.h"
@@ -48,7 +49,7 @@ qv::HRESULT createQVPressing(const qv::Guid& iid, void** object) {
 }
 
 QVPressing::QVPressing(QString programDir) : programDir_(std::move(programDir)) {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    QPrinterInfo printer = QPrinterInfo::printerInfo(defaultPrinterName());
     if (printer.isNull()) return;  // no printer: the engine stays inert
     devMode_ = DeviceMode::defaults(printer.printerName());
     context_ = PrinterContext::create(devMode_);
@@ -65,6 +66,11 @@ QVPressing::QVPressing(QString programDir) : programDir_(std::move(programDir)) 
 QVPressing::~QVPressing() {
     delete progress_.data();
     if (job_) job_->abandon();
+}
+
+QString QVPressing::defaultPrinterName() {
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? CupsQueue::defaultDestination() : name;
 }
 
 QWidget* QVPressing::mainWindow() {
@@ -160,7 +166,7 @@ qv::HRESULT QVPressing::SetupPrinter(std::uint32_t* pdwResult) {
     if (!available() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return qv::S_OK;
     // Pre-filled with what the last accepted dialog chose (the default printer at first).
     QPrinter printer(QPrinter::HighResolution);
-    applyDeviceMode(printer, selection_ ? *selection_ : DeviceMode::defaults(QPrinterInfo::defaultPrinterName()));
+    applyDeviceMode(printer, selection_ ? *selection_ : DeviceMode::defaults(defaultPrinterName()));
     QPrintDialog dialog(&printer, mainWindow());
     dialog.setObjectName(QStringLiteral("qvpress-printer"));
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);

@@ -108,6 +108,9 @@ private:
     void drawBitmap(QPainter& painter, const QImage& image, const QRect& dst);
     void endJobWindow();
     static QWidget* mainWindow();
+    // Qt's default printer; when Qt finds none (it misses the default when
+    // LPDEST names the server's default queue a second time), libcups' own.
+    static QString defaultPrinterName();
 
     // In the order the engine has always kept them.
     [[maybe_unused]] double lineWidth_ = 0.25;  // kept, not used

@@ -18,10 +18,7 @@
 
 void PressTest::SetUp() {
     previousPrinter_ = qgetenv("LPDEST");
-    // "PDF" is the system's default destination; naming it in LPDEST as well
-    // makes libcups report no default at all, so only other queues are named.
-    if (queue() == QLatin1String("PDF")) qunsetenv("LPDEST");
-    else qputenv("LPDEST", queue().toUtf8());
+    qputenv("LPDEST", queue().toUtf8());
     inst = std::make_unique<qv::testing::TempInstallation>();
     for (const char* lib : {"qvsettings.so", "qvnotices.so", "qvpress.so"})
         ASSERT_TRUE(inst->registerComponent(qv::testing::TempInstallation::built(QString::fromLatin1(lib)))) << lib;
