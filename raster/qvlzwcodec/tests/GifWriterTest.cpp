@@ -23,6 +23,23 @@ std::vector<Rgb> palette(int n) {
     return t;
 }
 
+// An RLE8-compressed DIB of 4 × 2 pixels: top row 9 9 9 9, bottom row 7 7 7 7.
+qv::HDIB rle8Dib(const std::vector<Rgb>& table) {
+    const std::uint8_t data[] = {4, 7, 0, 0, 4, 9, 0, 1};
+    qv::HDIB dib = qv::GlobalAlloc(qv::GHND, 40 + 1024 + sizeof data);
+    auto* p = static_cast<std::uint8_t*>(qv::GlobalLock(dib));
+    const std::uint32_t header[] = {40, 4, 2, 1 | (8 << 16), 1, sizeof data, 2953, 2953, 256, 0};
+    std::memcpy(p, header, 40);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        p[40 + 4 * i] = table[i].b;
+        p[41 + 4 * i] = table[i].g;
+        p[42 + 4 * i] = table[i].r;
+    }
+    std::memcpy(p + 1064, data, sizeof data);
+    qv::GlobalUnlock(dib);
+    return dib;
+}
+
 class GifFiles : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -80,6 +97,20 @@ TEST_F(GifFiles, FailuresShowTheirMessagesInTheLibrarysBoxes) {
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].caption, "QVLZWCODEC_DLL");
     EXPECT_EQ(recorder.messages[0].style, qv::MB_OKCANCEL | qv::MB_ICONQUESTION | qv::MB_TASKMODAL);
+}
+
+TEST_F(GifFiles, ACompressedDibIsDecodedFirst) {
+    qv::GlobalMemory dib(rle8Dib(palette(16)));
+    MessageRecorder recorder;
+    ASSERT_EQ(QVCONV_DIB2GIF(path("rle.gif").c_str(), dib.get()), 1);
+    EXPECT_EQ(recorder.texts(), Texts{});
+    qv::GlobalMemory back(QVCONV_GIF2DIB(path("rle.gif").c_str()));
+    ASSERT_TRUE(back);
+    DibView v(back.get());
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(v.rgb(x, 0), colour(9));
+        EXPECT_EQ(v.rgb(x, 1), colour(7));
+    }
 }
 
 struct TableCase {

@@ -48,6 +48,23 @@ std::vector<Entry> directory(const Bytes& b) {
     return entries;
 }
 
+// An RLE8-compressed DIB of 4 × 2 pixels: top row 9 9 9 9, bottom row 7 7 7 7.
+qv::HDIB rle8Dib(const std::vector<Rgb>& table) {
+    const std::uint8_t data[] = {4, 7, 0, 0, 4, 9, 0, 1};
+    qv::HDIB dib = qv::GlobalAlloc(qv::GHND, 40 + 1024 + sizeof data);
+    auto* p = static_cast<std::uint8_t*>(qv::GlobalLock(dib));
+    const std::uint32_t header[] = {40, 4, 2, 1 | (8 << 16), 1, sizeof data, 2953, 2953, 256, 0};
+    std::memcpy(p, header, 40);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        p[40 + 4 * i] = table[i].b;
+        p[41 + 4 * i] = table[i].g;
+        p[42 + 4 * i] = table[i].r;
+    }
+    std::memcpy(p + 1064, data, sizeof data);
+    qv::GlobalUnlock(dib);
+    return dib;
+}
+
 class TiffFiles : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -222,6 +239,20 @@ TEST_F(TiffFiles, ResolutionPassesThroughADivisionAndATruncation) {
         ASSERT_TRUE(back);
         EXPECT_EQ(DibView(back.get()).u32(24), read) << written;
         EXPECT_EQ(DibView(back.get()).u32(28), read) << written;
+    }
+}
+
+TEST_F(TiffFiles, ACompressedDibIsDecodedFirst) {
+    qv::GlobalMemory dib(rle8Dib(palette(16)));
+    MessageRecorder recorder;
+    ASSERT_EQ(QVCONV_DIB2TIF(path("rle.tif").c_str(), dib.get()), 1);
+    EXPECT_EQ(recorder.texts(), Texts{});
+    qv::GlobalMemory back(QVCONV_TIF2DIB(path("rle.tif").c_str()));
+    ASSERT_TRUE(back);
+    DibView v(back.get());
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(v.rgb(x, 0), colour(9));
+        EXPECT_EQ(v.rgb(x, 1), colour(7));
     }
 }
 
