@@ -32,7 +32,7 @@ void storeTable(std::uint8_t* table, const std::uint8_t* rgb, int entries) {
 // longer than the table.
 std::uint64_t maxIndices(std::size_t dataBytes, int minCodeSize) {
     const std::uint64_t codes = dataBytes * 8 / static_cast<std::uint64_t>(minCodeSize + 1) + 1;
-    return std::min(codes * (codes + 1) / 2, codes * 4096);
+    return codes < 4096 ? codes * (codes + 1) / 2 : codes * 4096;
 }
 
 // Positions of the image rows in the buffer of an interlaced image: the four
