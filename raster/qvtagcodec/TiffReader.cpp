@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::uint32_t kOneStrip = 0xFFFFFFFFu;
 constexpr std::uint16_t kShort = 3;
-constexpr std::uint16_t kLong = 4;
 
 void put16(std::uint8_t* p, std::uint16_t v) { std::memcpy(p, &v, 2); }
 void put32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
