@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPainter>
 
@@ -85,8 +86,11 @@ TEST(RasterkitDrawing, ProgressWindowShowsVersionPercentAndSteps) {
     owner.setFocus();
     QStringList seen;
     QWidget* window = nullptr;
+    bool waitCursorShown = false;
     rasterkit::ProgressWindow::setObserver([&](int item, const QString& text) {
         seen << QStringLiteral("%1=%2").arg(item).arg(text);
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            waitCursorShown = waitCursorShown || cursor->shape() == Qt::WaitCursor;
         if (!window) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QStringLiteral("QvConversionProgress")) window = w;
@@ -99,6 +103,8 @@ TEST(RasterkitDrawing, ProgressWindowShowsVersionPercentAndSteps) {
     GlobalMemory out(ReduceColors(dib.get(), 8, 3));
     rasterkit::ProgressWindow::setObserver({});
     ASSERT_TRUE(out);
+    EXPECT_TRUE(waitCursorShown);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ASSERT_GE(seen.size(), 6);
     EXPECT_EQ(seen[0], QStringLiteral("101=1.4"));
     EXPECT_EQ(seen[1], QStringLiteral("102=0"));
