@@ -276,6 +276,9 @@ struct TextsCase {
     QStringList texts;  // text 1, 2, 3
 };
 
+// Test names and failure messages show the case by name.
+void PrintTo(const TextsCase& c, std::ostream* os) { *os << c.name; }
+
 class LQDHelperTexts : public LQDHelperTest, public ::testing::WithParamInterface<TextsCase> {};
 
 TEST_P(LQDHelperTexts, GetItemTextsOfTheFirstItem) {

@@ -156,6 +156,9 @@ struct LineEndCase {
     QStringList files;
 };
 
+// Test names and failure messages show the case by name.
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.fixture; }
+
 class ConvertCsvLineEnds : public ConvertCsvTest,
                            public ::testing::WithParamInterface<LineEndCase> {};
 

@@ -167,6 +167,9 @@ struct Refusal {
     const char* reasonPart;
 };
 
+// Test names and failure messages show the case by name.
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
 class LabelProductRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(LabelProductRefusal, GivesNoItemAndAReasonWithTheLineNumber) {

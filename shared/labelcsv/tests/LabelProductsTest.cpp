@@ -84,6 +84,9 @@ struct BadList {
     const char* complaint;
 };
 
+// Test names and failure messages show the case by name.
+void PrintTo(const BadList& c, std::ostream* os) { *os << c.name; }
+
 class LabelGeneratorRefuses : public ::testing::TestWithParam<BadList> {};
 
 TEST_P(LabelGeneratorRefuses, ListsThatWouldGiveWrongTemplates) {
