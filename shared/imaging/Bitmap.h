@@ -21,13 +21,15 @@ class DrawingSurface;
 // bytes leave the layer. The "or gray" orders keep a grey picture grey on load.
 enum class ColorOrder : int { Rgb = 0, Bgr = 1, Gray = 2, RgbOrGray = 3, BgrOrGray = 4 };
 
-// Flags of resize(): 0 plain pixel replication, 2 resampling (bilinear), 4 bicubic.
+// Flags of resize(): 0 plain pixel replication, 2 resampling (bilinear); 4 (bicubic)
+// resamples as 2 does and 1 (favour black) replicates as 0 does.
 inline constexpr int kSizeNormal = 0x0000;
 inline constexpr int kSizeFavorBlack = 0x0001;
 inline constexpr int kSizeResample = 0x0002;
 inline constexpr int kSizeBicubic = 0x0004;
 
-// Flags of rotate(): enlarge the canvas to hold the turned picture; resample.
+// Flags of rotate(): enlarge the canvas to hold the turned picture; resample
+// (bilinear; bicubic as bilinear).
 inline constexpr int kRotateResize = 0x0001;
 inline constexpr int kRotateResample = 0x0002;
 inline constexpr int kRotateBicubic = 0x0004;

@@ -176,7 +176,6 @@ ImageStatus magickWrite(const QImage& source, int bitsPerPixel, const char* code
         if (!options.samplingFactor.isEmpty())
             image.defineValue("jpeg", "sampling-factor", options.samplingFactor.toStdString());
         if (!options.comment.isEmpty()) image.comment(options.comment.toStdString());
-        if (options.uncompressed) image.compressType(MagickCore::NoCompression);
         if (!options.jp2Rate.isEmpty()) image.defineValue("jp2", "rate", options.jp2Rate.toStdString());
         if (!options.jp2Quality.isEmpty()) image.defineValue("jp2", "quality", options.jp2Quality.toStdString());
         if (options.density > 0) {

@@ -24,7 +24,6 @@ struct MagickWriteOptions {
     int quality = 0;             // 1-100, 0 the writer's default
     QString samplingFactor;      // JPEG: "1x1", "2x1", "4x1"
     QString comment;
-    bool uncompressed = false;   // TIFF
     QString jp2Rate;             // jp2:rate (compression ratio N:1)
     QString jp2Quality;          // jp2:quality (PSNR in dB)
     int density = 0;             // dots per inch written into the file, 0 none
