@@ -31,13 +31,15 @@ QWidget* makeSpin(int id, QWidget* parent, const std::function<void(int)>& onSte
     auto* column = new QVBoxLayout(spin);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (const auto& [name, arrow, delta] : {std::tuple{"up", Qt::UpArrow, -1}, std::tuple{"down", Qt::DownArrow, 1}}) {
+    for (const auto& [name, arrow, delta] :
+         {std::tuple{"up", Qt::UpArrow, -1}, std::tuple{"down", Qt::DownArrow, 1}}) {
         auto* button = new QToolButton(spin);
         button->setObjectName(QString::fromLatin1(name));
         button->setArrowType(arrow);
         button->setFixedSize(18, 11);
         button->setAutoRepeat(true);
-        QObject::connect(button, &QToolButton::clicked, spin, [onStep, delta = delta] { onStep(delta); });
+        QObject::connect(button, &QToolButton::clicked, spin,
+                         [onStep, delta = delta] { onStep(delta); });
         column->addWidget(button);
     }
     return spin;
@@ -140,21 +142,28 @@ CalibrationDialog::CalibrationDialog(QVPressing& engine, QWidget* owner)
     setProperty("qvDefaultResult", int(QDialog::Rejected));
 }
 
-CalibrationDialog::~CalibrationDialog() { engine_.restoreOrientation(openingOrientation_); }
+CalibrationDialog::~CalibrationDialog() {
+    engine_.restoreOrientation(openingOrientation_);
+}
 
-int CalibrationDialog::checkedOrientation() const { return landscape_->isChecked() ? 2 : 1; }
+int CalibrationDialog::checkedOrientation() const {
+    return landscape_->isChecked() ? 2 : 1;
+}
 
 void CalibrationDialog::showRecord(const CalibrationRecord& record) {
     status_->setText(text(101)
-                         .replace(text(101).indexOf(QLatin1String("%.1f")), 4, QString::number(record.value1, 'f', 1))
+                         .replace(text(101).indexOf(QLatin1String("%.1f")), 4,
+                                  QString::number(record.value1, 'f', 1))
                          .replace(QLatin1String("%.1f"), QString::number(record.value2, 'f', 1)));
 }
 
 void CalibrationDialog::lookUp() {
     const CalibrationRecord* record =
         nameBytes_ ? CalibrationFile::find(list_, *nameBytes_, checkedOrientation()) : nullptr;
-    if (record) showRecord(*record);
-    else status_->setText(text(102));
+    if (record)
+        showRecord(*record);
+    else
+        status_->setText(text(102));
     value1_->setText(QStringLiteral("0"));
     value2_->setText(QStringLiteral("0"));
 }
@@ -173,10 +182,11 @@ void CalibrationDialog::step(QLineEdit* field, int delta) {
 
 CalibrationRecord* CalibrationDialog::addFieldValues() {
     if (!nameBytes_) {
-        qv::MessageLayer::messageBox(this,
-                                     QStringLiteral("The printer name \"%1\" cannot be stored in the calibration file.")
-                                         .arg(deviceName_),
-                                     kCaption, qv::MB_OK | qv::MB_ICONERROR);
+        qv::MessageLayer::messageBox(
+            this,
+            QStringLiteral("The printer name \"%1\" cannot be stored in the calibration file.")
+                .arg(deviceName_),
+            kCaption, qv::MB_OK | qv::MB_ICONERROR);
         return nullptr;
     }
     const double v1 = fieldValue(value1_), v2 = fieldValue(value2_);
@@ -210,7 +220,8 @@ void CalibrationDialog::printSheetNow() {
 }
 
 void CalibrationDialog::resetCalibration() {
-    if (qv::MessageLayer::messageBox(this, text(309), kCaption, qv::MB_YESNO | qv::MB_ICONQUESTION) != qv::IDYES)
+    if (qv::MessageLayer::messageBox(this, text(309), kCaption,
+                                     qv::MB_YESNO | qv::MB_ICONQUESTION) != qv::IDYES)
         return;
     QFile::remove(engine_.calibrationFilePath());
     portrait_->setChecked(true);

@@ -57,7 +57,8 @@ CalibrationList CalibrationFile::parse(const QByteArray& bytes) {
     if (bytes.size() < 4) return list;
     const std::int32_t count = readInt32(bytes.constData());
     qsizetype offset = 4;
-    for (std::int32_t i = 0; i < count && bytes.size() - offset >= kRecordSize; ++i, offset += kRecordSize) {
+    for (std::int32_t i = 0; i < count && bytes.size() - offset >= kRecordSize;
+         ++i, offset += kRecordSize) {
         const char* p = bytes.constData() + offset;
         CalibrationRecord r;
         const void* end = std::memchr(p, 0, kNameSize);
@@ -78,8 +79,9 @@ std::optional<QByteArray> CalibrationFile::serialize(const CalibrationList& list
         // The field keeps a terminating zero.
         if (r.deviceName.size() >= kNameSize || r.deviceName.contains('\0')) {
             if (error)
-                *error = QStringLiteral("The printer name \"%1\" is too long for the calibration file.")
-                             .arg(QString::fromLatin1(r.deviceName));
+                *error =
+                    QStringLiteral("The printer name \"%1\" is too long for the calibration file.")
+                        .arg(QString::fromLatin1(r.deviceName));
             return std::nullopt;
         }
         QByteArray name = r.deviceName;
@@ -105,14 +107,15 @@ bool CalibrationFile::save(const QString& filePath, const CalibrationList& list,
     return true;
 }
 
-const CalibrationRecord* CalibrationFile::find(const CalibrationList& list, const QByteArray& deviceName,
-                                               int orientation) {
+const CalibrationRecord* CalibrationFile::find(const CalibrationList& list,
+                                               const QByteArray& deviceName, int orientation) {
     for (const CalibrationRecord& r : list)
         if (r.deviceName == deviceName && r.orientation == orientation) return &r;
     return nullptr;
 }
 
-CalibrationRecord* CalibrationFile::find(CalibrationList& list, const QByteArray& deviceName, int orientation) {
+CalibrationRecord* CalibrationFile::find(CalibrationList& list, const QByteArray& deviceName,
+                                         int orientation) {
     for (CalibrationRecord& r : list)
         if (r.deviceName == deviceName && r.orientation == orientation) return &r;
     return nullptr;

@@ -12,10 +12,10 @@ namespace qvpress {
 // One printer's calibration for one orientation: how far (mm) every position
 // is moved when printing.
 struct CalibrationRecord {
-    QByteArray deviceName;    // as the device mode names the printer (Windows-1252 bytes)
+    QByteArray deviceName;         // as the device mode names the printer (Windows-1252 bytes)
     std::uint8_t orientation = 1;  // 1 portrait, 2 landscape
-    double value1 = 0.0;      // horizontal
-    double value2 = 0.0;      // vertical
+    double value1 = 0.0;           // horizontal
+    double value2 = 0.0;           // vertical
 
     bool operator==(const CalibrationRecord&) const = default;
 };
@@ -40,13 +40,16 @@ public:
 
     // Writes the whole list (replacing the file atomically); false with a reason
     // when the file cannot be written or a name is too long for its field.
-    static bool save(const QString& filePath, const CalibrationList& list, QString* error = nullptr);
-    static std::optional<QByteArray> serialize(const CalibrationList& list, QString* error = nullptr);
+    static bool save(const QString& filePath, const CalibrationList& list,
+                     QString* error = nullptr);
+    static std::optional<QByteArray> serialize(const CalibrationList& list,
+                                               QString* error = nullptr);
 
     // The first record of the name (exact, case-sensitive) and orientation.
     static const CalibrationRecord* find(const CalibrationList& list, const QByteArray& deviceName,
                                          int orientation);
-    static CalibrationRecord* find(CalibrationList& list, const QByteArray& deviceName, int orientation);
+    static CalibrationRecord* find(CalibrationList& list, const QByteArray& deviceName,
+                                   int orientation);
 
     // The bytes a printer's name takes in the file (nullopt when it has no
     // Windows-1252 form).

@@ -15,10 +15,11 @@ constexpr std::uint32_t kCentreTop = 6;
 constexpr std::uint32_t kCentreBaseline = 30;
 
 void printPicture(QVPressing& engine, const QString& name, double x, double y) {
-    const QString path =
-        qv::FileNames::resolveNoCase(qv::FileNames::join(engine.programDir(), QStringLiteral("qvdata/") + name));
+    const QString path = qv::FileNames::resolveNoCase(
+        qv::FileNames::join(engine.programDir(), QStringLiteral("qvdata/") + name));
     qv::Bitmap picture;
-    if (!qv::ImageFile::load(path, picture).ok()) return;  // a picture that cannot be loaded is left out
+    if (!qv::ImageFile::load(path, picture).ok())
+        return;  // a picture that cannot be loaded is left out
     engine.PrintBitmap(&picture, x, y, 20, 20, 0, 0);
 }
 
@@ -49,14 +50,16 @@ void CalibrationSheet::print(QVPressing& engine, int orientation) {
         const bool major = m % 5 == 0;
         const double tick = major ? 2 : 1;
         engine.PrintLine(cx + m, cy + tick, cx + m, cy - tick);
-        if (major) engine.PrintText(QString::number(m), kFont, kCentreBaseline, 1.6, cx + m, cy - 2.5, 0);
+        if (major)
+            engine.PrintText(QString::number(m), kFont, kCentreBaseline, 1.6, cx + m, cy - 2.5, 0);
     }
     for (int m = -30; m <= 30; ++m) {
         if (m == 0) continue;
         const bool major = m % 5 == 0;
         const double tick = major ? 2 : 1;
         engine.PrintLine(cx - tick, cy + m, cx + tick, cy + m);
-        if (major) engine.PrintText(QString::number(m), kFont, kCentreBaseline, 1.6, cx - 2.5, cy + m, 0);
+        if (major)
+            engine.PrintText(QString::number(m), kFont, kCentreBaseline, 1.6, cx - 2.5, cy + m, 0);
     }
     if (landscape) {
         engine.PrintText(text(201), kFont, 0, 3, cx - 4, cy / 2, 90);

@@ -9,7 +9,9 @@ namespace qvpress {
 namespace {
 
 // The queue name without an instance ("PDF/draft" -> "PDF").
-QByteArray queueName(const QString& printer) { return printer.section(QLatin1Char('/'), 0, 0).toUtf8(); }
+QByteArray queueName(const QString& printer) {
+    return printer.section(QLatin1Char('/'), 0, 0).toUtf8();
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ std::optional<int> CupsQueue::defaultResolution(const QString& printer) {
     if (!dest) return std::nullopt;
     std::optional<int> result;
     if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        if (ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+        if (ipp_attribute_t* attr =
+                cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
             ipp_res_t units = IPP_RES_PER_INCH;
             int y = 0;
             const int x = ippGetResolution(attr, 0, &y, &units);
@@ -47,7 +50,8 @@ CupsQueue::Submission CupsQueue::submitPdf(const QString& printer, const QString
     Submission result;
     QFile file(pdfPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("cannot read the job file %1: %2").arg(pdfPath, file.errorString());
+        result.error =
+            QStringLiteral("cannot read the job file %1: %2").arg(pdfPath, file.errorString());
         return result;
     }
     const QByteArray name = queueName(printer);
@@ -57,7 +61,8 @@ CupsQueue::Submission CupsQueue::submitPdf(const QString& printer, const QString
     for (const auto& [key, value] : options)
         count = cupsAddOption(key.constData(), value.constData(), count, &cupsOptions);
 
-    const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), titleBytes.constData(), count, cupsOptions);
+    const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), titleBytes.constData(),
+                                    count, cupsOptions);
     if (jobId <= 0) {
         result.error = QStringLiteral("the printing system refused the job: %1")
                            .arg(QString::fromUtf8(cupsLastErrorString()));
@@ -81,7 +86,8 @@ CupsQueue::Submission CupsQueue::submitPdf(const QString& printer, const QString
             break;
         }
         if (n == 0) break;
-        ok = cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer.constData(), size_t(n)) == HTTP_STATUS_CONTINUE;
+        ok = cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer.constData(), size_t(n)) ==
+             HTTP_STATUS_CONTINUE;
     }
     // The document is closed in every case; a cancelled or failed job is then withdrawn.
     const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
@@ -91,7 +97,8 @@ CupsQueue::Submission CupsQueue::submitPdf(const QString& printer, const QString
                            .arg(QString::fromUtf8(cupsLastErrorString()));
     }
     if (!ok && result.error.isEmpty())
-        result.error = QStringLiteral("sending the job failed: %1").arg(QString::fromUtf8(cupsLastErrorString()));
+        result.error = QStringLiteral("sending the job failed: %1")
+                           .arg(QString::fromUtf8(cupsLastErrorString()));
     if (result.cancelled || !ok) cancel(printer, jobId);
     cupsFreeOptions(count, cupsOptions);
     return result;

@@ -7,8 +7,8 @@
 namespace {
 
 const qv::ComponentClass kClasses[] = {
-    {IQVPressing::kClsid, IQVPressing::kProgId, IQVPressing::kIndependentProgId, "QVPressing Class", "Apartment",
-     &qvpress::createQVPressing},
+    {IQVPressing::kClsid, IQVPressing::kProgId, IQVPressing::kIndependentProgId, "QVPressing Class",
+     "Apartment", &qvpress::createQVPressing},
 };
 
 }  // namespace

@@ -34,8 +34,9 @@ qv::HRESULT ModuleState::start() {
     std::lock_guard lock(s.mutex);
 
     qv::ComPtr<qv::IUnknown> unknown;
-    if (qv::failed(qv::Components::createInstance(QString::fromLatin1(qv::kQVSettingsStoreVersionIndependentProgId),
-                                                  qv::IUnknown::kIid, unknown.put())))
+    if (qv::failed(qv::Components::createInstance(
+            QString::fromLatin1(qv::kQVSettingsStoreVersionIndependentProgId), qv::IUnknown::kIid,
+            unknown.put())))
         return fail("lumetrion.exe : CreateInstance failed");
     qv::ComPtr<qv::IQVSettingsStore> store;
     if (qv::failed(unknown->QueryInterface(qv::IQVSettingsStore::kIid, store.put())) || !store)

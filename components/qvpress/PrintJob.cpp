@@ -7,10 +7,13 @@
 
 namespace qvpress {
 
-std::unique_ptr<PrintJob> PrintJob::start(const PrinterContext& context, const QString& title, QString* error) {
+std::unique_ptr<PrintJob> PrintJob::start(const PrinterContext& context, const QString& title,
+                                          QString* error) {
     std::unique_ptr<PrintJob> job(new PrintJob);
     if (!job->dir_.isValid()) {
-        if (error) *error = QStringLiteral("no temporary folder for the print job: %1").arg(job->dir_.errorString());
+        if (error)
+            *error = QStringLiteral("no temporary folder for the print job: %1")
+                         .arg(job->dir_.errorString());
         return nullptr;
     }
     job->filePath_ = job->dir_.filePath(QStringLiteral("job.pdf"));
@@ -31,15 +34,20 @@ std::unique_ptr<PrintJob> PrintJob::start(const PrinterContext& context, const Q
     pdf.setDocName(title);
     pdf.setCreator(QStringLiteral("lumetrion"));
     if (!job->painter_.begin(&pdf)) {
-        if (error) *error = QStringLiteral("cannot start the print job file %1").arg(job->filePath_);
+        if (error)
+            *error = QStringLiteral("cannot start the print job file %1").arg(job->filePath_);
         return nullptr;
     }
     return job;
 }
 
-PrintJob::~PrintJob() { abandon(); }
+PrintJob::~PrintJob() {
+    abandon();
+}
 
-bool PrintJob::newPage() { return painter_.isActive() && pdf_->newPage(); }
+bool PrintJob::newPage() {
+    return painter_.isActive() && pdf_->newPage();
+}
 
 void PrintJob::abandon() {
     if (painter_.isActive()) painter_.end();

@@ -22,7 +22,8 @@ class PrinterContext;
 class PrintJob {
 public:
     // Null with a reason when the job file cannot be started.
-    static std::unique_ptr<PrintJob> start(const PrinterContext& context, const QString& title, QString* error);
+    static std::unique_ptr<PrintJob> start(const PrinterContext& context, const QString& title,
+                                           QString* error);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;

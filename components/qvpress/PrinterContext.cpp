@@ -22,7 +22,9 @@ std::uint32_t nextHandle() {
     return h;
 }
 
-int toPx(double points, int dpi) { return int(std::lround(points * dpi / 72.0)); }
+int toPx(double points, int dpi) {
+    return int(std::lround(points * dpi / 72.0));
+}
 
 }  // namespace
 
@@ -56,7 +58,10 @@ std::unique_ptr<PrinterContext> PrinterContext::create(const DeviceMode& mode) {
 }
 
 PrinterContext::PrinterContext(const DeviceMode& mode, int dpi)
-    : mode_(mode), dpi_(dpi), handle_(nextHandle()), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : mode_(mode),
+      dpi_(dpi),
+      handle_(nextHandle()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     apply();
 }
 
@@ -100,7 +105,8 @@ QSizeF PrinterContext::paperSizeMm() const {
 }
 
 QPageLayout PrinterContext::jobLayout() const {
-    QPageLayout layout(mode_.pageSize, mode_.qtOrientation(), minimumMarginsPt(), QPageLayout::Point);
+    QPageLayout layout(mode_.pageSize, mode_.qtOrientation(), minimumMarginsPt(),
+                       QPageLayout::Point);
     return layout;
 }
 

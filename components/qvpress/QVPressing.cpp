@@ -32,10 +32,14 @@ int truncToInt(double v) {
     if (std::isnan(v)) return 0;
     constexpr double kMax = double(std::numeric_limits<int>::max());
     constexpr double kMin = double(std::numeric_limits<int>::min());
-    return v >= kMax ? std::numeric_limits<int>::max() : v <= kMin ? std::numeric_limits<int>::min() : int(v);
+    return v >= kMax   ? std::numeric_limits<int>::max()
+           : v <= kMin ? std::numeric_limits<int>::min()
+                       : int(v);
 }
 
-int hundredthsOf(double mm) { return truncToInt(mm * 100.0); }
+int hundredthsOf(double mm) {
+    return truncToInt(mm * 100.0);
+}
 
 // Pictures taller than this many device pixels go to the printer in four bands.
 constexpr int kBandThreshold = 1000;
@@ -80,15 +84,21 @@ QWidget* QVPressing::mainWindow() {
     return nullptr;
 }
 
-QString QVPressing::calibrationFilePath() const { return CalibrationFile::path(programDir_); }
+QString QVPressing::calibrationFilePath() const {
+    return CalibrationFile::path(programDir_);
+}
 
 std::optional<QByteArray> QVPressing::deviceNameBytes() const {
     return CalibrationFile::encodeName(devMode_.deviceName);
 }
 
-void QVPressing::reloadCalibration() { calibration_ = CalibrationFile::load(calibrationFilePath()); }
+void QVPressing::reloadCalibration() {
+    calibration_ = CalibrationFile::load(calibrationFilePath());
+}
 
-int QVPressing::dpi() const { return context_ ? context_->dpi() : 0; }
+int QVPressing::dpi() const {
+    return context_ ? context_->dpi() : 0;
+}
 
 bool QVPressing::reapply() {
     if (!context_) return false;
@@ -125,8 +135,12 @@ QPoint QVPressing::mapPoint(double xMm, double yMm) const {
     return {truncToInt((xMm + calibX_) * pxPerMmX_), truncToInt((yMm + calibY_) * pxPerMmY_)};
 }
 
-int QVPressing::mapLengthX(double mm) const { return truncToInt(mm * pxPerMmX_); }
-int QVPressing::mapLengthY(double mm) const { return truncToInt(mm * pxPerMmY_); }
+int QVPressing::mapLengthX(double mm) const {
+    return truncToInt(mm * pxPerMmX_);
+}
+int QVPressing::mapLengthY(double mm) const {
+    return truncToInt(mm * pxPerMmY_);
+}
 
 // ---- dialogs ----
 
@@ -209,7 +223,8 @@ qv::HRESULT QVPressing::StartPrintJob(const QString& bstrJobName_) {
     if (!available()) return qv::S_OK;
     if (bstrJobName_ != kOrderJobName && !reapply()) {
         qv::ComPtr<IQVMessageBox> box;
-        if (qv::succeeded(qv::Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId), box))) {
+        if (qv::succeeded(qv::Components::create(
+                QString::fromLatin1(IQVMessageBox::kIndependentProgId), box))) {
             std::uint32_t answer = 0;
             box->DisplayMsgBox2(kMsgNotCalibrated, &answer);
             if (answer == IQVMessageBox::kOk) CalibPrinter();
@@ -221,8 +236,8 @@ qv::HRESULT QVPressing::StartPrintJob(const QString& bstrJobName_) {
     }
     delete progress_.data();
     if (!context_ || QPrinterInfo::printerInfo(devMode_.deviceName).isNull()) {
-        qv::MessageLayer::messageBox(mainWindow(), QStringLiteral("Create DC failed"), QStringLiteral("qvpress"),
-                                     qv::MB_OK | qv::MB_ICONERROR);
+        qv::MessageLayer::messageBox(mainWindow(), QStringLiteral("Create DC failed"),
+                                     QStringLiteral("qvpress"), qv::MB_OK | qv::MB_ICONERROR);
         return qv::S_OK;
     }
     QString error;
@@ -309,8 +324,10 @@ qv::HRESULT QVPressing::EndPrintJob() {
         lastJobId_ = std::uint32_t(sent.jobId);
         lastQueue_ = devMode_.deviceName;
         // A job the printing system refused is not reported as printed.
-        if (sent.cancelled) errorState_ = kSpAppAbort;
-        else if (!sent.error.isEmpty()) errorState_ = kSpError;
+        if (sent.cancelled)
+            errorState_ = kSpAppAbort;
+        else if (!sent.error.isEmpty())
+            errorState_ = kSpError;
     }
     job_.reset();
     delete progress_.data();
@@ -367,7 +384,8 @@ qv::HRESULT QVPressing::PrintBitmap(const qv::Bitmap* ptrBMP_, double dblStartX_
     const double scaleX = double(boxWidth) / copy.width();
     const double scaleY = double(boxHeight) / copy.height();
     const double scale = scaleY > scaleX ? scaleX : scaleY;
-    const QRect dst(topLeft, QSize(truncToInt(copy.width() * scale), truncToInt(copy.height() * scale)));
+    const QRect dst(topLeft,
+                    QSize(truncToInt(copy.width() * scale), truncToInt(copy.height() * scale)));
 
     if (dwFlipFlag_ & kFlipLeftRight) copy.reverse();
     if (dwFlipFlag_ & kFlipTopBottom) copy.flip();
@@ -379,8 +397,9 @@ qv::HRESULT QVPressing::PrintBitmap(const qv::Bitmap* ptrBMP_, double dblStartX_
     return qv::S_OK;
 }
 
-qv::HRESULT QVPressing::PrintText(const QString& bstrText_, const QString& bstrFontName_, std::uint32_t dwFlags_,
-                                  double dblHeight_, double dblStartX_, double dblStartY_, double dblAngle_) {
+qv::HRESULT QVPressing::PrintText(const QString& bstrText_, const QString& bstrFontName_,
+                                  std::uint32_t dwFlags_, double dblHeight_, double dblStartX_,
+                                  double dblStartY_, double dblAngle_) {
     if (!available()) return qv::S_OK;
     focusProgress();
     countObject();
@@ -403,9 +422,10 @@ qv::HRESULT QVPressing::PrintText(const QString& bstrText_, const QString& bstrF
     return qv::S_OK;
 }
 
-qv::HRESULT QVPressing::PrintText2(const QString& bstrText_, const QString& bstrFontName_, std::uint32_t,
-                                   double dblHeight, double dblStartX_, double dblStartY_, double dblAngle_,
-                                   std::uint32_t dwFlipFlags_, std::uint32_t dwColor_) {
+qv::HRESULT QVPressing::PrintText2(const QString& bstrText_, const QString& bstrFontName_,
+                                   std::uint32_t, double dblHeight, double dblStartX_,
+                                   double dblStartY_, double dblAngle_, std::uint32_t dwFlipFlags_,
+                                   std::uint32_t dwColor_) {
     if (!available()) return qv::S_OK;
     focusProgress();
     countObject();
@@ -422,7 +442,8 @@ qv::HRESULT QVPressing::PrintText2(const QString& bstrText_, const QString& bstr
     return qv::S_OK;
 }
 
-qv::HRESULT QVPressing::PrintLine(double dblStartX_, double dblStartY_, double dblEndX_, double dblEndY_) {
+qv::HRESULT QVPressing::PrintLine(double dblStartX_, double dblStartY_, double dblEndX_,
+                                  double dblEndY_) {
     if (!available()) return qv::S_OK;
     countObject();
     if (!abortProc()) return qv::S_OK;
@@ -441,7 +462,8 @@ qv::HRESULT QVPressing::PrintLine(double dblStartX_, double dblStartY_, double d
 
 // ---- values ----
 
-qv::HRESULT QVPressing::GetMargins(double* dblLeft, double* dblTop, double* dblRight, double* dblBottom) {
+qv::HRESULT QVPressing::GetMargins(double* dblLeft, double* dblTop, double* dblRight,
+                                   double* dblBottom) {
     if (!dblLeft || !dblTop || !dblRight || !dblBottom) return qv::E_POINTER;
     if (!available()) return qv::S_OK;
     // Whole millimetres: the hundredths divided by 100 with truncation.
@@ -452,7 +474,8 @@ qv::HRESULT QVPressing::GetMargins(double* dblLeft, double* dblTop, double* dblR
     return qv::S_OK;
 }
 
-qv::HRESULT QVPressing::SetMargins(double dblLeft_, double dblTop_, double dblRight_, double dblBottom_) {
+qv::HRESULT QVPressing::SetMargins(double dblLeft_, double dblTop_, double dblRight_,
+                                   double dblBottom_) {
     if (!available()) return qv::S_OK;
     marginLeft_ = hundredthsOf(dblLeft_);
     marginTop_ = hundredthsOf(dblTop_);
@@ -569,6 +592,8 @@ qv::HRESULT QVPressing::GetScale(double* pxPerMmX, double* pxPerMmY, std::uint32
     return qv::S_OK;
 }
 
-void QVPressing::printCalibrationSheet(int orientation) { CalibrationSheet::print(*this, orientation); }
+void QVPressing::printCalibrationSheet(int orientation) {
+    CalibrationSheet::print(*this, orientation);
+}
 
 }  // namespace qvpress

@@ -33,11 +33,14 @@ public:
     qv::HRESULT StartPrintJob(const QString& bstrJobName_) override;
     qv::HRESULT StartPage() override;
     qv::HRESULT EndPage() override;
-    qv::HRESULT PrintBitmap(const qv::Bitmap* ptrBMP_, double dblStartX_, double dblStartY_, double dblWidth_,
-                            double dblHeight_, double dblAngle_, std::uint32_t dwFlipFlag_) override;
-    qv::HRESULT PrintText(const QString& bstrText_, const QString& bstrFontName_, std::uint32_t dwFlags_,
-                          double dblHeight_, double dblStartX_, double dblStartY_, double dblAngle_) override;
-    qv::HRESULT PrintLine(double dblStartX_, double dblStartY_, double dblEndX_, double dblEndY_) override;
+    qv::HRESULT PrintBitmap(const qv::Bitmap* ptrBMP_, double dblStartX_, double dblStartY_,
+                            double dblWidth_, double dblHeight_, double dblAngle_,
+                            std::uint32_t dwFlipFlag_) override;
+    qv::HRESULT PrintText(const QString& bstrText_, const QString& bstrFontName_,
+                          std::uint32_t dwFlags_, double dblHeight_, double dblStartX_,
+                          double dblStartY_, double dblAngle_) override;
+    qv::HRESULT PrintLine(double dblStartX_, double dblStartY_, double dblEndX_,
+                          double dblEndY_) override;
     qv::HRESULT PrintRect(double, double, double, double) override { return qv::S_OK; }
     qv::HRESULT PrintEllipse(double, double, double, double) override { return qv::S_OK; }
     qv::HRESULT get_LineWidth(double*) override { return qv::S_OK; }
@@ -47,17 +50,20 @@ public:
     qv::HRESULT get_LineStyle(std::int32_t*) override { return qv::S_OK; }
     qv::HRESULT put_LineStyle(std::int32_t) override { return qv::S_OK; }
     qv::HRESULT EndPrintJob() override;
-    qv::HRESULT GetMargins(double* dblLeft, double* dblTop, double* dblRight, double* dblBottom) override;
-    qv::HRESULT SetMargins(double dblLeft_, double dblTop_, double dblRight_, double dblBottom_) override;
+    qv::HRESULT GetMargins(double* dblLeft, double* dblTop, double* dblRight,
+                           double* dblBottom) override;
+    qv::HRESULT SetMargins(double dblLeft_, double dblTop_, double dblRight_,
+                           double dblBottom_) override;
     qv::HRESULT get_PageFormat(std::int16_t* pVal) override;
     qv::HRESULT put_PageFormat(std::int16_t newVal) override;
     qv::HRESULT GetPrinterDC(std::uint32_t* hdc) override;
     qv::HRESULT GetErrorState(std::uint32_t* dwError) override;
     qv::HRESULT ClearError() override;
     qv::HRESULT GetPageSize(double* pdblPageWidth, double* pdblPageHeight) override;
-    qv::HRESULT PrintText2(const QString& bstrText_, const QString& bstrFontName_, std::uint32_t dwFlags_,
-                           double dblHeight, double dblStartX_, double dblStartY_, double dblAngle_,
-                           std::uint32_t dwFlipFlags_, std::uint32_t dwColor_) override;
+    qv::HRESULT PrintText2(const QString& bstrText_, const QString& bstrFontName_,
+                           std::uint32_t dwFlags_, double dblHeight, double dblStartX_,
+                           double dblStartY_, double dblAngle_, std::uint32_t dwFlipFlags_,
+                           std::uint32_t dwColor_) override;
     qv::HRESULT GetPhysicalPageSize(std::uint32_t* dwWidth, std::uint32_t* dwHeight) override;
     qv::HRESULT IsPrinterInstalled(std::uint32_t* dwResult) override;
     qv::HRESULT CalibPrinter() override;

@@ -53,16 +53,20 @@ QFont printerFont(const QString& family, int pixelHeight) {
     return font;
 }
 
-void drawAlignedText(QPainter& painter, const QFontMetricsF& metrics, const QString& line, const QPointF& at,
-                     std::uint32_t flags, double angleDegrees) {
+void drawAlignedText(QPainter& painter, const QFontMetricsF& metrics, const QString& line,
+                     const QPointF& at, std::uint32_t flags, double angleDegrees) {
     const QString text = printable(line);
     const double width = metrics.horizontalAdvance(text);
     double dx = 0.0;
-    if ((flags & kAlignCenter) == kAlignCenter) dx = -width / 2.0;
-    else if ((flags & kAlignCenter) == kAlignRight) dx = -width;
+    if ((flags & kAlignCenter) == kAlignCenter)
+        dx = -width / 2.0;
+    else if ((flags & kAlignCenter) == kAlignRight)
+        dx = -width;
     double dy = metrics.ascent();  // top
-    if ((flags & kAlignBaseline) == kAlignBaseline) dy = 0.0;
-    else if ((flags & kAlignBaseline) == kAlignBottom) dy = -metrics.descent();
+    if ((flags & kAlignBaseline) == kAlignBaseline)
+        dy = 0.0;
+    else if ((flags & kAlignBaseline) == kAlignBottom)
+        dy = -metrics.descent();
     painter.save();
     painter.translate(at);
     // The angle is counted counter-clockwise, tenths of a degree being the finest step.
@@ -72,12 +76,13 @@ void drawAlignedText(QPainter& painter, const QFontMetricsF& metrics, const QStr
     painter.restore();
 }
 
-QImage renderTextPicture(const QStringList& lines, const QString& family, int lineHeight, std::uint32_t color,
-                         QPaintDevice* measureDevice) {
+QImage renderTextPicture(const QStringList& lines, const QString& family, int lineHeight,
+                         std::uint32_t color, QPaintDevice* measureDevice) {
     QFont font = printerFont(family, lineHeight);
     // Two colours only, so that nothing but the text differs from the key.
     font.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetricsF metrics = measureDevice ? QFontMetricsF(font, measureDevice) : QFontMetricsF(font);
+    const QFontMetricsF metrics =
+        measureDevice ? QFontMetricsF(font, measureDevice) : QFontMetricsF(font);
     double widest = 0.0, total = 0.0;
     for (const QString& line : lines) {
         widest = std::max(widest, metrics.horizontalAdvance(printable(line)));
@@ -96,7 +101,8 @@ QImage renderTextPicture(const QStringList& lines, const QString& family, int li
         painter.setPen(toQColor(color));
         const QFontMetricsF own(font, &picture);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            painter.drawText(QPointF(0.0, 3.0 + double(i) * lineHeight + own.ascent()), printable(lines[i]));
+            painter.drawText(QPointF(0.0, 3.0 + double(i) * lineHeight + own.ascent()),
+                             printable(lines[i]));
     }
     qv::Bitmap trimmed(picture);
     trimmed.autotrim(0);

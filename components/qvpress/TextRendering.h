@@ -31,12 +31,12 @@ QColor toQColor(std::uint32_t colorRef);
 QFont printerFont(const QString& family, int pixelHeight);
 // Draws one line at the reference point `at`, aligned by `flags` and turned
 // counter-clockwise by angleDegrees about that point.
-void drawAlignedText(QPainter& painter, const QFontMetricsF& metrics, const QString& line, const QPointF& at,
-                     std::uint32_t flags, double angleDegrees);
+void drawAlignedText(QPainter& painter, const QFontMetricsF& metrics, const QString& line,
+                     const QPointF& at, std::uint32_t flags, double angleDegrees);
 // The text picture: the lines in `color` on the key colour, borders of key
 // colour trimmed away.
-QImage renderTextPicture(const QStringList& lines, const QString& family, int lineHeight, std::uint32_t color,
-                         QPaintDevice* measureDevice);
+QImage renderTextPicture(const QStringList& lines, const QString& family, int lineHeight,
+                         std::uint32_t color, QPaintDevice* measureDevice);
 // The picture with the key colour made transparent, turned clockwise by
 // hundredthsOfDegree (growing to hold the whole) and mirrored by the flip bits.
 QImage turnAndFlip(const QImage& picture, int hundredthsOfDegree, std::uint32_t flipBits);

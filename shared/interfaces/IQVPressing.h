@@ -40,8 +40,8 @@ public:
     static constexpr std::uint32_t kFlipLeftRight = 1;
     static constexpr std::uint32_t kFlipTopBottom = 2;
     // Error states (GetErrorState) other than 0 (cleared) and positive results:
-    static constexpr std::uint32_t kSpoolError = 0xFFFFFFFFu;    // -1: the job failed
-    static constexpr std::uint32_t kSpoolAppAbort = 0xFFFFFFFEu; // -2: the job was cancelled
+    static constexpr std::uint32_t kSpoolError = 0xFFFFFFFFu;     // -1: the job failed
+    static constexpr std::uint32_t kSpoolAppAbort = 0xFFFFFFFEu;  // -2: the job was cancelled
 
     // 1: page-setup dialog (paper, orientation, margins).
     virtual qv::HRESULT SetupPage() = 0;

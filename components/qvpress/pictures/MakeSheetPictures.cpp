@@ -80,8 +80,8 @@ void foldPicture(QPainter& p, bool landscapeSheet, bool foldUp) {
                   QPointF(r.right() + 40, c.y()));
     } else {
         foldLine(p, QPointF(c.x(), r.top() - 12), QPointF(c.x(), r.bottom() + 12));
-        foldArrow(p, QPointF(r.left() + 8, r.bottom() - 20), QPointF(r.right() - 10, r.bottom() - 20),
-                  QPointF(c.x(), r.bottom() + 40));
+        foldArrow(p, QPointF(r.left() + 8, r.bottom() - 20),
+                  QPointF(r.right() - 10, r.bottom() - 20), QPointF(c.x(), r.bottom() + 40));
     }
 }
 
@@ -135,7 +135,8 @@ void dialogPicture(QPainter& p, bool rightField) {
     p.drawLine(QPointF(target.left() + 30, y + 18), QPointF(target.left() + 30, y + 2));
     arrowHead(p, QPointF(target.center().x(), target.bottom() + 8), -M_PI / 2);
     p.setPen(QPen(kAccent, 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(target.center().x(), target.bottom() + 20), QPointF(target.center().x(), target.bottom() + 44));
+    p.drawLine(QPointF(target.center().x(), target.bottom() + 20),
+               QPointF(target.center().x(), target.bottom() + 44));
 }
 
 bool save(const QString& dir, const QString& name, void (*draw)(QPainter&, bool), bool flag) {
@@ -165,15 +166,31 @@ int main(int argc, char** argv) {
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     bool ok = true;
-    // Portrait sheet: fold bottom to top; kink; field 2 (right); turned to landscape, fold left to right.
-    ok &= save(dir, QStringLiteral("A4H_001.bmp"), [](QPainter& p, bool) { foldPicture(p, false, true); }, false);
-    ok &= save(dir, QStringLiteral("A4H_002.bmp"), [](QPainter& p, bool) { kinkPicture(p, false); }, false);
-    ok &= save(dir, QStringLiteral("A4H_003.bmp"), [](QPainter& p, bool right) { dialogPicture(p, right); }, true);
-    ok &= save(dir, QStringLiteral("A4H_004.bmp"), [](QPainter& p, bool) { foldPicture(p, true, false); }, false);
+    // Portrait sheet: fold bottom to top; kink; field 2 (right); turned to landscape, fold left to
+    // right.
+    ok &= save(
+        dir, QStringLiteral("A4H_001.bmp"), [](QPainter& p, bool) { foldPicture(p, false, true); },
+        false);
+    ok &= save(
+        dir, QStringLiteral("A4H_002.bmp"), [](QPainter& p, bool) { kinkPicture(p, false); },
+        false);
+    ok &= save(
+        dir, QStringLiteral("A4H_003.bmp"),
+        [](QPainter& p, bool right) { dialogPicture(p, right); }, true);
+    ok &= save(
+        dir, QStringLiteral("A4H_004.bmp"), [](QPainter& p, bool) { foldPicture(p, true, false); },
+        false);
     // Landscape sheet: fold bottom to top; kink; field 1 (left); fold left to right.
-    ok &= save(dir, QStringLiteral("A4Q_001.bmp"), [](QPainter& p, bool) { foldPicture(p, true, true); }, false);
-    ok &= save(dir, QStringLiteral("A4Q_002.bmp"), [](QPainter& p, bool) { kinkPicture(p, true); }, false);
-    ok &= save(dir, QStringLiteral("A4Q_003.bmp"), [](QPainter& p, bool right) { dialogPicture(p, right); }, false);
-    ok &= save(dir, QStringLiteral("A4Q_004.bmp"), [](QPainter& p, bool) { foldPicture(p, false, false); }, false);
+    ok &= save(
+        dir, QStringLiteral("A4Q_001.bmp"), [](QPainter& p, bool) { foldPicture(p, true, true); },
+        false);
+    ok &= save(
+        dir, QStringLiteral("A4Q_002.bmp"), [](QPainter& p, bool) { kinkPicture(p, true); }, false);
+    ok &= save(
+        dir, QStringLiteral("A4Q_003.bmp"),
+        [](QPainter& p, bool right) { dialogPicture(p, right); }, false);
+    ok &= save(
+        dir, QStringLiteral("A4Q_004.bmp"), [](QPainter& p, bool) { foldPicture(p, false, false); },
+        false);
     return ok ? 0 : 1;
 }

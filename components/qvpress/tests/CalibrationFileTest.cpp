@@ -51,7 +51,8 @@ TEST(CalibrationFile, RoundTripIsByteExact) {
     QTemporaryDir dir;
     const QString path = CalibrationFile::path(dir.path());
     EXPECT_TRUE(path.endsWith(QLatin1String("/bin/internal/calibinfo.dat")));
-    const CalibrationList list{{"A", 1, 1, 2}, {"a", 1, 3, 4}, {QByteArray(254, 'x'), 2, -1e-3, 1e9}};
+    const CalibrationList list{
+        {"A", 1, 1, 2}, {"a", 1, 3, 4}, {QByteArray(254, 'x'), 2, -1e-3, 1e9}};
     ASSERT_TRUE(CalibrationFile::save(path, list));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -90,7 +91,9 @@ TEST(CalibrationFile, ShortOrLyingFilesGiveWhatIsThere) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(CalibrationFile::parse(c.bytes).size(), c.records);
     }
-    EXPECT_EQ(CalibrationFile::parse(le32(1) + QByteArray(255, 'n') + QByteArray(20, '\0'))[0].deviceName.size(), 255);
+    EXPECT_EQ(CalibrationFile::parse(le32(1) + QByteArray(255, 'n') + QByteArray(20, '\0'))[0]
+                  .deviceName.size(),
+              255);
 }
 
 TEST(CalibrationFile, MissingFileIsAnEmptyList) {
@@ -99,7 +102,8 @@ TEST(CalibrationFile, MissingFileIsAnEmptyList) {
 }
 
 TEST(CalibrationFile, NamesMatchExactlyWithCase) {
-    const CalibrationList list{{"pdf", 1, 1, 1}, {"PDF", 2, 2, 2}, {"PDF", 1, 3, 3}, {"PDF", 1, 4, 4}};
+    const CalibrationList list{
+        {"pdf", 1, 1, 1}, {"PDF", 2, 2, 2}, {"PDF", 1, 3, 3}, {"PDF", 1, 4, 4}};
     ASSERT_NE(CalibrationFile::find(list, "PDF", 1), nullptr);
     EXPECT_EQ(CalibrationFile::find(list, "PDF", 1)->value1, 3);  // the first match
     EXPECT_EQ(CalibrationFile::find(list, "PDF", 2)->value1, 2);

@@ -16,10 +16,10 @@ using qv::testing::TempInstallation;
 
 struct StartCase {
     const char* what;
-    bool installValues;       // "ProgramDir" in the registry
-    bool registerSettings;    // the configuration store registered
-    bool settingsIsNotAStore; // its ProgID leads to another class
-    const char* message;      // the fatal-error text, empty when the engine is made
+    bool installValues;        // "ProgramDir" in the registry
+    bool registerSettings;     // the configuration store registered
+    bool settingsIsNotAStore;  // its ProgID leads to another class
+    const char* message;       // the fatal-error text, empty when the engine is made
 };
 
 class ModuleStartTest : public ::testing::TestWithParam<StartCase> {};
@@ -34,8 +34,9 @@ TEST_P(ModuleStartTest, FailuresAreShownAndNoEngineIsMade) {
     ASSERT_TRUE(inst.registerComponent(TempInstallation::built("qvpress.so")));
     if (c.settingsIsNotAStore) {
         // The store's ProgID pointing at the message-box class.
-        const QString key = QStringLiteral("Software\\Classes\\%1\\CLSID")
-                                .arg(QString::fromLatin1(qv::kQVSettingsStoreVersionIndependentProgId));
+        const QString key =
+            QStringLiteral("Software\\Classes\\%1\\CLSID")
+                .arg(QString::fromLatin1(qv::kQVSettingsStoreVersionIndependentProgId));
         ASSERT_TRUE(qv::Registry::machine().setValue(
             key, QString(), QString::fromStdString(IQVMessageBox::kClsid.toString())));
     }
@@ -46,7 +47,8 @@ TEST_P(ModuleStartTest, FailuresAreShownAndNoEngineIsMade) {
         return int(qv::IDOK);
     });
     qv::ComPtr<IQVPressing> engine;
-    const qv::HRESULT hr = qv::Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), engine);
+    const qv::HRESULT hr =
+        qv::Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), engine);
     if (*c.message == 0) {
         EXPECT_EQ(hr, qv::S_OK);
         EXPECT_TRUE(engine);
@@ -61,12 +63,14 @@ TEST_P(ModuleStartTest, FailuresAreShownAndNoEngineIsMade) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ModuleStartTest,
-    ::testing::Values(StartCase{"Complete", true, true, false, ""},
-                      StartCase{"NoStore", true, false, false, "lumetrion.exe : CreateInstance failed"},
-                      StartCase{"NotAStore", true, true, true, "lumetrion.exe : QueryInterface failed"},
-                      StartCase{"NoProgramDir", false, true, false, "lumetrion.exe : csProgramDir invalid"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, ModuleStartTest,
+                         ::testing::Values(StartCase{"Complete", true, true, false, ""},
+                                           StartCase{"NoStore", true, false, false,
+                                                     "lumetrion.exe : CreateInstance failed"},
+                                           StartCase{"NotAStore", true, true, true,
+                                                     "lumetrion.exe : QueryInterface failed"},
+                                           StartCase{"NoProgramDir", false, true, false,
+                                                     "lumetrion.exe : csProgramDir invalid"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

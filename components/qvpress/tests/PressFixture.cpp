@@ -21,7 +21,9 @@ void PressTest::SetUp() {
     qputenv("LPDEST", queue().toUtf8());
     inst = std::make_unique<qv::testing::TempInstallation>();
     for (const char* lib : {"qvsettings.so", "qvnotices.so", "qvpress.so"})
-        ASSERT_TRUE(inst->registerComponent(qv::testing::TempInstallation::built(QString::fromLatin1(lib)))) << lib;
+        ASSERT_TRUE(
+            inst->registerComponent(qv::testing::TempInstallation::built(QString::fromLatin1(lib))))
+            << lib;
     // The sheet's pictures, as the installation lays them out.
     const QDir pictures(QStringLiteral(QV_BIN_DIR "/../qvdata"));
     for (const QString& name : pictures.entryList({QStringLiteral("A4*.bmp")}, QDir::Files))
@@ -59,13 +61,16 @@ void PressTest::TearDown() {
     engine = {};
     handler_.reset();
     inst.reset();
-    if (previousPrinter_.isNull()) qunsetenv("LPDEST");
-    else qputenv("LPDEST", previousPrinter_);
+    if (previousPrinter_.isNull())
+        qunsetenv("LPDEST");
+    else
+        qputenv("LPDEST", previousPrinter_);
 }
 
 void PressTest::click(QDialog& dialog, int id) {
     auto* button = dialog.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
-    ASSERT_NE(button, nullptr) << "no control " << id << " in " << dialog.objectName().toStdString();
+    ASSERT_NE(button, nullptr) << "no control " << id << " in "
+                               << dialog.objectName().toStdString();
     button->click();
 }
 
@@ -110,7 +115,8 @@ QImage PressTest::lastJobPage(int dpi) {
     bool done = false;
     while (!done && timer.elapsed() < 90000) {
         cups_job_t* jobs = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queueName.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queueName.toUtf8().constData(), 0,
+                                   CUPS_WHICHJOBS_ALL);
         for (int i = 0; i < n; ++i) {
             if (jobs[i].id != int(id)) continue;
             if (jobs[i].state >= IPP_JSTATE_CANCELED) done = true;
@@ -132,8 +138,10 @@ QImage PressTest::lastJobPage(int dpi) {
     while (file.isEmpty() && timer.elapsed() < 90000) {
         const QStringList found =
             out.entryList({QStringLiteral("job_%1-*.pdf").arg(id)}, QDir::Files);
-        if (!found.isEmpty()) file = out.filePath(found.first());
-        else QThread::msleep(100);
+        if (!found.isEmpty())
+            file = out.filePath(found.first());
+        else
+            QThread::msleep(100);
     }
     if (file.isEmpty()) {
         ADD_FAILURE() << "no output of job " << id << " in " << out.path().toStdString();
@@ -149,9 +157,9 @@ QImage PressTest::rasterise(const QString& pdf, int dpi) {
     const QString prefix = dir.filePath(QStringLiteral("page"));
     QProcess process;
     process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
-                   QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                   pdf, prefix});
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                   QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         ADD_FAILURE() << "pdftoppm failed: " << process.readAllStandardError().toStdString();
         return {};
@@ -161,7 +169,8 @@ QImage PressTest::rasterise(const QString& pdf, int dpi) {
     return page.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage PressTest::printPage(const std::function<void(IQVPressing&)>& paint, int dpi, const QString& jobName) {
+QImage PressTest::printPage(const std::function<void(IQVPressing&)>& paint, int dpi,
+                            const QString& jobName) {
     EXPECT_EQ(engine->StartPrintJob(jobName), qv::S_OK);
     engine->StartPage();
     paint(*engine.get());

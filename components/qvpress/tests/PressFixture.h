@@ -58,7 +58,7 @@ protected:
     std::unique_ptr<qv::testing::TempInstallation> inst;
     int notCalibratedAsked = 0;
     std::uint32_t answerNotCalibrated = 2;  // "No"
-    QStringList messages;  // every message box: caption + "\t" + text
+    QStringList messages;                   // every message box: caption + "\t" + text
 
 private:
     std::unique_ptr<qv::ScopedMessageHandler> handler_;

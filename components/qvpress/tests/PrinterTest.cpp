@@ -33,7 +33,9 @@ qv::Bitmap solid(int w, int h, QRgb color = qRgb(0, 0, 0)) {
 }
 
 // Where the printable area starts on the paper of each test queue (mm).
-double queueOffsetMm(const QString& queue) { return queue == QLatin1String("PDF-margins") ? 12 * 25.4 / 72 : 0.0; }
+double queueOffsetMm(const QString& queue) {
+    return queue == QLatin1String("PDF-margins") ? 12 * 25.4 / 72 : 0.0;
+}
 
 class QueueTest : public PressTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -80,7 +82,8 @@ TEST_P(QueueTest, DeviceValuesComeFromThePrinter) {
 
 TEST_P(QueueTest, SquareLandsWhereItWasPut) {
     const qv::Bitmap square = solid(100, 100);
-    const QImage page = printPage([&](IQVPressing& e) { e.PrintBitmap(&square, 20, 30, 50, 50, 0, 0); });
+    const QImage page =
+        printPage([&](IQVPressing& e) { e.PrintBitmap(&square, 20, 30, 50, 50, 0, 0); });
     ASSERT_FALSE(page.isNull());
     const QRect ink = inkBounds(page);
     const double offset = queueOffsetMm(queue());
@@ -99,7 +102,8 @@ TEST_P(QueueTest, CalibrationRecordShiftsEverything) {
     EXPECT_EQ(cx, 1.5);
     EXPECT_EQ(cy, -2.0);
     const qv::Bitmap square = solid(100, 100);
-    const QImage page = printPage([&](IQVPressing& e) { e.PrintBitmap(&square, 20, 30, 50, 50, 0, 0); });
+    const QImage page =
+        printPage([&](IQVPressing& e) { e.PrintBitmap(&square, 20, 30, 50, 50, 0, 0); });
     ASSERT_FALSE(page.isNull());
     const QRect ink = inkBounds(page);
     const double offset = queueOffsetMm(queue());
@@ -113,11 +117,13 @@ TEST_P(QueueTest, CalibrationRecordShiftsEverything) {
 // of the calibration file applies, the portrait one does not.
 TEST_P(QueueTest, LandscapeJobUsesTheLandscapeCalibration) {
     qvpress::CalibrationList list{{queue().toLatin1(), 1, 9, 9}, {queue().toLatin1(), 2, 1.0, 2.0}};
-    ASSERT_TRUE(qvpress::CalibrationFile::save(qvpress::CalibrationFile::path(inst->programDir()), list));
+    ASSERT_TRUE(
+        qvpress::CalibrationFile::save(qvpress::CalibrationFile::path(inst->programDir()), list));
     createEngine();
     engine->put_PageFormat(2);
     const qv::Bitmap square = solid(100, 100);
-    const QImage page = printPage([&](IQVPressing& e) { e.PrintBitmap(&square, 20, 30, 50, 50, 0, 0); });
+    const QImage page =
+        printPage([&](IQVPressing& e) { e.PrintBitmap(&square, 20, 30, 50, 50, 0, 0); });
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(notCalibratedAsked, 0);
     const QRect ink = inkBounds(page);
@@ -129,13 +135,17 @@ TEST_P(QueueTest, LandscapeJobUsesTheLandscapeCalibration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Queues, QueueTest, ::testing::Values("PDF", "PDF-margins"),
-                         [](const auto& info) { return std::string(std::string(info.param) == "PDF" ? "EdgeToEdge" : "WithMargins"); });
+                         [](const auto& info) {
+                             return std::string(std::string(info.param) == "PDF" ? "EdgeToEdge"
+                                                                                 : "WithMargins");
+                         });
 
 // ---- pictures ----
 
 TEST_F(PressTest, WidePictureFitsTheBoxWithItsAspectAtTheTopLeft) {
     const qv::Bitmap wide = solid(300, 100);
-    const QImage page = printPage([&](IQVPressing& e) { e.PrintBitmap(&wide, 20, 30, 50, 50, 0, 0); });
+    const QImage page =
+        printPage([&](IQVPressing& e) { e.PrintBitmap(&wide, 20, 30, 50, 50, 0, 0); });
     ASSERT_FALSE(page.isNull());
     const QRect ink = inkBounds(page);
     EXPECT_NEAR(pxToMm(ink.left()), 20, kTolMm);
@@ -150,10 +160,12 @@ TEST_F(PressTest, FlipThreeMirrorsBothWays) {
     image.fill(Qt::white);
     QPainter(&image).fillRect(0, 0, 100, 100, Qt::black);
     const qv::Bitmap picture(image);
-    for (const auto& [flip, expectLeft, expectTop] : {std::tuple{0u, 20.0, 30.0}, std::tuple{1u, 45.0, 30.0},
-                                                      std::tuple{2u, 20.0, 55.0}, std::tuple{3u, 45.0, 55.0}}) {
+    for (const auto& [flip, expectLeft, expectTop] :
+         {std::tuple{0u, 20.0, 30.0}, std::tuple{1u, 45.0, 30.0}, std::tuple{2u, 20.0, 55.0},
+          std::tuple{3u, 45.0, 55.0}}) {
         SCOPED_TRACE(flip);
-        const QImage page = printPage([&, f = flip](IQVPressing& e) { e.PrintBitmap(&picture, 20, 30, 50, 50, 0, f); });
+        const QImage page = printPage(
+            [&, f = flip](IQVPressing& e) { e.PrintBitmap(&picture, 20, 30, 50, 50, 0, f); });
         ASSERT_FALSE(page.isNull());
         const QRect ink = inkBounds(page);
         EXPECT_NEAR(pxToMm(ink.left()), expectLeft, kTolMm);
@@ -165,7 +177,8 @@ TEST_F(PressTest, FlipThreeMirrorsBothWays) {
 
 TEST_F(PressTest, TurnedPictureIsPrintedTurned) {
     const qv::Bitmap wide = solid(300, 100);
-    const QImage page = printPage([&](IQVPressing& e) { e.PrintBitmap(&wide, 20, 30, 60, 60, 90, 0); });
+    const QImage page =
+        printPage([&](IQVPressing& e) { e.PrintBitmap(&wide, 20, 30, 60, 60, 90, 0); });
     ASSERT_FALSE(page.isNull());
     const QRect ink = inkBounds(page);
     EXPECT_NEAR(pxToMm(ink.height()), 60, kTolMm);  // now 100 × 300: the height fills the box
@@ -180,7 +193,8 @@ TEST_F(PressTest, TallPictureGoesInFourBandsWithoutSeamOrGap) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, (y / 10) % 2 ? qRgb(60, 60, 60) : qRgb(0, 0, 0));
     const qv::Bitmap tall(image);
-    const QImage page = printPage([&](IQVPressing& e) { e.PrintBitmap(&tall, 20, 20, 60, 200, 0, 0); });
+    const QImage page =
+        printPage([&](IQVPressing& e) { e.PrintBitmap(&tall, 20, 20, 60, 200, 0, 0); });
     ASSERT_FALSE(page.isNull());
     const QRect ink = inkBounds(page, QRect(), 100);
     // 200 mm at 300 dpi is 2362 device pixels: more than 1000, so four bands.
@@ -196,8 +210,10 @@ TEST_F(PressTest, TallPictureGoesInFourBandsWithoutSeamOrGap) {
 
 TEST_F(PressTest, TextInTheKeyColourDoesNotPrint) {
     const QImage page = printPage([](IQVPressing& e) {
-        e.PrintText2(QStringLiteral("HIDDEN"), QStringLiteral("Arial"), 0, 10, 20, 30, 0, 0, 0x00FFFF);
-        e.PrintText2(QStringLiteral("SHOWN"), QStringLiteral("Arial"), 0, 10, 20, 100, 0, 0, 0x000000);
+        e.PrintText2(QStringLiteral("HIDDEN"), QStringLiteral("Arial"), 0, 10, 20, 30, 0, 0,
+                     0x00FFFF);
+        e.PrintText2(QStringLiteral("SHOWN"), QStringLiteral("Arial"), 0, 10, 20, 100, 0, 0,
+                     0x000000);
     });
     ASSERT_FALSE(page.isNull());
     const QRect hidden = inkBounds(page, QRect(0, 0, page.width(), 80 * kDpi / 25.4), 250);
@@ -211,21 +227,26 @@ TEST_F(PressTest, TextInTheKeyColourDoesNotPrint) {
 
 TEST_F(PressTest, TextIsAlignedAtItsReferencePoint) {
     const QImage page = printPage([](IQVPressing& e) {
-        e.PrintText(QStringLiteral("MMMM"), QStringLiteral("Arial"), 0, 10, 20, 30, 0);     // left, top
-        e.PrintText(QStringLiteral("MMMM"), QStringLiteral("Arial"), 30, 10, 105, 100, 0);  // centre, baseline
-        e.PrintText(QStringLiteral("MMMMMM"), QStringLiteral("Arial"), 0, 10, 150, 250, 90);  // turned, reads upwards
+        e.PrintText(QStringLiteral("MMMM"), QStringLiteral("Arial"), 0, 10, 20, 30,
+                    0);  // left, top
+        e.PrintText(QStringLiteral("MMMM"), QStringLiteral("Arial"), 30, 10, 105, 100,
+                    0);  // centre, baseline
+        e.PrintText(QStringLiteral("MMMMMM"), QStringLiteral("Arial"), 0, 10, 150, 250,
+                    90);  // turned, reads upwards
     });
     ASSERT_FALSE(page.isNull());
     const QRect first = inkBounds(page, QRect(0, 0, page.width(), 70 * kDpi / 25.4));
     EXPECT_NEAR(pxToMm(first.left()), 20, 1.0);
     EXPECT_GT(pxToMm(first.top()), 30);
     EXPECT_LT(pxToMm(first.top()), 33);
-    const QRect second = inkBounds(page, QRect(0, 70 * kDpi / 25.4, page.width(), 80 * kDpi / 25.4));
+    const QRect second =
+        inkBounds(page, QRect(0, 70 * kDpi / 25.4, page.width(), 80 * kDpi / 25.4));
     EXPECT_NEAR(pxToMm(second.center().x()), 105, 1.0);
     EXPECT_NEAR(pxToMm(second.bottom()), 100, 0.5);  // capitals sit on the baseline
     // Turned a quarter counter-clockwise about its reference point: the line runs
     // up from (150, 250) and its glyphs hang to the right of it.
-    const QRect turned = inkBounds(page, QRect(0, 180 * kDpi / 25.4, page.width(), 80 * kDpi / 25.4));
+    const QRect turned =
+        inkBounds(page, QRect(0, 180 * kDpi / 25.4, page.width(), 80 * kDpi / 25.4));
     ASSERT_FALSE(turned.isNull());
     EXPECT_GT(turned.height(), 3 * turned.width());
     EXPECT_NEAR(pxToMm(turned.bottom()), 250, 1.0);
@@ -325,10 +346,13 @@ TEST_F(PressTest, CancelPrintingAbandonsTheJob) {
     engine->PrintLine(10, 10, 100, 10);
     QDialog* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("qvpress-1000") && w->isVisible()) window = qobject_cast<QDialog*>(w);
+        if (w->objectName() == QLatin1String("qvpress-1000") && w->isVisible())
+            window = qobject_cast<QDialog*>(w);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("control207"))->text(), QStringLiteral("#1"));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("control208"))->text(), QStringLiteral("#1"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("control207"))->text(),
+              QStringLiteral("#1"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("control208"))->text(),
+              QStringLiteral("#1"));
     window->grab().save(screenshotDir() + QStringLiteral("/qvpress-progress.png"));
     click(*window, 203);
     engine->PrintLine(10, 20, 100, 20);
@@ -354,7 +378,8 @@ TEST_F(PressTest, CalibrationValuesAccumulate) {
     QString shown;
     onDialog([&](QDialog& dialog) {
         shown = dialog.findChild<QLabel*>(QStringLiteral("control218"))->text();
-        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("control221"))->text(), QStringLiteral("PDF"));
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("control221"))->text(),
+                  QStringLiteral("PDF"));
         dialog.findChild<QLineEdit*>(QStringLiteral("control214"))->setText(QStringLiteral("1.5"));
         dialog.findChild<QLineEdit*>(QStringLiteral("control216"))->setText(QStringLiteral("-0.5"));
         dialog.grab().save(screenshotDir() + QStringLiteral("/qvpress-calibration.png"));
@@ -378,13 +403,17 @@ TEST_F(PressTest, SpinButtonsStepTheValues) {
         spin->findChild<QAbstractButton*>(QStringLiteral("up"))->click();
         spin->findChild<QAbstractButton*>(QStringLiteral("up"))->click();
         dialog.findChild<QWidget*>(QStringLiteral("control217"))
-            ->findChild<QAbstractButton*>(QStringLiteral("down"))->click();
-        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("control214"))->text(), QStringLiteral("2"));
-        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("control216"))->text(), QStringLiteral("-1"));
+            ->findChild<QAbstractButton*>(QStringLiteral("down"))
+            ->click();
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("control214"))->text(),
+                  QStringLiteral("2"));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("control216"))->text(),
+                  QStringLiteral("-1"));
         return press(dialog, 2);
     });
     engine->CalibPrinter();
-    EXPECT_FALSE(QFile::exists(qvpress::CalibrationFile::path(inst->programDir())));  // cancelled: nothing written
+    EXPECT_FALSE(QFile::exists(
+        qvpress::CalibrationFile::path(inst->programDir())));  // cancelled: nothing written
 }
 
 TEST_F(PressTest, ResetCalibrationDeletesTheFileAndTheEngineForgetsIt) {
@@ -395,7 +424,8 @@ TEST_F(PressTest, ResetCalibrationDeletesTheFileAndTheEngineForgetsIt) {
     engine->CalibPrinter();
     EXPECT_FALSE(QFile::exists(file));
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.last(), QStringLiteral("Printercalibration\tDo you want to reset the calibration ?"));
+    EXPECT_EQ(messages.last(),
+              QStringLiteral("Printercalibration\tDo you want to reset the calibration ?"));
     double cx = 9, cy = 9;
     diagnostics->GetCalibration(&cx, &cy);
     EXPECT_EQ(cx, 0);

@@ -23,7 +23,8 @@ int darkestColumn(const QImage& page, bool columns) {
     return best;
 }
 
-class SheetTest : public PressTest, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+class SheetTest : public PressTest,
+                  public ::testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     QString queue() const override { return QString::fromLatin1(std::get<0>(GetParam())); }
     int orientation() const { return std::get<1>(GetParam()); }
@@ -52,12 +53,14 @@ TEST_P(SheetTest, AxesCrossAtThePaperCentre) {
     EXPECT_EQ(notCalibratedAsked, 0);
     const qvpress::CalibrationList list = qvpress::CalibrationFile::load(file);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0], (qvpress::CalibrationRecord{queue().toLatin1(), std::uint8_t(orientation()), 0, 0}));
+    EXPECT_EQ(list[0],
+              (qvpress::CalibrationRecord{queue().toLatin1(), std::uint8_t(orientation()), 0, 0}));
 
     const QImage page = lastJobPage(150);
     ASSERT_FALSE(page.isNull());
     const QString name = QStringLiteral("/qvpress-sheet-%1-%2.png")
-                             .arg(queue(), orientation() == 2 ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+                             .arg(queue(), orientation() == 2 ? QStringLiteral("landscape")
+                                                              : QStringLiteral("portrait"));
     page.save(screenshotDir() + name);
     // The paper comes out upright; a landscape sheet is turned on it a quarter
     // counter-clockwise (its top edge along the paper's left edge), as printers do.
@@ -74,9 +77,11 @@ TEST_P(SheetTest, AxesCrossAtThePaperCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetTest,
-                         ::testing::Combine(::testing::Values("PDF", "PDF-margins"), ::testing::Values(1, 2)),
+                         ::testing::Combine(::testing::Values("PDF", "PDF-margins"),
+                                            ::testing::Values(1, 2)),
                          [](const auto& info) {
-                             return std::string(std::string(std::get<0>(info.param)) == "PDF" ? "EdgeToEdge"
-                                                                                              : "WithMargins") +
+                             return std::string(std::string(std::get<0>(info.param)) == "PDF"
+                                                    ? "EdgeToEdge"
+                                                    : "WithMargins") +
                                     (std::get<1>(info.param) == 2 ? "Landscape" : "Portrait");
                          });

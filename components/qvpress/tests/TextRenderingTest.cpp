@@ -31,9 +31,10 @@ TEST(TextLines, ColoursAreBlueGreenRed) {
 }
 
 TEST(TextPicture, KeyColouredTextLeavesNothingAndOtherTextIsKept) {
-    const QImage hidden = turnAndFlip(renderTextPicture({QStringLiteral("Key")}, QStringLiteral("Arial"), 40,
-                                                        0x0000FFFF, nullptr),
-                                      0, 0);
+    const QImage hidden =
+        turnAndFlip(renderTextPicture({QStringLiteral("Key")}, QStringLiteral("Arial"), 40,
+                                      0x0000FFFF, nullptr),
+                    0, 0);
     for (int y = 0; y < hidden.height(); ++y)
         for (int x = 0; x < hidden.width(); ++x) ASSERT_EQ(qAlpha(hidden.pixel(x, y)), 0);
 

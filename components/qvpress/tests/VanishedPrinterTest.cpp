@@ -18,9 +18,10 @@ protected:
     QString queue() const override { return kQueue; }
     void SetUp() override {
         // A queue of its own, removed under the engine's feet (needs the rights to add queues).
-        if (!run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                             QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
-                                             QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")}))
+        if (!run(QStringLiteral("lpadmin"),
+                 {QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"),
+                  QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
+                  QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd")}))
             GTEST_SKIP() << "cannot add a printer queue here";
         PressTest::SetUp();
     }
