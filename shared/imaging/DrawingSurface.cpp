@@ -29,6 +29,7 @@ DrawingSurface::DrawingSurface(DrawingSurface&& other) noexcept
       backgroundColor_(other.backgroundColor_),
       transparentBackground_(other.transparentBackground_),
       textAlign_(other.textAlign_),
+      antialiasedText_(other.antialiasedText_),
       current_(other.current_) {}
 
 bool DrawingSurface::isActive() const { return painter_ && painter_->isActive(); }
@@ -47,6 +48,7 @@ void DrawingSurface::setFont(const QString& face, int pixelHeight, int weight, b
     font.setItalic(italic);
     font.setUnderline(underline);
     font.setStrikeOut(strikeOut);
+    font.setStyleStrategy(antialiasedText_ ? QFont::PreferAntialias : QFont::NoAntialias);
     painter_->setFont(font);
 }
 

@@ -43,6 +43,10 @@ public:
     // The painter itself for anything the helpers do not cover.
     QPainter& painter();
 
+    // Text edges are hard by default: pictures painted through a key-colour region
+    // would otherwise keep a fringe of edge pixels blended with the key colour.
+    // Applies to the fonts set afterwards.
+    void setAntialiasedText(bool on) { antialiasedText_ = on; }
     // A font whose character height (em height without internal leading) is
     // pixelHeight pixels, as a negative height selects it; weight 400 normal, 700 bold.
     void setFont(const QString& face, int pixelHeight, int weight = 400, bool italic = false,
@@ -78,6 +82,7 @@ private:
     COLORREF backgroundColor_ = 0xFFFFFF;
     bool transparentBackground_ = false;
     int textAlign_ = kTextAlignLeft;
+    bool antialiasedText_ = false;
     QPoint current_;
 };
 

@@ -60,12 +60,29 @@ TEST(DrawingSurface, TextOnAKeyColouredPictureTrimsToItsInk) {
         surface.drawText(10, 5, QStringLiteral("Lumen"));
     }
     EXPECT_GT(countColour(text, 0x0000FF), 100);
+    EXPECT_EQ(countColour(text, 0x0000FF) + countColour(text, qv::kObjectKeyColor), 300 * 80)
+        << "hard edges: no pixel blends the ink with the key colour";
     ASSERT_TRUE(text.autotrim(0).ok());
     EXPECT_LT(text.width(), 290);
     EXPECT_LT(text.height(), 75);
     const qv::KeyRegion ink = qv::KeyRegion::notColor(text, qv::kObjectKeyColor);
     EXPECT_EQ(ink.boundingRect(), QRect(0, 0, text.width(), text.height()));
     text.image().save(QDir::temp().filePath(QStringLiteral("qvimaging-text.png")));
+}
+
+TEST(DrawingSurface, AntialiasedTextOnRequest) {
+    Bitmap text;
+    ASSERT_TRUE(text.create(200, 60, 24).ok());
+    text.fill(0xFFFFFF);
+    auto surface = text.surface();
+    surface.setAntialiasedText(true);
+    surface.setFont(QStringLiteral("DejaVu Sans"), 40);
+    surface.setTextColor(0);
+    surface.setTransparentBackground(true);
+    surface.drawText(5, 5, QStringLiteral("Oslo"));
+    surface.painter().end();
+    EXPECT_GT(countColour(text, 0) + countColour(text, 0xFFFFFF), 0);
+    EXPECT_LT(countColour(text, 0) + countColour(text, 0xFFFFFF), 200 * 60) << "grey edge pixels";
 }
 
 TEST(DrawingSurface, AlignmentMovesTheReferencePoint) {
