@@ -151,10 +151,14 @@ int CalibrationDialog::checkedOrientation() const {
 }
 
 void CalibrationDialog::showRecord(const CalibrationRecord& record) {
-    status_->setText(text(101)
-                         .replace(text(101).indexOf(QLatin1String("%.1f")), 4,
-                                  QString::number(record.value1, 'f', 1))
-                         .replace(QLatin1String("%.1f"), QString::number(record.value2, 'f', 1)));
+    // String 101 holds two "%.1f" fields: value 1, then value 2.
+    QString shown = text(101);
+    const QLatin1String field("%.1f");
+    for (double value : {record.value1, record.value2}) {
+        const qsizetype at = shown.indexOf(field);
+        if (at >= 0) shown.replace(at, field.size(), QString::number(value, 'f', 1));
+    }
+    status_->setText(shown);
 }
 
 void CalibrationDialog::lookUp() {
