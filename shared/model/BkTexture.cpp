@@ -21,9 +21,8 @@ int CBkTexture::Read(TemplateStream& file) {
 void CBkTexture::Draw(QPainter* dc) {
     if (m_bmpTexture.isAllocated()) {
         const int ox = m_ptOrigin.x(), oy = m_ptOrigin.y();
-        const QRect target(QPoint(ox, oy),
-                           QPoint(TruncPx(m_para.SheetWidth * m_dScale + ox) - 1,
-                                  TruncPx(m_para.SheetHeight * m_dScale + oy) - 1));
+        const QRect target(QPoint(ox, oy), QPoint(TruncPx(m_para.SheetWidth * m_dScale + ox) - 1,
+                                                  TruncPx(m_para.SheetHeight * m_dScale + oy) - 1));
         dc->save();
         dc->setCompositionMode(QPainter::CompositionMode_Source);
         dc->drawImage(target, m_bmpTexture.image());

@@ -17,10 +17,9 @@ const char* const kLongNames[7][3] = {
     {"Mittwoch", "Wednesday", "Mercredi"}, {"Donnerstag", "Thursday", "Jeudi"},
     {"Freitag", "Friday", "Vendredi"},     {"Samstag", "Saturday", "Samedi"},
     {"Sonntag", "Sunday", "Dimanche"}};
-const char* const kShortNames[7][3] = {{"Mo", "Mon", "Lun"}, {"Di", "Tue", "Mar"},
-                                       {"Mi", "Wed", "Mer"}, {"Do", "Thu", "Jeu"},
-                                       {"Fr", "Fri", "Ven"}, {"Sa", "Sat", "Sam"},
-                                       {"So", "Sun", "Dim"}};
+const char* const kShortNames[7][3] = {
+    {"Mo", "Mon", "Lun"}, {"Di", "Tue", "Mar"}, {"Mi", "Wed", "Mer"}, {"Do", "Thu", "Jeu"},
+    {"Fr", "Fri", "Ven"}, {"Sa", "Sat", "Sam"}, {"So", "Sun", "Dim"}};
 
 }  // namespace
 
@@ -52,8 +51,9 @@ int CDesignCalendar::Write(TemplateStream& f) const {
                    f.writeInt32(m_bShortNames) && f.writeInt32(m_nKept) &&
                    f.writeInt32(m_nDayWeight) && f.writeInt32(m_nHeadWeight) &&
                    f.writeInt32(m_bDayItalic) && f.writeInt32(m_bHeadItalic) &&
-                   f.writeInt32(std::int32_t(m_crLastColumn)) && f.writeInt32(std::int32_t(m_crBack)) &&
-                   f.writeInt32(std::int32_t(m_crHead)) && f.writeInt32(m_nOrientation)
+                   f.writeInt32(std::int32_t(m_crLastColumn)) &&
+                   f.writeInt32(std::int32_t(m_crBack)) && f.writeInt32(std::int32_t(m_crHead)) &&
+                   f.writeInt32(m_nOrientation)
                ? TemplateCode::kOk
                : TemplateCode::kWriteFailed;
 }
@@ -74,20 +74,35 @@ int CDesignCalendar::WeekdayOfFirst(int year, int month) {
 
 int CDesignCalendar::DaysInMonth(int year, int month) {
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return year % 4 == 0 ? 29 : 28;
-    default: return 30;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 2:
+            return year % 4 == 0 ? 29 : 28;
+        default:
+            return 30;
     }
 }
 
 QString CDesignCalendar::WeekdayName(int weekday, int language, bool shortName) {
     if (weekday < 0 || weekday > 6 || language < 0 || language > 2) return {};
-    return QString::fromLatin1(shortName ? kShortNames[weekday][language] : kLongNames[weekday][language]);
+    return QString::fromLatin1(shortName ? kShortNames[weekday][language]
+                                         : kLongNames[weekday][language]);
 }
 
 std::array<QString, CDesignCalendar::kCells> CDesignCalendar::CellTexts(int year, int month,
-                                                                         int language, bool shortNames) {
+                                                                        int language,
+                                                                        bool shortNames) {
     std::array<QString, kCells> cells;
     for (int d = 0; d < 7; ++d) cells[d] = WeekdayName(d, language, shortNames);
     const int w = WeekdayOfFirst(year, month);
@@ -165,8 +180,10 @@ void CDesignCalendar::RenderSheet() {
             if (m_bShadow) drawCell(font, fm, px, cx + 2, cy + 2, text, 0);
             const ColorRef color = j == m_nCols - 1 ? m_crLastColumn : head ? m_crHead : m_crColor;
             drawCell(font, fm, px, cx, cy, text, color);
-            if (m_nOrientation == 1) x += r;
-            else y += q;
+            if (m_nOrientation == 1)
+                x += r;
+            else
+                y += q;
         }
         if (m_nOrientation == 1) {
             x = r / 2;
@@ -186,7 +203,8 @@ void CDesignCalendar::Draw(QPainter* dc, bool rebuild) {
         FillGrid();
         RenderSheet();
     }
-    if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle) BuildDrawn(m_bmpSheet, true);
+    if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle)
+        BuildDrawn(m_bmpSheet, true);
     Place();
     PaintDrawn(dc);
 }

@@ -30,7 +30,8 @@ public:
     static int DaysInMonth(int year, int month);
     static QString WeekdayName(int weekday, int language, bool shortName);
     // The 49 cell texts: weekday names, leading empty cells, the days.
-    static std::array<QString, kCells> CellTexts(int year, int month, int language, bool shortNames);
+    static std::array<QString, kCells> CellTexts(int year, int month, int language,
+                                                 bool shortNames);
 
     void SetYear(int v) { m_nYear = v; }
     void SetMonth(int v) { m_nMonth = v; }

@@ -44,7 +44,8 @@ void CDesignImage::Draw(QPainter* dc, bool rebuild) {
             if (w > 0 && h > 0 && double(w) * h <= kMaxObjectPixels)
                 sized = (w == m_bmpSource.width() && h == m_bmpSource.height())
                             ? m_bmpSource.image()
-                            : m_bmpSource.image().scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                            : m_bmpSource.image().scaled(w, h, Qt::IgnoreAspectRatio,
+                                                         Qt::FastTransformation);
         }
         BuildDrawn(sized, true);
     }

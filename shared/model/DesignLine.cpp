@@ -43,8 +43,7 @@ void CDesignLine::Draw(QPainter* dc, bool) {
     const double s = m_dScale;
     const QPoint a(TruncPx(m_dStartX * s + m_ptOrigin.x()),
                    TruncPx(m_dStartY * s + m_ptOrigin.y()));
-    const QPoint b(TruncPx(m_dEndX * s + m_ptOrigin.x()),
-                   TruncPx(m_dEndY * s + m_ptOrigin.y()));
+    const QPoint b(TruncPx(m_dEndX * s + m_ptOrigin.x()), TruncPx(m_dEndY * s + m_ptOrigin.y()));
     dc->save();
     dc->setPen(QPen(QColor(RgbFromColorRef(m_crColor)), 1));
     dc->drawLine(a, b);

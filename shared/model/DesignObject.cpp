@@ -19,11 +19,16 @@ CDesignObject::~CDesignObject() = default;
 
 std::unique_ptr<CDesignObject> CDesignObject::Create(std::int32_t tag) {
     switch (tag) {
-    case kText: return std::make_unique<CDesignText>();
-    case kImage: return std::make_unique<CDesignImage>();
-    case kCalendar: return std::make_unique<CDesignCalendar>();
-    case kLine: return std::make_unique<CDesignLine>();
-    default: return nullptr;
+        case kText:
+            return std::make_unique<CDesignText>();
+        case kImage:
+            return std::make_unique<CDesignImage>();
+        case kCalendar:
+            return std::make_unique<CDesignCalendar>();
+        case kLine:
+            return std::make_unique<CDesignLine>();
+        default:
+            return nullptr;
     }
 }
 
@@ -65,8 +70,12 @@ void CDesignObject::SetScale(double scale, int originX, int originY) {
     m_ptOrigin = QPoint(originX, originY);
 }
 
-double CDesignObject::GetWidthMm() const { return m_dScale > 0 ? m_shown.width() / m_dScale : 0.0; }
-double CDesignObject::GetHeightMm() const { return m_dScale > 0 ? m_shown.height() / m_dScale : 0.0; }
+double CDesignObject::GetWidthMm() const {
+    return m_dScale > 0 ? m_shown.width() / m_dScale : 0.0;
+}
+double CDesignObject::GetHeightMm() const {
+    return m_dScale > 0 ? m_shown.height() / m_dScale : 0.0;
+}
 
 bool CDesignObject::HitTest(int x, int y) const {
     const QPoint p = QPoint(x, y) - m_ptPixel;
@@ -103,8 +112,9 @@ void CDesignObject::BuildDrawn(const QImage& unrotated, bool resample) {
     if (m_dAngle != 0.0 && degrees != 0.0) {
         QTransform t;
         t.rotate(degrees);
-        QImage rotated = img.transformed(t, resample ? Qt::SmoothTransformation : Qt::FastTransformation)
-                             .convertToFormat(QImage::Format_ARGB32);
+        QImage rotated =
+            img.transformed(t, resample ? Qt::SmoothTransformation : Qt::FastTransformation)
+                .convertToFormat(QImage::Format_ARGB32);
         // Every pixel is either painted or left out: no half-covered edges.
         for (int y = 0; y < rotated.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(rotated.scanLine(y));

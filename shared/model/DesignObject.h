@@ -15,10 +15,12 @@ namespace qv {
 
 class TemplateStream;
 
-using ColorRef = COLORREF;  // 0x00BBGGRR
+using ColorRef = COLORREF;                              // 0x00BBGGRR
 inline constexpr COLORREF kKeyColor = kObjectKeyColor;  // transparency key of every object picture
 inline constexpr COLORREF kWhiteStandIn = 0xFEFFFF;     // what white text is drawn with
-constexpr QRgb RgbFromColorRef(COLORREF color) { return toQRgb(color); }
+constexpr QRgb RgbFromColorRef(COLORREF color) {
+    return toQRgb(color);
+}
 
 // A design object: text, picture, calendar or line, placed in millimetres on
 // the page. Texts, pictures and calendars render an unrotated picture at the

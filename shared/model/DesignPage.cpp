@@ -1,8 +1,8 @@
 #include "model/DesignPage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include <QFile>
@@ -143,7 +143,9 @@ CLayoutItem* CDesignPage::GetItem(int i) const {
     return i >= 0 && i < GetItemCount() ? m_items[std::size_t(i)].get() : nullptr;
 }
 
-void CDesignPage::AddItem(std::unique_ptr<CLayoutItem> item) { m_items.push_back(std::move(item)); }
+void CDesignPage::AddItem(std::unique_ptr<CLayoutItem> item) {
+    m_items.push_back(std::move(item));
+}
 
 std::unique_ptr<CLayoutItem> CDesignPage::RemoveItem(int i) {
     if (i < 0 || i >= GetItemCount()) return nullptr;
@@ -194,7 +196,8 @@ void CDesignPage::GetLabelSheet(int* rows, int* cols, double* pitchX, double* pi
     *last = m_nLastLabel;
 }
 
-void CDesignPage::SetLabelSheet(int rows, int cols, double pitchX, double pitchY, int first, int last) {
+void CDesignPage::SetLabelSheet(int rows, int cols, double pitchX, double pitchY, int first,
+                                int last) {
     m_nRows = rows;
     m_nCols = cols;
     m_dPitchX = pitchX;
@@ -383,8 +386,10 @@ bool CDesignPage::FitPicture(const QString& path) {
     options.bitsPerPixel = 32;
     options.order = ColorOrder::Bgr;
     const bool loaded = ImageFile::load(path, picture, options).ok() && picture.isAllocated();
-    if (loaded && picture.width() > picture.height()) SetPageSize(297.0, 210.0);
-    else SetPageSize(210.0, 297.0);
+    if (loaded && picture.width() > picture.height())
+        SetPageSize(297.0, 210.0);
+    else
+        SetPageSize(210.0, 297.0);
     if (!loaded) return false;
     const double Hb = m_dPageHeight - m_dOutTop - m_dOutBottom;
     const double Wb = m_dPageWidth - m_dOutRight - m_dOutLeft;
@@ -394,7 +399,8 @@ bool CDesignPage::FitPicture(const QString& path) {
     return true;
 }
 
-bool CDesignPage::PlacePictureInLabel(const QString& path, bool bBleed, bool bRotate, bool bThirdItem) {
+bool CDesignPage::PlacePictureInLabel(const QString& path, bool bBleed, bool bRotate,
+                                      bool bThirdItem) {
     if (m_items.empty()) return false;
     const CSheetItem* label = SheetItemAt(bThirdItem ? 2 : 0);
     if (!label) return false;  // no such item, or one without label geometry
@@ -423,7 +429,8 @@ int CDesignPage::SaveTo(QIODevice& device) {
     const bool previewWritten = f.writePicture(m_bmpPreview);
     m_bmpPreview.free();
     if (!previewWritten) return TemplateCode::kWriteFailed;
-    if (!f.writeDouble(m_dPageWidth) || !f.writeDouble(m_dPageHeight)) return TemplateCode::kWriteFailed;
+    if (!f.writeDouble(m_dPageWidth) || !f.writeDouble(m_dPageHeight))
+        return TemplateCode::kWriteFailed;
     for (int i = 0; i < GetSize(); ++i) {
         const int code = m_objects[std::size_t(i)]->Write(f);
         if (code != TemplateCode::kOk) return code;
@@ -467,7 +474,8 @@ int CDesignPage::LoadFrom(QIODevice& device, const QString& path) {
         return TemplateCode::kNotATemplate;
     const int version = head[9];
     if (!f.skipPicture()) return TemplateCode::kReadFailed;
-    if (!f.readDouble(&m_dPageWidth) || !f.readDouble(&m_dPageHeight)) return TemplateCode::kReadFailed;
+    if (!f.readDouble(&m_dPageWidth) || !f.readDouble(&m_dPageHeight))
+        return TemplateCode::kReadFailed;
     for (;;) {
         std::int32_t tag = 0;
         if (!f.readInt32(&tag)) return TemplateCode::kReadFailed;

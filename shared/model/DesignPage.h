@@ -49,10 +49,10 @@ public:
                            int opaque, int mirror);
     CDesignText* AddText(const QString& text, const QString& font, double angle, double height,
                          double x, double y, int opaque, int mirror, ColorRef color);
-    CDesignCalendar* AddCalendar(int year, int month, const QString& dayFont, const QString& headFont,
-                                 double angle, double height, double width, double x, double y,
-                                 int mirror, ColorRef color, ColorRef lastColumnColor,
-                                 ColorRef backColor);
+    CDesignCalendar* AddCalendar(int year, int month, const QString& dayFont,
+                                 const QString& headFont, double angle, double height, double width,
+                                 double x, double y, int mirror, ColorRef color,
+                                 ColorRef lastColumnColor, ColorRef backColor);
 
     // Deletes every object and every item; size, output rectangle, flags and
     // label multiples keep their values.
@@ -99,7 +99,8 @@ public:
     int SaveTo(QIODevice& device);
 
     // --- label multiples and flags
-    void GetLabelSheet(int* rows, int* cols, double* pitchX, double* pitchY, int* first, int* last) const;
+    void GetLabelSheet(int* rows, int* cols, double* pitchX, double* pitchY, int* first,
+                       int* last) const;
     void SetLabelSheet(int rows, int cols, double pitchX, double pitchY, int first, int last);
     void SetMultiLabel(bool on) { m_bMultiLabel = on ? 1 : 0; }
     bool GetMultiLabel() const { return m_bMultiLabel != 0; }

@@ -119,8 +119,10 @@ void CDesignText::RenderTextPicture() {
     for (const QString& line : m_lines) {
         const int lw = pm.horizontalAdvance(line);
         int x = 0;
-        if (m_nAlign == kRight) x = W - lw;
-        else if (m_nAlign == kCentre) x = W / 2 - lw / 2;
+        if (m_nAlign == kRight)
+            x = W - lw;
+        else if (m_nAlign == kCentre)
+            x = W / 2 - lw / 2;
         p.drawText(QPoint(x, TruncPx(y) + pm.ascent()), line);
         y += pitch;
     }
@@ -131,7 +133,8 @@ void CDesignText::RenderTextPicture() {
 void CDesignText::Draw(QPainter* dc, bool rebuild) {
     const bool fresh = rebuild || !m_haveText;
     if (fresh) RenderTextPicture();
-    if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle) BuildDrawn(m_bmpText, false);
+    if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle)
+        BuildDrawn(m_bmpText, false);
     Place();
     PaintDrawn(dc);
 }

@@ -44,7 +44,8 @@ void CDiscMark::Draw(QPainter* dc) {
     dc->drawLine(x0 + R - c, y0 + R, x0 + R + c, y0 + R);
     dc->drawLine(x0 + R, y0 + R - c, x0 + R, y0 + R + c);
     dc->setPen(QPen(Qt::black, 1, Qt::DashLine));
-    const QPoint sq[5] = {{x0, y0}, {x0 + 2 * R, y0}, {x0 + 2 * R, y0 + 2 * R}, {x0, y0 + 2 * R}, {x0, y0}};
+    const QPoint sq[5] = {
+        {x0, y0}, {x0 + 2 * R, y0}, {x0 + 2 * R, y0 + 2 * R}, {x0, y0 + 2 * R}, {x0, y0}};
     dc->drawPolyline(sq, 5);
     if (!m_bPrintMode) dc->drawImage(QPoint(x0, y0), InfoIcon::image());
     dc->restore();

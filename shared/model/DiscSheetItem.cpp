@@ -8,6 +8,8 @@ void CDiscSheetItem::Draw(QPainter* dc) {
     m_rcPixel = QRect(0, 0, 32, 32);
 }
 
-void CDiscSheetItem::AddToRegion(QRegion* region) const { CutRoundLabels(region); }
+void CDiscSheetItem::AddToRegion(QRegion* region) const {
+    CutRoundLabels(region);
+}
 
 }  // namespace qv

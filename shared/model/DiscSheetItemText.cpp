@@ -8,6 +8,8 @@ void CDiscSheetItemText::Draw(QPainter* dc) {
     m_rcPixel = QRect(0, 0, 32, 32);
 }
 
-void CDiscSheetItemText::AddToRegion(QRegion* region) const { CutRoundLabels(region); }
+void CDiscSheetItemText::AddToRegion(QRegion* region) const {
+    CutRoundLabels(region);
+}
 
 }  // namespace qv

@@ -15,10 +15,10 @@ QImage makeIcon() {
     p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(13.5, 6.5, 5, 5));                  // the dot
+    p.drawEllipse(QRectF(13.5, 6.5, 5, 5));                // the dot
     p.drawRoundedRect(QRectF(13.5, 13, 5, 13), 1.2, 1.2);  // the stem
-    p.drawRect(QRectF(11.5, 13, 4, 2.2));                   // the serif at the top left
-    p.drawRect(QRectF(11.5, 24, 9, 2.2));                   // the foot
+    p.drawRect(QRectF(11.5, 13, 4, 2.2));                  // the serif at the top left
+    p.drawRect(QRectF(11.5, 24, 9, 2.2));                  // the foot
     return icon;
 }
 

@@ -119,13 +119,29 @@ KeldorPara KeldorPara::fromBytes(const Bytes& bytes) {
     return p;
 }
 
-QString KeldorPara::productCode() const { return text(ProductCode); }
-QString KeldorPara::productDescription() const { return text(ProductDescription); }
-QString KeldorPara::productSizeText() const { return text(ProductSizeText); }
-QString KeldorPara::colorText() const { return text(ColorText); }
-bool KeldorPara::setProductCode(const QString& v) { return setText(ProductCode, v); }
-bool KeldorPara::setProductDescription(const QString& v) { return setText(ProductDescription, v); }
-bool KeldorPara::setProductSizeText(const QString& v) { return setText(ProductSizeText, v); }
-bool KeldorPara::setColorText(const QString& v) { return setText(ColorText, v); }
+QString KeldorPara::productCode() const {
+    return text(ProductCode);
+}
+QString KeldorPara::productDescription() const {
+    return text(ProductDescription);
+}
+QString KeldorPara::productSizeText() const {
+    return text(ProductSizeText);
+}
+QString KeldorPara::colorText() const {
+    return text(ColorText);
+}
+bool KeldorPara::setProductCode(const QString& v) {
+    return setText(ProductCode, v);
+}
+bool KeldorPara::setProductDescription(const QString& v) {
+    return setText(ProductDescription, v);
+}
+bool KeldorPara::setProductSizeText(const QString& v) {
+    return setText(ProductSizeText, v);
+}
+bool KeldorPara::setColorText(const QString& v) {
+    return setText(ColorText, v);
+}
 
 }  // namespace qv

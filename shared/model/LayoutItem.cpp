@@ -25,7 +25,7 @@ int CLayoutItem::Write(TemplateStream& file) const {
 
 int CLayoutItem::Read(TemplateStream& file) {
     return file.readDouble(&m_dX) && file.readDouble(&m_dY) ? TemplateCode::kOk
-                                                             : TemplateCode::kReadFailed;
+                                                            : TemplateCode::kReadFailed;
 }
 
 void CLayoutItem::Draw(QPainter*) {}
@@ -37,7 +37,9 @@ void CLayoutItem::SetScale(double scale, int originX, int originY) {
     m_ptOrigin = QPoint(originX, originY);
 }
 
-bool CLayoutItem::HitTest(int, int) const { return false; }
+bool CLayoutItem::HitTest(int, int) const {
+    return false;
+}
 
 bool CLayoutItem::IsAdjustmentItem() const {
     return m_nKind == kSheetItem || m_nKind == kSheetItemText || m_nKind == kDiscSheetItem ||
@@ -46,15 +48,24 @@ bool CLayoutItem::IsAdjustmentItem() const {
 
 std::unique_ptr<CLayoutItem> CLayoutItem::Create(std::int32_t kind) {
     switch (kind) {
-    case kDiscMark: return std::make_unique<CDiscMark>();
-    case kSheetItem: return std::make_unique<CSheetItem>();
-    case kSheetItemText: return std::make_unique<CSheetItemText>();
-    case kDiscSheetItem: return std::make_unique<CDiscSheetItem>();
-    case kAuxLine: return std::make_unique<CAuxLine>();
-    case kBkTexture: return std::make_unique<CBkTexture>();
-    case kAuxRect: return std::make_unique<CAuxRect>();
-    case kDiscSheetItemText: return std::make_unique<CDiscSheetItemText>();
-    default: return nullptr;
+        case kDiscMark:
+            return std::make_unique<CDiscMark>();
+        case kSheetItem:
+            return std::make_unique<CSheetItem>();
+        case kSheetItemText:
+            return std::make_unique<CSheetItemText>();
+        case kDiscSheetItem:
+            return std::make_unique<CDiscSheetItem>();
+        case kAuxLine:
+            return std::make_unique<CAuxLine>();
+        case kBkTexture:
+            return std::make_unique<CBkTexture>();
+        case kAuxRect:
+            return std::make_unique<CAuxRect>();
+        case kDiscSheetItemText:
+            return std::make_unique<CDiscSheetItemText>();
+        default:
+            return nullptr;
     }
 }
 

@@ -39,8 +39,10 @@ std::uint32_t CQvcomposerDoc::Ask(MessageKind kind, std::uint32_t id) {
     std::uint32_t answer = 0;
     if (failed(Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId), box)))
         return answer;
-    if (kind == MessageKind::Box6) box->DisplayMsgBox6(m_strTitle, id, &answer);
-    else box->DisplayMsgBox3(id, &answer);
+    if (kind == MessageKind::Box6)
+        box->DisplayMsgBox6(m_strTitle, id, &answer);
+    else
+        box->DisplayMsgBox3(id, &answer);
     return answer;
 }
 
@@ -76,8 +78,10 @@ void CQvcomposerDoc::SetOutputRectFromPrinter() {
     const double w = m_page.GetPageWidth(), h = m_page.GetPageHeight();
     if (PrinterReady()) {
         double left = 0, top = 0, right = 0, bottom = 0;
-        if (m_printer.margins) m_printer.margins(&left, &top, &right, &bottom);
-        else if (m_pPressing) m_pPressing->GetMargins(&left, &top, &right, &bottom);
+        if (m_printer.margins)
+            m_printer.margins(&left, &top, &right, &bottom);
+        else if (m_pPressing)
+            m_pPressing->GetMargins(&left, &top, &right, &bottom);
         m_page.SetOutputRect(left, top, w - right, h - bottom);
     } else {
         m_page.SetOutputRect(0, 0, w, h);

@@ -23,8 +23,8 @@ public:
     // The message component's methods the document calls.
     enum class MessageKind { Box3, Box6 };
     // Shows a numbered message and returns the answer (Box6: 6 Yes, 7 No, 2 Cancel).
-    using MessageFn = std::function<std::uint32_t(MessageKind kind, const QString& fileTitle,
-                                                  std::uint32_t id)>;
+    using MessageFn =
+        std::function<std::uint32_t(MessageKind kind, const QString& fileTitle, std::uint32_t id)>;
     // Stands in for the printing engine's IsPrinterInstalled and GetMargins
     // (left, top, right, bottom in millimetres) when set.
     struct PrinterInfo {
@@ -71,7 +71,9 @@ public:
     // The main window's "save design" command (47342).
     void SetSaveCommand(std::function<void()> fn) { m_saveCommand = std::move(fn); }
     // The application's printer-warning flag (armed at start); the document's own by default.
-    void SetPrinterWarningFlag(int* flag) { m_pPrinterWarning = flag ? flag : &m_nOwnPrinterWarning; }
+    void SetPrinterWarningFlag(int* flag) {
+        m_pPrinterWarning = flag ? flag : &m_nOwnPrinterWarning;
+    }
 
 private:
     std::uint32_t Ask(MessageKind kind, std::uint32_t id);

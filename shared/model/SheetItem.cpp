@@ -79,8 +79,8 @@ void CSheetItem::Draw(QPainter* dc) {
 QString CSheetItem::CaptionText() const {
     const QString code = m_para.productCode();
     if (code.isEmpty()) return {};
-    return QStringLiteral("WXB Nr.: ") + code + QStringLiteral(" - ") + m_para.productDescription() +
-           QLatin1Char(' ') + m_para.productSizeText();
+    return QStringLiteral("WXB Nr.: ") + code + QStringLiteral(" - ") +
+           m_para.productDescription() + QLatin1Char(' ') + m_para.productSizeText();
 }
 
 void CSheetItem::DrawCaption(QPainter* dc) {
@@ -111,12 +111,17 @@ void CSheetItem::CutRoundLabels(QRegion* region) const {
     if (!IsDrawableShape(d, e)) return;
     WalkLabels(m_para.LabelWidth + m_para.GapY, [&](int x, int y) {
         *region -= QRegion(x - 2, y - 2, d + 4, d + 4, QRegion::Ellipse);
-        if (e - 4 > 0) *region += QRegion(x + inset + 2, y + inset + 2, e - 4, e - 4, QRegion::Ellipse);
+        if (e - 4 > 0)
+            *region += QRegion(x + inset + 2, y + inset + 2, e - 4, e - 4, QRegion::Ellipse);
     });
 }
 
-void CSheetItem::AddToRegion(QRegion* region) const { CutRectangularLabels(region); }
+void CSheetItem::AddToRegion(QRegion* region) const {
+    CutRectangularLabels(region);
+}
 
-bool CSheetItem::HitTest(int x, int y) const { return m_rcPixel.contains(x, y); }
+bool CSheetItem::HitTest(int x, int y) const {
+    return m_rcPixel.contains(x, y);
+}
 
 }  // namespace qv

@@ -38,7 +38,9 @@ bool TemplateStream::readDouble(double* value) {
     return true;
 }
 
-bool TemplateStream::readByte(std::uint8_t* value) { return readRaw(value, 1); }
+bool TemplateStream::readByte(std::uint8_t* value) {
+    return readRaw(value, 1);
+}
 
 bool TemplateStream::skip(qint64 size) {
     if (size < 0 || size > remaining()) return false;
@@ -91,7 +93,9 @@ bool TemplateStream::writeDouble(double value) {
     return writeRaw(b, 8);
 }
 
-bool TemplateStream::writeByte(std::uint8_t value) { return writeRaw(&value, 1); }
+bool TemplateStream::writeByte(std::uint8_t value) {
+    return writeRaw(&value, 1);
+}
 
 bool TemplateStream::writeCountedString(const QString& text, std::int32_t maxBytes) {
     const auto bytes = WinText::encode(text);
@@ -103,12 +107,13 @@ bool TemplateStream::writePicture(const Bitmap& picture) {
     QByteArray bytes;
     if (picture.isAllocated()) {
         bytes = PictureStream::encode(picture);
-        if (bytes.isEmpty() || bytes.size() >= std::numeric_limits<std::int32_t>::max()) return false;
+        if (bytes.isEmpty() || bytes.size() >= std::numeric_limits<std::int32_t>::max())
+            return false;
     }
     const std::int32_t width = picture.width();
     const std::int32_t height = picture.height();
-    return writeInt32(width) && writeInt32(height) &&
-           writeInt32(std::int32_t(bytes.size()) + 1) && writeRaw(bytes.constData(), bytes.size());
+    return writeInt32(width) && writeInt32(height) && writeInt32(std::int32_t(bytes.size()) + 1) &&
+           writeRaw(bytes.constData(), bytes.size());
 }
 
 }  // namespace qv

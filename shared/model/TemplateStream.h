@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include <QByteArray>
-#include "imaging/Bitmap.h"
 #include <QString>
+#include "imaging/Bitmap.h"
 
 class QIODevice;
 

@@ -42,18 +42,20 @@ std::vector<BadFile> badFiles() {
     std::vector<BadFile> out;
     out.push_back({"empty-file", {}, -102});
     out.push_back({"header-cut-short", ByteBuilder().raw("tirvan AG").bytes(), -102});
-    out.push_back({"preview-length-zero", ByteBuilder().header().i32(1).i32(1).i32(0).bytes(), -102});
-    out.push_back({"preview-length-negative", ByteBuilder().header().i32(1).i32(1).i32(-5).bytes(), -102});
+    out.push_back(
+        {"preview-length-zero", ByteBuilder().header().i32(1).i32(1).i32(0).bytes(), -102});
+    out.push_back(
+        {"preview-length-negative", ByteBuilder().header().i32(1).i32(1).i32(-5).bytes(), -102});
     out.push_back({"preview-length-past-end",
                    ByteBuilder().header().i32(1).i32(1).i32(0x7FFFFFFF).raw("xx").bytes(), -102});
-    out.push_back({"page-size-cut", ByteBuilder().header().picture(0, 0, {}).f64(210).bytes(), -102});
+    out.push_back(
+        {"page-size-cut", ByteBuilder().header().picture(0, 0, {}).f64(210).bytes(), -102});
     out.push_back({"no-separator", head().i32(99).bytes(), -102});
     out.push_back({"text-count-above-4999", textWithCounts(5000, 0).bytes(), -101});
     out.push_back({"text-count-negative", textWithCounts(-1, 0).bytes(), -101});
     out.push_back({"text-count-past-end", textWithCounts(4000, 0).bytes(), -101});
     out.push_back({"font-count-huge", textWithCounts(3, 0x7FFFFFF0).bytes(), -101});
-    out.push_back({"text-common-part-cut",
-                   head().i32(1).f64(0).f64(5).bytes(), -101});
+    out.push_back({"text-common-part-cut", head().i32(1).f64(0).f64(5).bytes(), -101});
     {
         ByteBuilder b = head();
         b.objectCommon(3, 0, 5, 0, 0, 0, 0, 0, 0, 0).i32(260).zeros(260);
@@ -61,7 +63,11 @@ std::vector<BadFile> badFiles() {
     }
     {
         ByteBuilder b = head();
-        b.objectCommon(2, 0, 5, 0, 0, 0, 0, 0, 0, 0).i32(100000).i32(100000).i32(0x40000000).raw("abc");
+        b.objectCommon(2, 0, 5, 0, 0, 0, 0, 0, 0, 0)
+            .i32(100000)
+            .i32(100000)
+            .i32(0x40000000)
+            .raw("abc");
         out.push_back({"image-picture-past-end", b.bytes(), -102});
     }
     {
@@ -119,7 +125,8 @@ TEST(BadTemplateFiles, FailWithTheirReadCode) {
 TEST(BadTemplateFiles, EveryTruncationOfAGoodFileFailsCleanly) {
     CDesignPage page;
     page.AddText("Some\r\ntext", "Arial", 10, 8, 5, 5, 0, 0, 0);
-    page.AddCalendar(2026, 12, "Arial", "Times New Roman", 0, 50, 80, 10, 100, 0, 0, 0xFF, 0xFFFFFF);
+    page.AddCalendar(2026, 12, "Arial", "Times New Roman", 0, 50, 80, 10, 100, 0, 0, 0xFF,
+                     0xFFFFFF);
     page.AddImage(Bitmap(QImage(4, 4, QImage::Format_RGB32), 24), 1, 1, 0, 10, 0, 0);
     page.AddItem(std::make_unique<CSheetItem>());
     const QByteArray good = qv::testing::saveToBytes(page);
@@ -148,12 +155,33 @@ TEST(BadTemplateFiles, HostileValuesLoadAndDrawBounded) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     ByteBuilder b;
     b.header(2).picture(0, 0, {}).f64(210).f64(297);
-    b.objectCommon(1, 1e300, 1e300, -1e300, nan, 3, 0, 0, 0, 0).str("Huge").str("Arial")
-        .u8(0).u8(0).u8(0).u8(0).i32(6).i32(-100000);
+    b.objectCommon(1, 1e300, 1e300, -1e300, nan, 3, 0, 0, 0, 0)
+        .str("Huge")
+        .str("Arial")
+        .u8(0)
+        .u8(0)
+        .u8(0)
+        .u8(0)
+        .i32(6)
+        .i32(-100000);
     b.i32(-2);
-    b.objectCommon(3, nan, 1e9, 0, 0, 0, 0, 0, 0, 1).str("Arial").str("Arial").i32(INT32_MIN)
-        .i32(INT32_MAX).i32(-7).f64(nan).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0)
-        .i32(0).i32(0);
+    b.objectCommon(3, nan, 1e9, 0, 0, 0, 0, 0, 0, 1)
+        .str("Arial")
+        .str("Arial")
+        .i32(INT32_MIN)
+        .i32(INT32_MAX)
+        .i32(-7)
+        .f64(nan)
+        .i32(0)
+        .i32(0)
+        .i32(0)
+        .i32(0)
+        .i32(0)
+        .i32(0)
+        .i32(0)
+        .i32(0)
+        .i32(0)
+        .i32(0);
     b.i32(-2);
     b.objectCommon(4, 0, 0, 0, 0, 0, 0, 0, 0, 0).f64(1e300).f64(-1e300).f64(nan).f64(5);
     b.i32(-1);

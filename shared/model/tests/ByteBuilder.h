@@ -50,8 +50,16 @@ public:
     ByteBuilder& objectCommon(std::int32_t tag, double angle, double height, double x, double y,
                               std::int32_t mirror, std::int32_t opaque, std::int32_t reserved,
                               std::int32_t color, std::uint8_t shadow) {
-        return i32(tag).f64(angle).f64(height).f64(x).f64(y).i32(mirror).i32(opaque).i32(reserved)
-            .i32(color).u8(shadow);
+        return i32(tag)
+            .f64(angle)
+            .f64(height)
+            .f64(x)
+            .f64(y)
+            .i32(mirror)
+            .i32(opaque)
+            .i32(reserved)
+            .i32(color)
+            .u8(shadow);
     }
     // A KeldorPara block with the given leading shape and the defaults after it.
     ByteBuilder& keldor(std::int32_t shape = 0, const QByteArray& code = {},
@@ -68,8 +76,19 @@ public:
         fixed(description, 64);
         fixed({}, 32);
         fixed({}, 32);
-        f64(210).f64(297).i32(columns).i32(rows).f64(labelW).f64(labelH).f64(left).f64(30)
-            .f64(top).f64(13.5).f64(gapX).f64(gapY).f64(0);
+        f64(210)
+            .f64(297)
+            .i32(columns)
+            .i32(rows)
+            .f64(labelW)
+            .f64(labelH)
+            .f64(left)
+            .f64(30)
+            .f64(top)
+            .f64(13.5)
+            .f64(gapX)
+            .f64(gapY)
+            .f64(0);
         return i32(2);
     }
     const QByteArray& bytes() const { return bytes_; }

@@ -2,6 +2,8 @@
 // rendering and hit testing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QPainter>
 
 #include "model/DesignCalendar.h"
@@ -22,7 +24,8 @@ QImage canvas(int w = 400, int h = 400) {
 int countNot(const QImage& img, QRgb rgb) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) | 0xFF000000u) != (rgb | 0xFF000000u);
+        for (int x = 0; x < img.width(); ++x)
+            n += (img.pixel(x, y) | 0xFF000000u) != (rgb | 0xFF000000u);
     return n;
 }
 
@@ -61,6 +64,10 @@ struct SplitCase {
     QStringList lines;
     int longest;
 };
+// Readable test names in ctest's list.
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.lines.size() << "-lines-longest-" << c.longest;
+}
 
 class TextSplitting : public ::testing::TestWithParam<SplitCase> {};
 
@@ -167,6 +174,10 @@ struct RotationCase {
     double angle;
     bool swaps;
 };
+// Readable test names in ctest's list.
+void PrintTo(const RotationCase& c, std::ostream* os) {
+    *os << c.angle << "-degrees";
+}
 
 class ObjectRotation : public ::testing::TestWithParam<RotationCase> {};
 
@@ -186,8 +197,10 @@ TEST_P(ObjectRotation, KeepsThePictureCentredOnTheUnrotatedRectangle) {
     const QRect unrotated = image.GetPixelRect();
     EXPECT_EQ(unrotated, QRect(35, 35, 40, 20));
     const QRect drawn = image.GetDrawnRect();
-    if (GetParam().swaps) EXPECT_EQ(drawn.size(), QSize(20, 40));
-    else EXPECT_EQ(drawn.size(), QSize(40, 20));
+    if (GetParam().swaps)
+        EXPECT_EQ(drawn.size(), QSize(20, 40));
+    else
+        EXPECT_EQ(drawn.size(), QSize(40, 20));
     EXPECT_NEAR(drawn.center().x(), unrotated.center().x(), 1);
     EXPECT_NEAR(drawn.center().y(), unrotated.center().y(), 1);
     EXPECT_NEAR(image.GetWidthMm(), drawn.width(), 1e-9);
@@ -287,9 +300,10 @@ TEST(CalendarGrid, WeekdayOfTheFirstIsRightFrom1900To3000) {
         const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
         const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         for (int month = 1; month <= 12; ++month) {
-            const int weekdayMon0 = int(days % 7);            // 0 Monday
-            const int expected = (weekdayMon0 + 1) % 7 + 1;    // 1 Sunday ... 7 Saturday
-            ASSERT_EQ(CDesignCalendar::WeekdayOfFirst(year, month), expected) << year << "-" << month;
+            const int weekdayMon0 = int(days % 7);           // 0 Monday
+            const int expected = (weekdayMon0 + 1) % 7 + 1;  // 1 Sunday ... 7 Saturday
+            ASSERT_EQ(CDesignCalendar::WeekdayOfFirst(year, month), expected)
+                << year << "-" << month;
             days += lengths[month - 1];
         }
     }

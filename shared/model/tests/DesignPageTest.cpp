@@ -2,6 +2,8 @@
 // preview, rendering to a picture and the wizard's picture placement.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -101,6 +103,10 @@ struct SheetCase {
     int rows, cols;
     double pitchX, pitchY;
 };
+// Readable test names in ctest's list.
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << "kind-" << c.kind << "-pitch-" << c.pitchX << "x" << c.pitchY;
+}
 
 class LabelSheet : public ::testing::TestWithParam<SheetCase> {};
 
@@ -242,6 +248,10 @@ struct PreviewCase {
     double w, h;
     QSize size;
 };
+// Readable test names in ctest's list.
+void PrintTo(const PreviewCase& c, std::ostream* os) {
+    *os << c.w << "x" << c.h << "mm";
+}
 
 class PagePreview : public ::testing::TestWithParam<PreviewCase> {};
 
@@ -373,7 +383,8 @@ TEST(WizardPictures, PlacePictureInLabelWithBleedAndShape) {
     EXPECT_EQ(img->GetY(), 11.5);
     EXPECT_EQ(img->GetHeight(), 58);
     EXPECT_EQ(img->GetPicture().size(), QSize(200, 300));  // turned by 90 degrees
-    EXPECT_FALSE(page.PlacePictureInLabel(dir.filePath("p.png"), false, false, true));  // no third item
+    EXPECT_FALSE(
+        page.PlacePictureInLabel(dir.filePath("p.png"), false, false, true));  // no third item
 
     CDesignPage round;
     auto sheet = std::make_unique<CSheetItem>();

@@ -2,6 +2,8 @@
 // region cutting and hit testing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 #include <QPainter>
@@ -27,7 +29,8 @@ QImage canvas(QRgb fill = qRgb(255, 255, 255), int w = 300, int h = 340) {
     return img;
 }
 
-void draw(CLayoutItem& item, QImage& img, double scale = 1, QPoint origin = {0, 0}, bool print = false) {
+void draw(CLayoutItem& item, QImage& img, double scale = 1, QPoint origin = {0, 0},
+          bool print = false) {
     item.SetScale(scale, origin.x(), origin.y());
     item.SetPrintMode(print);
     QPainter p(&img);
@@ -114,7 +117,7 @@ TEST(KeldorParaBlock, DefaultsAndBoundedTexts) {
     EXPECT_EQ(p.Orientation, 2);
     KeldorPara q;
     EXPECT_TRUE(q.setProductCode("123456789"));
-    EXPECT_FALSE(q.setProductCode("1234567890"));      // no room for the NUL
+    EXPECT_FALSE(q.setProductCode("1234567890"));                 // no room for the NUL
     EXPECT_FALSE(q.setProductCode(QString::fromUtf8("\u4e2d")));  // no Windows-1252 form
     EXPECT_EQ(q.productCode(), QStringLiteral("123456789"));
 }
@@ -155,6 +158,11 @@ struct CaptionCase {
     bool printMode;
     bool shown;
 };
+// Readable test names in ctest's list.
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << "kind-" << c.kind << (c.printMode ? "-printing" : "")
+        << (*c.code ? "-with-code" : "-no-code") << (c.shown ? "-shown" : "-hidden");
+}
 
 class SheetCaption : public ::testing::TestWithParam<CaptionCase> {};
 
@@ -170,24 +178,24 @@ TEST_P(SheetCaption, ShowsTheProductLineWhereItShould) {
     EXPECT_EQ(white > 0, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SheetCaption,
-    ::testing::Values(CaptionCase{50, "L7160", "Labels", false, true},
-                      CaptionCase{50, "L7160", "Labels", true, false},
-                      CaptionCase{50, "", "Labels", false, false},
-                      CaptionCase{55, "L7160", "Labels", false, false},
-                      CaptionCase{1100, "L7160", "Labels", false, false},
-                      CaptionCase{1000, "CD", "Discs", false, true},
-                      CaptionCase{1002, "L7160", "Labels", false, true},
-                      CaptionCase{1001, "L7160", "Labels", false, false},
-                      CaptionCase{1003, "L7160", "Labels", false, false}));
+INSTANTIATE_TEST_SUITE_P(Kinds, SheetCaption,
+                         ::testing::Values(CaptionCase{50, "L7160", "Labels", false, true},
+                                           CaptionCase{50, "L7160", "Labels", true, false},
+                                           CaptionCase{50, "", "Labels", false, false},
+                                           CaptionCase{55, "L7160", "Labels", false, false},
+                                           CaptionCase{1100, "L7160", "Labels", false, false},
+                                           CaptionCase{1000, "CD", "Discs", false, true},
+                                           CaptionCase{1002, "L7160", "Labels", false, true},
+                                           CaptionCase{1001, "L7160", "Labels", false, false},
+                                           CaptionCase{1003, "L7160", "Labels", false, false}));
 
 TEST(SheetCaption, TextOfTheProductLine) {
     CSheetItem sheet;
     sheet.m_para.setProductCode("L7160");
     sheet.m_para.setProductDescription("Address labels");
     sheet.m_para.setProductSizeText("63,5 x 38,1 mm");
-    EXPECT_EQ(sheet.CaptionText(), QStringLiteral("WXB Nr.: L7160 - Address labels 63,5 x 38,1 mm"));
+    EXPECT_EQ(sheet.CaptionText(),
+              QStringLiteral("WXB Nr.: L7160 - Address labels 63,5 x 38,1 mm"));
 }
 
 TEST(RoundSheet, StepsDownByTheOuterDiameterAndKeepsTheHoles) {

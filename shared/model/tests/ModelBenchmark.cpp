@@ -2,9 +2,9 @@
 // design that holds a 12-megapixel photo.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "model/DesignImage.h"

@@ -2,6 +2,8 @@
 // check and the hidden developer edits.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTemporaryDir>
 
 #include "model/AuxLine.h"
@@ -47,6 +49,10 @@ struct PromptCase {
     bool result;
     int saves;
 };
+// Readable test names in ctest's list.
+void PrintTo(const PromptCase& c, std::ostream* os) {
+    *os << "answer-" << c.answer << (c.saveClearsFlag ? "-saved" : "-still-modified");
+}
 
 class SavePrompt : public ::testing::TestWithParam<PromptCase> {};
 
@@ -75,8 +81,10 @@ TEST_P(SavePrompt, AnswersDecide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SavePrompt,
-                         ::testing::Values(PromptCase{6, true, true, 1}, PromptCase{6, false, false, 1},
-                                           PromptCase{2, true, false, 0}, PromptCase{7, true, true, 0},
+                         ::testing::Values(PromptCase{6, true, true, 1},
+                                           PromptCase{6, false, false, 1},
+                                           PromptCase{2, true, false, 0},
+                                           PromptCase{7, true, true, 0},
                                            PromptCase{0xFFFF, true, true, 0}));
 
 TEST(Document, NoPrinterIsToldOncePerRun) {

@@ -2,6 +2,8 @@
 // and what the page writes is compared with bytes built the same way.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFileDevice>
 #include <QImage>
 #include <QTemporaryDir>
@@ -40,7 +42,9 @@ void lineRecord(ByteBuilder& b, double x0, double y0, double x1, double y1) {
 }
 
 // The texture a load appends: common part, default block, empty picture.
-void emptyTexture(ByteBuilder& b) { b.i32(1002).f64(0).f64(0).keldor().picture(0, 0, {}); }
+void emptyTexture(ByteBuilder& b) {
+    b.i32(1002).f64(0).f64(0).keldor().picture(0, 0, {});
+}
 
 }  // namespace
 
@@ -114,7 +118,9 @@ TEST(TemplateFile, TextRecordRoundTripsEveryField) {
         .str("Ab\r\nCde")
         .str("Arial")
         .u8(0x5A)  // the reserved byte
-        .u8(1).u8(0).u8(1)
+        .u8(1)
+        .u8(0)
+        .u8(1)
         .i32(6)
         .i32(20);
     EXPECT_EQ(obj.size(), 73 + 7 + 5);
@@ -159,10 +165,19 @@ TEST(TemplateFile, CalendarRecordRoundTripsTheKeptInteger) {
     obj.objectCommon(3, 0, 125, 10, 160, 0, 100, 0, 0, 0)
         .str("Arial")
         .str("Times New Roman")
-        .i32(2031).i32(7).i32(2)
+        .i32(2031)
+        .i32(7)
+        .i32(2)
         .f64(190)
-        .i32(0).i32(12345).i32(1).i32(0).i32(1).i32(1)
-        .i32(0x0000FF).i32(0xFFFEFF).i32(0x00AA00)
+        .i32(0)
+        .i32(12345)
+        .i32(1)
+        .i32(0)
+        .i32(1)
+        .i32(1)
+        .i32(0x0000FF)
+        .i32(0xFFFEFF)
+        .i32(0x00AA00)
         .i32(2);
     EXPECT_EQ(obj.size(), 121 + 5 + 15);
     ByteBuilder file = fileHead();
@@ -208,7 +223,8 @@ TEST(TemplateFile, EveryItemKindRoundTrips) {
     ASSERT_EQ(page.GetItemCount(), 9);
     const int kinds[9] = {20, 50, 55, 1000, 1001, 1003, 1100, 1002, 1002};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(page.GetItem(i)->Kind(), kinds[i]) << i;
-    EXPECT_EQ(static_cast<CSheetItem*>(page.GetItem(1))->m_para.productCode(), QStringLiteral("L7160"));
+    EXPECT_EQ(static_cast<CSheetItem*>(page.GetItem(1))->m_para.productCode(),
+              QStringLiteral("L7160"));
     EXPECT_EQ(static_cast<CSheetItemText*>(page.GetItem(2))->m_strText3, QStringLiteral("three"));
     EXPECT_EQ(static_cast<CDiscSheetItemText*>(page.GetItem(6))->m_strText1, QStringLiteral("a"));
     EXPECT_DOUBLE_EQ(page.GetItem(0)->GetCenterX(), 105);
@@ -293,6 +309,10 @@ struct HeaderCase {
     std::uint8_t value;
     int code;
 };
+// Readable test names in ctest's list.
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+    *os << "byte-" << c.offset << "-is-" << int(c.value) << "-gives" << c.code;
+}
 
 class TemplateHeader : public ::testing::TestWithParam<HeaderCase> {};
 
@@ -363,7 +383,8 @@ TEST(TemplateFileOnDisk, SavedFileReadsBackAndWritesTheSameBytes) {
     QTemporaryDir dir;
     CDesignPage page;
     page.AddText("Two\r\nlines", "Verdana", 15, 12, 20, 30, 0, 1, 0x0000FF);
-    page.AddCalendar(2024, 2, "Arial", "Times New Roman", 0, 125, 190, 10, 160, 0, 0, 0xFF, 0xFFFFFF);
+    page.AddCalendar(2024, 2, "Arial", "Times New Roman", 0, 125, 190, 10, 160, 0, 0, 0xFF,
+                     0xFFFFFF);
     page.AddItem(std::make_unique<CSheetItem>());
     ASSERT_EQ(page.Save(dir.filePath("a.lqd")), 0);
     CDesignPage first;
