@@ -1,9 +1,22 @@
-// qvbatch print without a printing engine installation.
+// qvbatch print on the printing system's PDF queue (label "printer": needs the
+// CUPS service of scripts/services/cups.sh).
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include "QvbatchTestSupport.h"
-#include "imaging/ImageFile.h"
 #include "model/DesignPage.h"
+#include "model/SheetItem.h"
 #include "model/TemplateCodes.h"
 #include "testing/TempInstallation.h"
 
@@ -12,5 +25,159 @@ namespace {
 using qvbatch::testing::ProcessResult;
 using qvbatch::testing::RunQvbatch;
 using qvbatch::testing::SolidPicture;
+
+constexpr qv::COLORREF kRed = 0x0000FF;
+
+// A page with a red block of 40 x 20 mm near its left edge.
+QString SaveBlockPage(const QString& path, double width, double height) {
+    qv::CDesignPage page;
+    page.SetPageSize(width, height);
+    page.AddImage(SolidPicture(200, 100, kRed), 20.0, 30.0, 0.0, 20.0, 0, 0);
+    EXPECT_EQ(page.Save(path), qv::TemplateCode::kOk);
+    return path;
+}
+
+// The folder the PDF queue writes its jobs into (cups-pdf's "Out").
+QString PdfOutputFolder() {
+    const passwd* pw = getpwuid(geteuid());
+    const QString home = pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
+    const QString user = pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+    QString out = QStringLiteral("/var/spool/cups-pdf/${USER}");
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (conf.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& raw : conf.readAll().split('\n')) {
+            const QString line = QString::fromLocal8Bit(raw).trimmed();
+            if (line.startsWith(QLatin1String("Out ")) || line.startsWith(QLatin1String("Out\t")))
+                out = line.mid(4).trimmed();
+        }
+    }
+    return out.replace(QLatin1String("${HOME}"), home).replace(QLatin1String("${USER}"), user);
+}
+
+QSet<QString> JobFiles() {
+    const QStringList files =
+        QDir(PdfOutputFolder()).entryList({QStringLiteral("job_*.pdf")}, QDir::Files);
+    return QSet<QString>(files.begin(), files.end());
+}
+
+// Waits for a job file that was not there `before` and whose size has settled.
+QString WaitForNewJob(const QSet<QString>& before) {
+    QElapsedTimer timer;
+    timer.start();
+    const QDir out(PdfOutputFolder());
+    while (timer.elapsed() < 90000) {
+        for (const QString& name : JobFiles()) {
+            if (before.contains(name)) continue;
+            const QString path = out.filePath(name);
+            const qint64 size = QFileInfo(path).size();
+            QThread::msleep(500);  // the driver may still be writing it
+            if (size > 0 && QFileInfo(path).size() == size) return path;
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+QImage Rasterise(const QString& pdf, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+                                               QStringLiteral("-png"), pdf, prefix});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Middle of the reddish pixels as fractions of the page's width and height.
+QPointF RedCentre(const QImage& page) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 100) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+        }
+    return n ? QPointF(sx / n / page.width(), sy / n / page.height()) : QPointF(-1, -1);
+}
+
+class QvbatchPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        inst_ = std::make_unique<qv::testing::TempInstallation>();
+        for (const char* lib : {"qvsettings.so", "qvpress.so"})
+            ASSERT_TRUE(inst_->registerComponent(qv::testing::TempInstallation::built(QString::fromLatin1(lib))))
+                << lib;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<qv::testing::TempInstallation> inst_;
+};
+
+TEST_F(QvbatchPrinterTest, AnUnknownPrinterGivesStatusThree) {
+    const QString file = SaveBlockPage(dir_.filePath(QStringLiteral("p.lqd")), 210, 297);
+    const ProcessResult run = RunQvbatch({"print", file, "--printer", "no-such-queue"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.err.contains("there is no printer named 'no-such-queue'")) << run.err.toStdString();
+}
+
+// The page prints on A4 in the orientation of its picture, mirrored when asked.
+TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
+    const struct {
+        double width, height;
+        bool mirror;
+        bool landscape;
+    } cases[] = {{210, 297, false, false}, {297, 210, false, true}, {210, 297, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.mirror ? " mirrored" : ""));
+        const QString file = SaveBlockPage(dir_.filePath(QStringLiteral("p.lqd")), c.width, c.height);
+        QStringList args{"print", file, "--printer", "PDF", "--quality", "low"};
+        if (c.mirror) args << "--mirror";
+        const QSet<QString> before = JobFiles();
+        const ProcessResult run = RunQvbatch(args);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QString pdf = WaitForNewJob(before);
+        ASSERT_FALSE(pdf.isEmpty()) << "no job file in " << PdfOutputFolder().toStdString();
+        const QImage page = Rasterise(pdf, 30);
+        QFile::remove(pdf);
+        ASSERT_FALSE(page.isNull());
+        // The paper comes out upright, A4 at 30 dpi: about 248 x 351 pixels.
+        EXPECT_LT(page.width(), page.height());
+        const QPointF centre = RedCentre(page);
+        ASSERT_GT(centre.x(), 0.0) << "nothing red on the page";
+        if (c.landscape) {
+            // Turned a quarter counter-clockwise: the page's left edge is the paper's bottom.
+            EXPECT_GT(centre.y(), 0.6) << centre.x() << ", " << centre.y();
+            EXPECT_LT(centre.x(), 0.4) << centre.x() << ", " << centre.y();
+        } else {
+            // Near the top; near the left edge, or the right one when mirrored.
+            EXPECT_LT(centre.y(), 0.4) << centre.x() << ", " << centre.y();
+            if (c.mirror) EXPECT_GT(centre.x(), 0.6) << centre.x();
+            else EXPECT_LT(centre.x(), 0.4) << centre.x();
+        }
+    }
+}
+
+TEST_F(QvbatchPrinterTest, ALabelRangePastTheSheetIsShortened) {
+    qv::CDesignPage page;
+    auto sheet = std::make_unique<qv::CSheetItem>();
+    sheet->m_para.Columns = 2;
+    sheet->m_para.Rows = 5;
+    page.AddItem(std::move(sheet));
+    page.AddImage(SolidPicture(100, 100, kRed), 20.0, 20.0, 0.0, 30.0, 0, 0);
+    const QString file = dir_.filePath(QStringLiteral("sheet.lqd"));
+    ASSERT_EQ(page.Save(file), qv::TemplateCode::kOk);
+    const QSet<QString> before = JobFiles();
+    const ProcessResult run =
+        RunQvbatch({"print", file, "--printer", "PDF", "--quality", "low", "--first", "4", "--count", "10"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the sheet has 10 labels; printing labels 4-10")) << run.err.toStdString();
+    const QString pdf = WaitForNewJob(before);
+    EXPECT_FALSE(pdf.isEmpty());
+}
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "model/DiscMark.h"
 #include "model/SheetItemText.h"
 #include "model/TemplateCodes.h"
+#include "testing/TempInstallation.h"
 
 namespace {
 
@@ -439,6 +440,19 @@ TEST_F(QvbatchTest, PreviewWritesTheStoredPicture) {
     // Portrait A4: 150 pixels high, trunc(210 * 150 / 297) + 1 wide.
     ASSERT_EQ(picture.size(), QSize(107, 150));
     EXPECT_EQ(picture.pixel(int(70 * 150 / 297.0), int(70 * 150 / 297.0)), qRgb(255, 0, 0));
+}
+
+// ------------------------------------------------------------------ print
+
+TEST_F(QvbatchTest, PrintWithoutAnInstalledEngineSaysSoWithStatusThree) {
+    const QString file = redBlockTemplate();
+    // An installation whose registry names no printing engine.
+    qv::testing::TempInstallation inst;
+    const ProcessResult run = RunQvbatch({"print", file});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.err.contains("qvbatch: print: the printing engine (qvpress.QVPressing) is not available"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }
 
 // ------------------------------------------------------------------ csv
