@@ -422,6 +422,14 @@ bool CDesignPage::PlacePictureInLabel(const QString& path, bool bBleed, bool bRo
 
 int CDesignPage::SaveTo(QIODevice& device) {
     TemplateStream f(&device);
+    const int code = WriteRecords(f);
+    m_strLastError = code == TemplateCode::kOk ? QString()
+                     : f.refusal().isEmpty()   ? CodeText(code)
+                                               : f.refusal();
+    return code;
+}
+
+int CDesignPage::WriteRecords(TemplateStream& f) {
     const SuiteFileHeader header{2, 0x01, 0x78, 0x31};
     const auto head = header.bytes();
     if (!f.writeRaw(head.data(), head.size())) return TemplateCode::kWriteFailed;
@@ -448,9 +456,16 @@ int CDesignPage::SaveTo(QIODevice& device) {
 // Written to a temporary file beside the target and renamed over it only when
 // everything was written, so a failed save leaves the previous file intact.
 int CDesignPage::Save(const QString& path) {
-    if (m_objects.empty()) return TemplateCode::kNothingToSave;
+    if (m_objects.empty()) {
+        m_strLastError = CodeText(TemplateCode::kNothingToSave);
+        return TemplateCode::kNothingToSave;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return TemplateCode::kOpenFailed;
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_strLastError =
+            CodeText(TemplateCode::kOpenFailed) + QLatin1Char(' ') + file.errorString();
+        return TemplateCode::kOpenFailed;
+    }
     const int code = SaveTo(file);
     if (code != TemplateCode::kOk) {
         file.cancelWriting();
@@ -458,13 +473,21 @@ int CDesignPage::Save(const QString& path) {
     }
     if (!file.commit()) {
         // A write the device buffered may only fail now; both leave the old file.
-        return file.error() == QFileDevice::WriteError ? TemplateCode::kWriteFailed
-                                                       : TemplateCode::kCloseFailed;
+        const int failed = file.error() == QFileDevice::WriteError ? TemplateCode::kWriteFailed
+                                                                   : TemplateCode::kCloseFailed;
+        m_strLastError = CodeText(failed) + QLatin1Char(' ') + file.errorString();
+        return failed;
     }
     return TemplateCode::kOk;
 }
 
 int CDesignPage::LoadFrom(QIODevice& device, const QString& path) {
+    const int code = ReadRecords(device, path);
+    m_strLastError = code == TemplateCode::kOk ? QString() : CodeText(code);
+    return code;
+}
+
+int CDesignPage::ReadRecords(QIODevice& device, const QString& path) {
     DeleteContents();
     TemplateStream f(&device);
     std::uint8_t head[SuiteFileHeader::kSize];
@@ -512,8 +535,34 @@ int CDesignPage::LoadFrom(QIODevice& device, const QString& path) {
 int CDesignPage::Load(const QString& path) {
     DeleteContents();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return TemplateCode::kOpenFailed;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_strLastError =
+            CodeText(TemplateCode::kOpenFailed) + QLatin1Char(' ') + file.errorString();
+        return TemplateCode::kOpenFailed;
+    }
     return LoadFrom(file, path);
+}
+
+QString CDesignPage::CodeText(int code) {
+    switch (code) {
+        case TemplateCode::kOk:
+            return QStringLiteral("The template file was read or written.");
+        case TemplateCode::kOpenFailed:
+            return QStringLiteral("The template file cannot be opened or created.");
+        case TemplateCode::kWriteFailed:
+            return QStringLiteral(
+                "The template file could not be written, or one of its designs cannot be read.");
+        case TemplateCode::kReadFailed:
+            return QStringLiteral("The template file ends early or holds a broken record.");
+        case TemplateCode::kCloseFailed:
+            return QStringLiteral("The template file could not be closed.");
+        case TemplateCode::kNotATemplate:
+            return QStringLiteral("The file is not a template file.");
+        case TemplateCode::kNothingToSave:
+            return QStringLiteral("The design is empty: there is nothing to save.");
+        default:
+            return QStringLiteral("The template file failed with code %1.").arg(code);
+    }
 }
 
 }  // namespace qv

@@ -23,6 +23,7 @@ class CDesignCalendar;
 class CDesignImage;
 class CDesignText;
 class CSheetItem;
+class TemplateStream;
 
 // The design: an ordered array of design objects (index 0 drawn first, the
 // last on top) and an array of layout items describing the label stock, on a
@@ -93,6 +94,10 @@ public:
 
     // --- the template file
     int Save(const QString& path);
+    // Why the last Save or Load failed, in words for the user; empty after success.
+    QString GetLastError() const { return m_strLastError; }
+    // The meaning of a template result code.
+    static QString CodeText(int code);
     int Load(const QString& path);
     // The loading steps after opening, on any readable device (DeleteContents first).
     int LoadFrom(QIODevice& device, const QString& path);
@@ -123,6 +128,8 @@ public:
     void SetPathName(const QString& path) { m_strPathName = path; }
 
 private:
+    int WriteRecords(TemplateStream& file);
+    int ReadRecords(QIODevice& device, const QString& path);
     void DrawObject(QPainter* dc, CDesignObject* object, bool rebuild);
     void CutLabels(QRegion* region, int originX, int originY) const;
     const CSheetItem* SheetItemAt(int i) const;
@@ -139,6 +146,7 @@ private:
     const QRect* m_pClip = nullptr;
     QString m_strLastPicture;
     QString m_strPathName;
+    QString m_strLastError;
     Bitmap m_bmpPreview;
     std::vector<std::unique_ptr<CLayoutItem>> m_items;
     std::int32_t m_bHideItems = 0;

@@ -99,7 +99,21 @@ bool TemplateStream::writeByte(std::uint8_t value) {
 
 bool TemplateStream::writeCountedString(const QString& text, std::int32_t maxBytes) {
     const auto bytes = WinText::encode(text);
-    if (!bytes || bytes->size() > maxBytes) return false;
+    if (!bytes) {
+        refusal_ =
+            QStringLiteral(
+                "The text \"%1\" holds the character \"%2\", which a template file cannot store.")
+                .arg(text.left(40), WinText::firstUnencodable(text));
+        return false;
+    }
+    if (bytes->size() > maxBytes) {
+        refusal_ =
+            QStringLiteral(
+                "The text \"%1...\" is longer than the %2 characters a template file can store.")
+                .arg(text.left(40))
+                .arg(maxBytes);
+        return false;
+    }
     return writeInt32(std::int32_t(bytes->size())) && writeRaw(bytes->constData(), bytes->size());
 }
 

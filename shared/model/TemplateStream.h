@@ -47,8 +47,12 @@ public:
     // A null picture is written as width 0, height 0, length 1 and no bytes.
     bool writePicture(const Bitmap& picture);
 
+    // Why the last refused text could not be written; empty otherwise.
+    QString refusal() const { return refusal_; }
+
 private:
     QIODevice* device_;
+    QString refusal_;
 };
 
 }  // namespace qv

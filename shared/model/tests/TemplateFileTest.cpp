@@ -342,6 +342,8 @@ TEST(TemplateFileOnDisk, EmptyPageIsNotSavedAndTheFileStays) {
     ASSERT_TRUE(writeFile(path, "previous"));
     CDesignPage page;
     EXPECT_EQ(page.Save(path), TemplateCode::kNothingToSave);
+    EXPECT_EQ(page.GetLastError(),
+              QStringLiteral("The design is empty: there is nothing to save."));
     EXPECT_EQ(readFile(path), QByteArray("previous"));
 }
 
@@ -354,6 +356,8 @@ TEST(TemplateFileOnDisk, FailedSaveLeavesThePreviousFileIntact) {
     // A text without a Windows-1252 form cannot be written: the save fails half-way.
     page.AddText(QString::fromUtf8("\u4e2d\u6587"), "Arial", 0, 5, 0, 0, 0, 0, 0);
     EXPECT_EQ(page.Save(path), TemplateCode::kWriteFailed);
+    EXPECT_TRUE(page.GetLastError().contains(QString::fromUtf8("\u4e2d")))
+        << page.GetLastError().toStdString();
     EXPECT_EQ(readFile(path), QByteArray("previous"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.lqd"});
 }
@@ -376,7 +380,10 @@ TEST(TemplateFileOnDisk, ReadOnlyTemplatesOpen) {
     EXPECT_EQ(loaded.Load(path), 0);
     EXPECT_EQ(loaded.GetSize(), 1);
     EXPECT_EQ(loaded.GetPathName(), path);
+    EXPECT_TRUE(loaded.GetLastError().isEmpty());
     EXPECT_EQ(loaded.Load(dir.filePath("missing.lqd")), TemplateCode::kOpenFailed);
+    EXPECT_TRUE(
+        loaded.GetLastError().startsWith(QStringLiteral("The template file cannot be opened")));
 }
 
 TEST(TemplateFileOnDisk, SavedFileReadsBackAndWritesTheSameBytes) {
