@@ -31,7 +31,7 @@ std::vector<CommandSpec> MakeCommands() {
           {"lines-on-top", nullptr, "draw the line objects again over everything"},
           {"out-rect", "L,T,R,B", "area to render in millimetres (default: the whole page)"},
           {"multi-label", "FIRST-LAST", "repeat the design in labels FIRST to LAST of the sheet"},
-          {"quality", "Q", "JPEG and JPEG 2000 quality, 0-100 (default: best)"},
+          {"quality", "Q", "JPEG and JPEG 2000 quality, 0-100 (default: JPEG best, JPEG 2000 80)"},
           kProgressOption,
           kHelpOption},
          "render a template into a picture file",
