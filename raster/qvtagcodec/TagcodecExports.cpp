@@ -192,7 +192,7 @@ int QVCONV_DIB2TIF2(const char* fileName, qv::HDIB dib, TiffWriteOptions* option
     // The pixels must lie where the header says, and all rows in the block.
     const std::uint64_t tableEntries = picture.colours ? picture.colours : (bits < 24 ? (1u << bits) : 0);
     const std::uint64_t stride = (std::uint64_t(std::max(picture.width, 0)) * bits + 31) / 32 * 4;
-    if ((bits != 1 && bits != 4 && bits != 8 && bits != 24) || picture.width < 0 || picture.height < 0 ||
+    if ((bits != 1 && bits != 4 && bits != 8 && bits != 24) || picture.width <= 0 || picture.height <= 0 ||
         tableEntries > 256 || pixels != header + 40 + 4 * tableEntries ||
         40 + 4 * tableEntries + stride * static_cast<std::uint64_t>(picture.height) > blockBytes) {
         messages.warn("Fehler in Bitmap!");

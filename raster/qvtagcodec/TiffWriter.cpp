@@ -25,7 +25,7 @@ void set32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
 }  // namespace
 
 std::uint32_t TiffWriter::rowsPerStrip(std::int64_t stripKilobytes, std::size_t rowBytes) {
-    if (rowBytes == 0) return 1;
+    if (rowBytes == 0) return 65535;  // rows without bytes: as few strips as can be
     const std::int64_t rows = stripKilobytes * 1024 / static_cast<std::int64_t>(rowBytes);
     // The value is written as a 16-bit number.
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(rows, 1, 65535));
@@ -61,7 +61,7 @@ TiffWriter::Outcome TiffWriter::write(const Picture& picture, int compression, s
         // The strip's rows from the top of the picture down, RGB order.
         strip.clear();
         const std::uint32_t first = s * rows;
-        const std::uint32_t last = std::min(height, first + rows);
+        const std::uint32_t last = rowBytes == 0 ? first : std::min(height, first + rows);
         for (std::uint32_t r = first; r < last; ++r) {
             const std::uint8_t* row = picture.pixels + stride * (height - 1 - r);
             if (bits == 24) {

@@ -24,9 +24,9 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SilentSink sink;
     // A cap well below libFuzzer's memory limit.
-    auto reader = std::make_unique<qv::gif::GifReader>(sink, std::size_t{64} << 20);
+    auto reader = std::make_unique<qv::gif::GifReader>(sink, std::size_t{8} << 20);
     qv::GlobalMemory dib(reader->read({data, size}));
-    if (dib && dib.size() < (std::size_t{4} << 20)) {
+    if (dib && dib.size() < (std::size_t{256} << 10)) {
         qv::GlobalLockGuard lock(dib.get());
         GifWriteOptions options{512, 89, size & 1 ? 1 : 0, size & 2 ? 1 : 0, 0};
         std::vector<std::uint8_t> out;

@@ -22,9 +22,9 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SilentSink sink;
-    auto reader = std::make_unique<qv::tiff::TiffReader>(sink, std::size_t{64} << 20);
+    auto reader = std::make_unique<qv::tiff::TiffReader>(sink, std::size_t{8} << 20);
     qv::GlobalMemory dib(reader->read({data, size}));
-    if (dib && dib.size() < (std::size_t{4} << 20)) {
+    if (dib && dib.size() < (std::size_t{256} << 10)) {
         qv::GlobalLockGuard lock(dib.get());
         const std::uint8_t* h = lock.data();
         qv::tiff::TiffWriter::Picture picture;

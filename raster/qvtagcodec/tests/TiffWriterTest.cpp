@@ -120,8 +120,10 @@ TEST_F(TiffFiles, FailuresShowTheirMessagesInTheLibrarysBoxes) {
         lock.data()[0] = 12;
     }
     EXPECT_EQ(QVCONV_DIB2TIF(path("os2.tif").c_str(), dib.get()), 0);
+    qv::GlobalMemory empty(tiff_test::makeDib(0, 5, 8, palette(4), [](int, int) { return 0; }));
+    EXPECT_EQ(QVCONV_DIB2TIF(path("empty.tif").c_str(), empty.get()), 0);
     EXPECT_EQ(recorder.texts(), (Texts{"TIFF-Datei nicht lesbar!", "Keine DIB vorhanden!", "TIFF-Datei konnte nicht erzeugt werden!",
-                                       "Keine Unterstützung für OS/2-Bitmap!"}));
+                                       "Keine Unterstützung für OS/2-Bitmap!", "Fehler in Bitmap!"}));
     for (const auto& m : recorder.messages) {
         EXPECT_EQ(m.caption, "QVTAGCODEC.DLL");
         EXPECT_EQ(m.style, qv::MB_OK | qv::MB_ICONWARNING | qv::MB_TASKMODAL);
