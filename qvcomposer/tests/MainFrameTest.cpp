@@ -1,7 +1,9 @@
 // The document, main frame and catalogue view as the start-up puts them together.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
@@ -33,6 +35,11 @@ TEST(MainFrame, HoldsTheCatalogueViewOfANewDocument) {
     EXPECT_EQ(frame.centralWidget(), frame.GetCatalogueView());
     EXPECT_EQ(&frame.GetCatalogueView()->GetDocument(), &document);
     EXPECT_EQ(frame.windowTitle(), "qvcomposer - lumetrion");
+
+    // The label-template tool hides behind Ctrl+Alt+Shift+I.
+    auto* command = frame.findChild<QAction*>(QStringLiteral("command32772"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_I));
 }
 
 TEST(MainFrame, ShowsTheSplashAsItsOwnerWhenNoneIsUp) {
