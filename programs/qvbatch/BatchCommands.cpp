@@ -33,7 +33,8 @@ void WriteOut(const QByteArray& bytes) {
 
 int CheckPictureName(const ParsedCommand& command, const QString& path) {
     if (ExportFormatFor(path) != 0) return kExitOk;
-    ReportError(command, QStringLiteral("cannot tell the picture type of '%1': its name must end in one of %2")
+    ReportError(command, QStringLiteral(
+                             "cannot tell the picture type of '%1': its name must end in one of %2")
                              .arg(path, ExportExtensions()));
     return kExitUsage;
 }
@@ -57,7 +58,8 @@ int SavePicture(const ParsedCommand& command, const QString& path, const qv::Bit
         qv::ImageFile::save(path, picture, format, 24, ExportOptions(format, qualityPercent));
     if (status.ok()) return kExitOk;
     ReportError(command, QStringLiteral("cannot write '%1': %2 (%3)")
-                             .arg(path, status.reason.isEmpty() ? QStringLiteral("save failed") : status.reason)
+                             .arg(path, status.reason.isEmpty() ? QStringLiteral("save failed")
+                                                                : status.reason)
                              .arg(status.code));
     return kExitOutputFailed;
 }
@@ -65,8 +67,9 @@ int SavePicture(const ParsedCommand& command, const QString& path, const qv::Bit
 }  // namespace
 
 void ReportError(const ParsedCommand& command, const QString& text) {
-    const QByteArray line =
-        QStringLiteral("qvbatch: %1: %2\n").arg(QString::fromUtf8(command.spec->name), text).toLocal8Bit();
+    const QByteArray line = QStringLiteral("qvbatch: %1: %2\n")
+                                .arg(QString::fromUtf8(command.spec->name), text)
+                                .toLocal8Bit();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
 }
 
@@ -90,8 +93,10 @@ int RunInfo(const ParsedCommand& command) {
     // The output rectangle render takes by default.
     page.SetOutputRect(0.0, 0.0, page.GetPageWidth(), page.GetPageHeight());
     const QJsonDocument json(TemplateToJson(page, ReadFormatVersion(path)));
-    if (command.has("compact")) WriteOut(json.toJson(QJsonDocument::Compact) + '\n');
-    else WriteOut(json.toJson(QJsonDocument::Indented));
+    if (command.has("compact"))
+        WriteOut(json.toJson(QJsonDocument::Compact) + '\n');
+    else
+        WriteOut(json.toJson(QJsonDocument::Indented));
     return kExitOk;
 }
 
@@ -130,8 +135,10 @@ int RunRender(const ParsedCommand& command) {
     progress.step(QStringLiteral("loading %1").arg(in));
     qv::CDesignPage page;
     if (LoadTemplate(page, in, &error) != qv::TemplateCode::kOk) return fail(kExitBadTemplate);
-    if (area) page.SetOutputRect(area->left(), area->top(), area->right(), area->bottom());
-    else page.SetOutputRect(0.0, 0.0, page.GetPageWidth(), page.GetPageHeight());
+    if (area)
+        page.SetOutputRect(area->left(), area->top(), area->right(), area->bottom());
+    else
+        page.SetOutputRect(0.0, 0.0, page.GetPageWidth(), page.GetPageHeight());
     if (labels) {
         int rows = 0, cols = 0, first = 0, last = 0;
         double pitchX = 0, pitchY = 0;
@@ -156,8 +163,9 @@ int RunRender(const ParsedCommand& command) {
     if (!page.RenderToBitmap(&picture, dpi, command.has("trim"), command.has("keep-outside"),
                              command.has("lines-on-top"))) {
         const QRectF r = page.GetOutputRect();
-        error = QStringLiteral("cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger "
-                               "than %4 pixels")
+        error = QStringLiteral(
+                    "cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger "
+                    "than %4 pixels")
                     .arg(r.width())
                     .arg(r.height())
                     .arg(dpi)
@@ -182,7 +190,8 @@ int RunPreview(const ParsedCommand& command) {
     }
     qv::Bitmap preview;
     if (!ReadPreview(in, &preview) || !preview.isAllocated()) {
-        ReportError(command, QStringLiteral("the template '%1' holds no readable preview picture").arg(in));
+        ReportError(command,
+                    QStringLiteral("the template '%1' holds no readable preview picture").arg(in));
         return kExitBadTemplate;
     }
     return SavePicture(command, out, preview, -1);
@@ -197,22 +206,25 @@ int RunCsv(const ParsedCommand& command) {
         return kExitOutputFailed;
     }
     qv::CDesignPage page;
-    qv::LabelCsvConverter converter(page, command.has("utf8") ? qv::CsvEncoding::Utf8
-                                                               : qv::CsvEncoding::Windows1252);
+    qv::LabelCsvConverter converter(
+        page, command.has("utf8") ? qv::CsvEncoding::Utf8 : qv::CsvEncoding::Windows1252);
     const qv::CsvConversionReport report = converter.convertFile(in, outDir);
-    for (const QString& reason : report.skipped) ReportError(command, QStringLiteral("skipped: %1").arg(reason));
+    for (const QString& reason : report.skipped)
+        ReportError(command, QStringLiteral("skipped: %1").arg(reason));
     switch (report.outcome) {
-    case qv::CsvConversionReport::Outcome::CannotOpen:
-        ReportError(command, QStringLiteral("cannot open the list '%1'").arg(in));
-        return kExitUsage;
-    case qv::CsvConversionReport::Outcome::SaveFailed:
-        ReportError(command, QStringLiteral("cannot save the template '%1': %2 (%3); %4 written before")
-                                 .arg(report.failedFile)
-                                 .arg(report.saveResult)
-                                 .arg(TemplateCodeMeaning(report.saveResult))
-                                 .arg(report.count));
-        return kExitOutputFailed;
-    case qv::CsvConversionReport::Outcome::Done: break;
+        case qv::CsvConversionReport::Outcome::CannotOpen:
+            ReportError(command, QStringLiteral("cannot open the list '%1'").arg(in));
+            return kExitUsage;
+        case qv::CsvConversionReport::Outcome::SaveFailed:
+            ReportError(command,
+                        QStringLiteral("cannot save the template '%1': %2 (%3); %4 written before")
+                            .arg(report.failedFile)
+                            .arg(report.saveResult)
+                            .arg(TemplateCodeMeaning(report.saveResult))
+                            .arg(report.count));
+            return kExitOutputFailed;
+        case qv::CsvConversionReport::Outcome::Done:
+            break;
     }
     WriteOut(QByteArray::number(report.count) + '\n');
     return kExitOk;

@@ -57,8 +57,7 @@ std::vector<CommandSpec> MakeCommands() {
         {"print",
          {"FILE.lqd"},
          {{"printer", "NAME", "print on this printer (default: the system's default)"},
-          {"quality", "low|normal|high|excellent",
-           "150, 200, 300 or 400 dpi (default: high)"},
+          {"quality", "low|normal|high|excellent", "150, 200, 300 or 400 dpi (default: high)"},
           {"first", "N", "first label of the sheet to fill (default 1)"},
           {"count", "K", "number of labels to fill (default: the whole sheet)"},
           {"no-arrange", nullptr, "print the design once, without repeating it in the labels"},
@@ -75,7 +74,9 @@ std::vector<CommandSpec> MakeCommands() {
     };
 }
 
-QString Wrap(const char* text) { return QString::fromUtf8(text); }
+QString Wrap(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 }  // namespace
 
@@ -90,7 +91,8 @@ const CommandSpec* FindCommand(const QString& name) {
     return nullptr;
 }
 
-bool ParseCommand(const CommandSpec& spec, const QStringList& args, ParsedCommand* out, QString* error) {
+bool ParseCommand(const CommandSpec& spec, const QStringList& args, ParsedCommand* out,
+                  QString* error) {
     *out = ParsedCommand{};
     out->spec = &spec;
     const QString context = QStringLiteral(" (see 'qvbatch %1 --help')").arg(Wrap(spec.name));
@@ -127,8 +129,10 @@ bool ParseCommand(const CommandSpec& spec, const QStringList& args, ParsedComman
                 *error = QStringLiteral("option '--%1' takes no value").arg(name) + context;
                 return false;
             }
-            if (name == QLatin1String("help")) out->help = true;
-            else out->flags.insert(name);
+            if (name == QLatin1String("help"))
+                out->help = true;
+            else
+                out->flags.insert(name);
             continue;
         }
         if (eq >= 0) {
@@ -136,7 +140,8 @@ bool ParseCommand(const CommandSpec& spec, const QStringList& args, ParsedComman
         } else if (i + 1 < args.size()) {
             out->values.insert(name, args[++i]);
         } else {
-            *error = QStringLiteral("option '--%1' needs a value %2").arg(name, Wrap(option->valueName)) +
+            *error = QStringLiteral("option '--%1' needs a value %2")
+                         .arg(name, Wrap(option->valueName)) +
                      context;
             return false;
         }
@@ -144,7 +149,8 @@ bool ParseCommand(const CommandSpec& spec, const QStringList& args, ParsedComman
     if (out->help) return true;
     const int wanted = int(spec.arguments.size());
     if (out->positional.size() < wanted) {
-        *error = QStringLiteral("missing %1").arg(Wrap(spec.arguments[std::size_t(out->positional.size())])) +
+        *error = QStringLiteral("missing %1")
+                     .arg(Wrap(spec.arguments[std::size_t(out->positional.size())])) +
                  context;
         return false;
     }
@@ -162,7 +168,8 @@ QString ProgramUsage() {
          "       qvbatch --help | --version\n"
          "Works on lumetrion design templates (.lqd) without a window.\n\n"
          "Commands:\n";
-    for (const CommandSpec& c : Commands()) s << "  " << QString::fromUtf8(c.name).leftJustified(10) << c.summary << '\n';
+    for (const CommandSpec& c : Commands())
+        s << "  " << QString::fromUtf8(c.name).leftJustified(10) << c.summary << '\n';
     s << "\n"
          "Options:\n"
          "  -h, --help     show this help and exit ('qvbatch COMMAND --help' for a command)\n"
@@ -184,7 +191,8 @@ QString CommandUsage(const CommandSpec& spec) {
     QTextStream s(&text);
     s << "Usage: qvbatch " << spec.name << " [OPTION]...";
     for (const char* a : spec.arguments) s << ' ' << a;
-    s << '\n' << QString::fromUtf8(spec.summary).left(1).toUpper() << QString::fromUtf8(spec.summary).mid(1)
+    s << '\n'
+      << QString::fromUtf8(spec.summary).left(1).toUpper() << QString::fromUtf8(spec.summary).mid(1)
       << ".\n\n";
     if (spec.details && *spec.details) s << spec.details << "\n\n";
     s << "Options:\n";
@@ -193,8 +201,10 @@ QString CommandUsage(const CommandSpec& spec) {
         if (o.name == std::string_view("help")) left = QStringLiteral("-h, --help");
         if (o.valueName) left += ' ' + QString::fromUtf8(o.valueName);
         s << "  " << left;
-        if (left.size() < 26) s << QString(26 - left.size(), ' ');
-        else s << "\n" << QString(28, ' ');
+        if (left.size() < 26)
+            s << QString(26 - left.size(), ' ');
+        else
+            s << "\n" << QString(28, ' ');
         s << o.help << '\n';
     }
     return text;

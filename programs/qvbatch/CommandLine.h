@@ -38,13 +38,16 @@ struct ParsedCommand {
     QSet<QString> flags;             // flags given
     bool help = false;               // --help or -h was given
 
-    bool has(const QString& option) const { return flags.contains(option) || values.contains(option); }
+    bool has(const QString& option) const {
+        return flags.contains(option) || values.contains(option);
+    }
     QString value(const QString& option) const { return values.value(option); }
 };
 
 // Checks `args` (the words after the command's name) against `spec`. On failure
 // the result is false and `error` holds a one-line reason.
-bool ParseCommand(const CommandSpec& spec, const QStringList& args, ParsedCommand* out, QString* error);
+bool ParseCommand(const CommandSpec& spec, const QStringList& args, ParsedCommand* out,
+                  QString* error);
 
 // Usage texts: the program's (command list) and one command's.
 QString ProgramUsage();

@@ -11,10 +11,11 @@ std::optional<int> ParseIntValue(const QString& option, const QString& text, int
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok || value < min || value > max) {
-        *error = QStringLiteral("invalid value '%1' for --%2: a whole number from %3 to %4 is needed")
-                     .arg(text, option)
-                     .arg(min)
-                     .arg(max);
+        *error =
+            QStringLiteral("invalid value '%1' for --%2: a whole number from %3 to %4 is needed")
+                .arg(text, option)
+                .arg(min)
+                .arg(max);
         return std::nullopt;
     }
     return value;
@@ -30,7 +31,8 @@ std::optional<QRectF> ParseRectValue(const QString& option, const QString& text,
     }
     if (!good || !(v[0] < v[2]) || !(v[1] < v[3])) {
         *error = QStringLiteral(
-                     "invalid value '%1' for --%2: LEFT,TOP,RIGHT,BOTTOM in millimetres with LEFT < RIGHT "
+                     "invalid value '%1' for --%2: LEFT,TOP,RIGHT,BOTTOM in millimetres with LEFT "
+                     "< RIGHT "
                      "and TOP < BOTTOM is needed")
                      .arg(text, option);
         return std::nullopt;
@@ -45,7 +47,8 @@ std::optional<std::pair<int, int>> ParseRangeValue(const QString& option, const 
     const int first = parts.size() == 2 ? parts[0].trimmed().toInt(&okFirst) : 0;
     const int last = parts.size() == 2 ? parts[1].trimmed().toInt(&okLast) : 0;
     if (!okFirst || !okLast || first < 1 || last < first) {
-        *error = QStringLiteral("invalid value '%1' for --%2: FIRST-LAST with 1 <= FIRST <= LAST is needed")
+        *error = QStringLiteral(
+                     "invalid value '%1' for --%2: FIRST-LAST with 1 <= FIRST <= LAST is needed")
                      .arg(text, option);
         return std::nullopt;
     }

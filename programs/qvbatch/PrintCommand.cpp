@@ -29,11 +29,16 @@ const QString kJobName = QStringLiteral("Lumetrion Druckvorlage");
 
 QString HResultText(qv::HRESULT hr) {
     switch (hr) {
-    case qv::REGDB_E_CLASSNOTREG: return QStringLiteral("the component is not registered");
-    case qv::CO_E_CLASSSTRING: return QStringLiteral("the component is not registered");
-    case qv::CO_E_DLLNOTFOUND: return QStringLiteral("its library cannot be loaded");
-    case qv::CO_E_ERRORINDLL: return QStringLiteral("its library lacks its entry points");
-    default: return QStringLiteral("it cannot be created");
+        case qv::REGDB_E_CLASSNOTREG:
+            return QStringLiteral("the component is not registered");
+        case qv::CO_E_CLASSSTRING:
+            return QStringLiteral("the component is not registered");
+        case qv::CO_E_DLLNOTFOUND:
+            return QStringLiteral("its library cannot be loaded");
+        case qv::CO_E_ERRORINDLL:
+            return QStringLiteral("its library lacks its entry points");
+        default:
+            return QStringLiteral("it cannot be created");
     }
 }
 
@@ -89,7 +94,8 @@ int RunPrint(const ParsedCommand& command) {
     if (!printerName.isEmpty()) {
         if (QPrinterInfo::printerInfo(printerName).isNull()) {
             error = QStringLiteral("there is no printer named '%1' (printers: %2)")
-                        .arg(printerName, QPrinterInfo::availablePrinterNames().join(QStringLiteral(", ")));
+                        .arg(printerName,
+                             QPrinterInfo::availablePrinterNames().join(QStringLiteral(", ")));
             return fail(kExitUnavailable);
         }
         qputenv("LPDEST", printerName.toLocal8Bit());
@@ -99,8 +105,9 @@ int RunPrint(const ParsedCommand& command) {
     const qv::HRESULT hr =
         qv::Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), engine);
     if (qv::failed(hr) || !engine) {
-        error = QStringLiteral("the printing engine (%1) is not available: %2 (0x%3); printing needs an "
-                               "installation with its components registered")
+        error = QStringLiteral(
+                    "the printing engine (%1) is not available: %2 (0x%3); printing needs an "
+                    "installation with its components registered")
                     .arg(QString::fromLatin1(IQVPressing::kIndependentProgId), HResultText(hr))
                     .arg(std::uint32_t(hr), 8, 16, QLatin1Char('0'));
         return fail(kExitUnavailable);
@@ -152,7 +159,8 @@ int RunPrint(const ParsedCommand& command) {
     engine->get_dblOffsetX(&ox);
     engine->get_dblOffsetY(&oy);
     engine->StartPage();
-    engine->PrintBitmap(&picture, ml - ox, mt - oy, paperWidth - ml - mr, paperHeight - mt - mb, 0.0, 0);
+    engine->PrintBitmap(&picture, ml - ox, mt - oy, paperWidth - ml - mr, paperHeight - mt - mb,
+                        0.0, 0);
     engine->EndPage();
     const bool pageFailed = JobFailed(*engine.get());
     progress.step(QStringLiteral("sending the job"));

@@ -14,13 +14,16 @@ Progress::~Progress() {
     if (enabled_ && lineOpen_) std::fputc('\n', stream_);
 }
 
-bool Progress::stderrIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+bool Progress::stderrIsTerminal() {
+    return ::isatty(STDERR_FILENO) == 1;
+}
 
 void Progress::show(const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     const int width = int(bytes.size());
     // Blanks over what a longer previous text left on the line.
-    std::fprintf(stream_, "\r%s%*s", bytes.constData(), lastWidth_ > width ? lastWidth_ - width : 0, "");
+    std::fprintf(stream_, "\r%s%*s", bytes.constData(), lastWidth_ > width ? lastWidth_ - width : 0,
+                 "");
     std::fflush(stream_);
     lastWidth_ = width;
     lineOpen_ = true;

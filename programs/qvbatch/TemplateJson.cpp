@@ -17,30 +17,46 @@ namespace {
 
 QString TypeName(std::int32_t tag) {
     switch (tag) {
-    case qv::CDesignObject::kText: return QStringLiteral("text");
-    case qv::CDesignObject::kImage: return QStringLiteral("image");
-    case qv::CDesignObject::kCalendar: return QStringLiteral("calendar");
-    case qv::CDesignObject::kLine: return QStringLiteral("line");
-    default: return QStringLiteral("unknown");
+        case qv::CDesignObject::kText:
+            return QStringLiteral("text");
+        case qv::CDesignObject::kImage:
+            return QStringLiteral("image");
+        case qv::CDesignObject::kCalendar:
+            return QStringLiteral("calendar");
+        case qv::CDesignObject::kLine:
+            return QStringLiteral("line");
+        default:
+            return QStringLiteral("unknown");
     }
 }
 
 QString KindName(std::int32_t kind) {
     switch (kind) {
-    case qv::CLayoutItem::kDiscMark: return QStringLiteral("CDiscMark");
-    case qv::CLayoutItem::kSheetItem: return QStringLiteral("CSheetItem");
-    case qv::CLayoutItem::kSheetItemText: return QStringLiteral("CSheetItemText");
-    case qv::CLayoutItem::kDiscSheetItem: return QStringLiteral("CDiscSheetItem");
-    case qv::CLayoutItem::kAuxLine: return QStringLiteral("CAuxLine");
-    case qv::CLayoutItem::kBkTexture: return QStringLiteral("CBkTexture");
-    case qv::CLayoutItem::kAuxRect: return QStringLiteral("CAuxRect");
-    case qv::CLayoutItem::kDiscSheetItemText: return QStringLiteral("CDiscSheetItemText");
-    default: return QStringLiteral("unknown");
+        case qv::CLayoutItem::kDiscMark:
+            return QStringLiteral("CDiscMark");
+        case qv::CLayoutItem::kSheetItem:
+            return QStringLiteral("CSheetItem");
+        case qv::CLayoutItem::kSheetItemText:
+            return QStringLiteral("CSheetItemText");
+        case qv::CLayoutItem::kDiscSheetItem:
+            return QStringLiteral("CDiscSheetItem");
+        case qv::CLayoutItem::kAuxLine:
+            return QStringLiteral("CAuxLine");
+        case qv::CLayoutItem::kBkTexture:
+            return QStringLiteral("CBkTexture");
+        case qv::CLayoutItem::kAuxRect:
+            return QStringLiteral("CAuxRect");
+        case qv::CLayoutItem::kDiscSheetItemText:
+            return QStringLiteral("CDiscSheetItemText");
+        default:
+            return QStringLiteral("unknown");
     }
 }
 
 // Colours as the unsigned 0x00BBGGRR number the file stores.
-QJsonValue Color(qv::ColorRef color) { return double(std::uint32_t(color)); }
+QJsonValue Color(qv::ColorRef color) {
+    return double(std::uint32_t(color));
+}
 
 QJsonObject PictureSize(const qv::Bitmap& picture) {
     return {{"width", picture.width()}, {"height", picture.height()}};
@@ -157,7 +173,8 @@ QJsonObject TemplateToJson(const qv::CDesignPage& page, int formatVersion) {
     return {
         {"file", page.GetPathName()},
         {"formatVersion", formatVersion},
-        {"page", QJsonObject{{"m_dPageWidth", page.GetPageWidth()}, {"m_dPageHeight", page.GetPageHeight()}}},
+        {"page", QJsonObject{{"m_dPageWidth", page.GetPageWidth()},
+                             {"m_dPageHeight", page.GetPageHeight()}}},
         {"outputRect", QJsonObject{{"m_dOutLeft", out.left()},
                                    {"m_dOutTop", out.top()},
                                    {"m_dOutRight", out.right()},

@@ -22,7 +22,8 @@ void Print(std::FILE* stream, const QString& text) {
 void ChooseOffscreenPlatform(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0) return;
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -30,7 +31,8 @@ void ChooseOffscreenPlatform(int argc, char** argv) {
 // to a user of a command-line tool; every other message passes on.
 QtMessageHandler g_defaultHandler = nullptr;
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) return;
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
     if (g_defaultHandler) g_defaultHandler(type, context, text);
 }
 
@@ -41,13 +43,15 @@ int Run(const QStringList& args) {
         return kExitUsage;
     }
     const QString& first = args.front();
-    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
+        first == QLatin1String("help")) {
         if (args.size() > 1) {
             if (const CommandSpec* spec = FindCommand(args[1])) {
                 Print(stdout, CommandUsage(*spec));
                 return kExitOk;
             }
-            Print(stderr, QStringLiteral("qvbatch: unknown command '%1' (see 'qvbatch --help')\n").arg(args[1]));
+            Print(stderr, QStringLiteral("qvbatch: unknown command '%1' (see 'qvbatch --help')\n")
+                              .arg(args[1]));
             return kExitUsage;
         }
         Print(stdout, ProgramUsage());
@@ -59,15 +63,19 @@ int Run(const QStringList& args) {
     }
     const CommandSpec* spec = FindCommand(first);
     if (!spec) {
-        Print(stderr, first.startsWith('-')
-                          ? QStringLiteral("qvbatch: unknown option '%1' (see 'qvbatch --help')\n").arg(first)
-                          : QStringLiteral("qvbatch: unknown command '%1' (see 'qvbatch --help')\n").arg(first));
+        Print(
+            stderr,
+            first.startsWith('-')
+                ? QStringLiteral("qvbatch: unknown option '%1' (see 'qvbatch --help')\n").arg(first)
+                : QStringLiteral("qvbatch: unknown command '%1' (see 'qvbatch --help')\n")
+                      .arg(first));
         return kExitUsage;
     }
     ParsedCommand command;
     QString error;
     if (!ParseCommand(*spec, args.mid(1), &command, &error)) {
-        Print(stderr, QStringLiteral("qvbatch: %1: %2\n").arg(QString::fromUtf8(spec->name), error));
+        Print(stderr,
+              QStringLiteral("qvbatch: %1: %2\n").arg(QString::fromUtf8(spec->name), error));
         return kExitUsage;
     }
     if (command.help) {

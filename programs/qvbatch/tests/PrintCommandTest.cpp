@@ -60,30 +60,13 @@ QSet<QString> JobFiles() {
     return QSet<QString>(files.begin(), files.end());
 }
 
-// Waits for a job file that was not there `before` and whose size has settled.
-QString WaitForNewJob(const QSet<QString>& before) {
-    QElapsedTimer timer;
-    timer.start();
-    const QDir out(PdfOutputFolder());
-    while (timer.elapsed() < 90000) {
-        for (const QString& name : JobFiles()) {
-            if (before.contains(name)) continue;
-            const QString path = out.filePath(name);
-            const qint64 size = QFileInfo(path).size();
-            QThread::msleep(500);  // the driver may still be writing it
-            if (size > 0 && QFileInfo(path).size() == size) return path;
-        }
-        QThread::msleep(200);
-    }
-    return {};
-}
-
 QImage Rasterise(const QString& pdf, int dpi) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
-                                               QStringLiteral("-png"), pdf, prefix});
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+                   QStringLiteral("-png"), pdf, prefix});
     if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
@@ -104,13 +87,42 @@ QPointF RedCentre(const QImage& page) {
     return n ? QPointF(sx / n / page.width(), sy / n / page.height()) : QPointF(-1, -1);
 }
 
+// Waits for a job of this test: a file that was not there `before`, whose size
+// has settled and whose page shows red (other jobs of the same printing system
+// may end up in the same folder meanwhile). Answers its first page, rasterised
+// at 30 dpi, and removes the file.
+QImage WaitForRedJob(const QSet<QString>& before) {
+    QElapsedTimer timer;
+    timer.start();
+    const QDir out(PdfOutputFolder());
+    QSet<QString> seen = before;
+    while (timer.elapsed() < 90000) {
+        for (const QString& name : JobFiles()) {
+            if (seen.contains(name)) continue;
+            const QString path = out.filePath(name);
+            const qint64 size = QFileInfo(path).size();
+            QThread::msleep(500);  // the driver may still be writing it
+            if (size == 0 || QFileInfo(path).size() != size) continue;
+            seen.insert(name);
+            const QImage page = Rasterise(path, 30);
+            if (page.isNull() || RedCentre(page).x() < 0) continue;
+            QFile::remove(path);
+            return page;
+        }
+        QThread::msleep(200);
+    }
+    ADD_FAILURE() << "no job with the design in " << PdfOutputFolder().toStdString();
+    return {};
+}
+
 class QvbatchPrinterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         inst_ = std::make_unique<qv::testing::TempInstallation>();
         for (const char* lib : {"qvsettings.so", "qvpress.so"})
-            ASSERT_TRUE(inst_->registerComponent(qv::testing::TempInstallation::built(QString::fromLatin1(lib))))
+            ASSERT_TRUE(inst_->registerComponent(
+                qv::testing::TempInstallation::built(QString::fromLatin1(lib))))
                 << lib;
     }
 
@@ -122,10 +134,12 @@ TEST_F(QvbatchPrinterTest, AnUnknownPrinterGivesStatusThree) {
     const QString file = SaveBlockPage(dir_.filePath(QStringLiteral("p.lqd")), 210, 297);
     const ProcessResult run = RunQvbatch({"print", file, "--printer", "no-such-queue"});
     EXPECT_EQ(run.status, 3);
-    EXPECT_TRUE(run.err.contains("there is no printer named 'no-such-queue'")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("there is no printer named 'no-such-queue'"))
+        << run.err.toStdString();
 }
 
-// The page prints on A4 in the orientation of its picture, mirrored when asked.
+// The page prints on A4 in the orientation of its picture, mirrored when asked;
+// a label range past the sheet is shortened.
 TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
     const struct {
         double width, height;
@@ -133,17 +147,16 @@ TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
         bool landscape;
     } cases[] = {{210, 297, false, false}, {297, 210, false, true}, {210, 297, true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.mirror ? " mirrored" : ""));
-        const QString file = SaveBlockPage(dir_.filePath(QStringLiteral("p.lqd")), c.width, c.height);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " x " << c.height << (c.mirror ? " mirrored" : ""));
+        const QString file =
+            SaveBlockPage(dir_.filePath(QStringLiteral("p.lqd")), c.width, c.height);
         QStringList args{"print", file, "--printer", "PDF", "--quality", "low"};
         if (c.mirror) args << "--mirror";
         const QSet<QString> before = JobFiles();
         const ProcessResult run = RunQvbatch(args);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const QString pdf = WaitForNewJob(before);
-        ASSERT_FALSE(pdf.isEmpty()) << "no job file in " << PdfOutputFolder().toStdString();
-        const QImage page = Rasterise(pdf, 30);
-        QFile::remove(pdf);
+        const QImage page = WaitForRedJob(before);
         ASSERT_FALSE(page.isNull());
         // The paper comes out upright, A4 at 30 dpi: about 248 x 351 pixels.
         EXPECT_LT(page.width(), page.height());
@@ -156,28 +169,36 @@ TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
         } else {
             // Near the top; near the left edge, or the right one when mirrored.
             EXPECT_LT(centre.y(), 0.4) << centre.x() << ", " << centre.y();
-            if (c.mirror) EXPECT_GT(centre.x(), 0.6) << centre.x();
-            else EXPECT_LT(centre.x(), 0.4) << centre.x();
+            if (c.mirror)
+                EXPECT_GT(centre.x(), 0.6) << centre.x();
+            else
+                EXPECT_LT(centre.x(), 0.4) << centre.x();
         }
     }
-}
 
-TEST_F(QvbatchPrinterTest, ALabelRangePastTheSheetIsShortened) {
-    qv::CDesignPage page;
-    auto sheet = std::make_unique<qv::CSheetItem>();
-    sheet->m_para.Columns = 2;
-    sheet->m_para.Rows = 5;
-    page.AddItem(std::move(sheet));
-    page.AddImage(SolidPicture(100, 100, kRed), 20.0, 20.0, 0.0, 30.0, 0, 0);
-    const QString file = dir_.filePath(QStringLiteral("sheet.lqd"));
-    ASSERT_EQ(page.Save(file), qv::TemplateCode::kOk);
-    const QSet<QString> before = JobFiles();
-    const ProcessResult run =
-        RunQvbatch({"print", file, "--printer", "PDF", "--quality", "low", "--first", "4", "--count", "10"});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("the sheet has 10 labels; printing labels 4-10")) << run.err.toStdString();
-    const QString pdf = WaitForNewJob(before);
-    EXPECT_FALSE(pdf.isEmpty());
+    // Labels 4 to 13 of a sheet of 10: shortened to 4-10, and said so. (In the
+    // same test: jobs of this program running side by side could not be told apart.)
+    {
+        qv::CDesignPage page;
+        auto sheet = std::make_unique<qv::CSheetItem>();
+        sheet->m_para.Columns = 2;
+        sheet->m_para.Rows = 5;
+        page.AddItem(std::move(sheet));
+        page.AddImage(SolidPicture(100, 100, kRed), 20.0, 20.0, 0.0, 30.0, 0, 0);
+        const QString file = dir_.filePath(QStringLiteral("sheet.lqd"));
+        ASSERT_EQ(page.Save(file), qv::TemplateCode::kOk);
+        const QSet<QString> before = JobFiles();
+        const ProcessResult run = RunQvbatch({"print", file, "--printer", "PDF", "--quality", "low",
+                                              "--first", "4", "--count", "10"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("the sheet has 10 labels; printing labels 4-10"))
+            << run.err.toStdString();
+        const QImage printed = WaitForRedJob(before);
+        ASSERT_FALSE(printed.isNull());
+        // The design in labels 4-10 (rows 2 to 5): its middle lies about two
+        // thirds down the page; the whole sheet would put it near the half.
+        EXPECT_GT(RedCentre(printed).y(), 0.6) << RedCentre(printed).y();
+    }
 }
 
 }  // namespace

@@ -111,12 +111,15 @@ TEST_F(QvbatchTest, WrongUseGivesOneLineAndStatusOne) {
         {{"render", file, "out.png", "--dpi", "0"}, "invalid value '0' for --dpi"},
         {{"render", file, "out.png", "--dpi=abc"}, "invalid value 'abc' for --dpi"},
         {{"render", file, "out.png", "--quality", "101"}, "invalid value '101' for --quality"},
-        {{"render", file, "out.png", "--out-rect", "1,2,3"}, "invalid value '1,2,3' for --out-rect"},
+        {{"render", file, "out.png", "--out-rect", "1,2,3"},
+         "invalid value '1,2,3' for --out-rect"},
         {{"render", file, "out.png", "--out-rect", "50,0,10,20"}, "for --out-rect"},
-        {{"render", file, "out.png", "--multi-label", "3-1"}, "invalid value '3-1' for --multi-label"},
+        {{"render", file, "out.png", "--multi-label", "3-1"},
+         "invalid value '3-1' for --multi-label"},
         {{"render", file, "out.gif"}, "cannot tell the picture type of"},
         {{"render", "missing.lqd", "out.png"}, "cannot find 'missing.lqd': no such file"},
-        {{"render", file, "out.png", "--multi-label", "1-2"}, "needs a template made for a label sheet"},
+        {{"render", file, "out.png", "--multi-label", "1-2"},
+         "needs a template made for a label sheet"},
         {{"preview", "missing.lqd", "out.png"}, "no such file"},
         {{"csv", "missing.csv", "out"}, "no such file"},
         {{"print", file, "--quality", "superb"}, "invalid value 'superb' for --quality"},
@@ -160,9 +163,9 @@ TEST_F(QvbatchTest, BadTemplatesGiveStatusTwoAndTheCode) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(f.content);
         out.close();
-        for (const QStringList& args : {QStringList{"info", file}, QStringList{"render", file, path("o.png")},
-                                        QStringList{"preview", file, path("p.png")},
-                                        QStringList{"print", file}}) {
+        for (const QStringList& args :
+             {QStringList{"info", file}, QStringList{"render", file, path("o.png")},
+              QStringList{"preview", file, path("p.png")}, QStringList{"print", file}}) {
             SCOPED_TRACE(args.join(' ').toStdString());
             const ProcessResult run = RunQvbatch(args);
             EXPECT_EQ(run.status, 2);
@@ -203,16 +206,16 @@ TEST_F(QvbatchTest, InfoPrintsEveryFieldOfAHandBuiltTemplate) {
     mark->m_dHoleRadius = 11.0;
     page.AddItem(std::move(mark));
 
-    qv::CDesignText* text = page.AddText(QStringLiteral("Hallo\r\nWelt"), QStringLiteral("Arial"), 12.5, 8.0,
-                                         30.0, 40.0, 1, 1, 0x123456);
+    qv::CDesignText* text = page.AddText(QStringLiteral("Hallo\r\nWelt"), QStringLiteral("Arial"),
+                                         12.5, 8.0, 30.0, 40.0, 1, 1, 0x123456);
     text->SetBold(true);
     text->SetAlign(qv::CDesignText::kCentre);
     text->SetLineSpacing(40);
     text->SetShadow(1);
     text->SetReserved(77);
     page.AddImage(SolidPicture(64, 32, kRed), 100.0, 20.0, 90.0, 15.0, 0, 2);
-    page.AddCalendar(2027, 3, QStringLiteral("Arial"), QStringLiteral("Times New Roman"), 0.0, 50.0, 70.0,
-                     150.0, 100.0, 0, 0x00FF00, 0x0000FF, 0xFFFFFF);
+    page.AddCalendar(2027, 3, QStringLiteral("Arial"), QStringLiteral("Times New Roman"), 0.0, 50.0,
+                     70.0, 150.0, 100.0, 0, 0x00FF00, 0x0000FF, 0xFFFFFF);
     auto line = qv::CDesignObject::Create(qv::CDesignObject::kLine);
     static_cast<qv::CDesignLine*>(line.get())->SetLine(1.0, 2.0, 3.0, 4.5);
     page.Add(std::move(line));
@@ -338,12 +341,14 @@ TEST_F(QvbatchTest, RenderWritesTheEightExportFormats) {
     const struct {
         const char* name;
         const char* magick;
-    } cases[] = {{"p.png", "PNG"},  {"p.BMP", "BMP3"}, {"p.jpg", "JPEG"}, {"p.jpeg", "JPEG"}, {"p.tif", "TIFF"},
-                 {"p.pcx", "PCX"},  {"p.iff", nullptr}, {"p.j2k", "J2K"}, {"p.psd", "PSD"}};
+    } cases[] = {{"p.png", "PNG"},   {"p.BMP", "BMP3"}, {"p.jpg", "JPEG"},
+                 {"p.jpeg", "JPEG"}, {"p.tif", "TIFF"}, {"p.pcx", "PCX"},
+                 {"p.iff", nullptr}, {"p.j2k", "J2K"},  {"p.psd", "PSD"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString out = path(QString::fromLatin1(c.name));
-        const ProcessResult run = RunQvbatch({"render", file, out, "--dpi", "50", "--quality", "90"});
+        const ProcessResult run =
+            RunQvbatch({"render", file, out, "--dpi", "50", "--quality", "90"});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         // 210 and 297 mm at 50 dpi and 25.8 mm to the inch.
         qv::ImageFileInfo info;
@@ -351,7 +356,8 @@ TEST_F(QvbatchTest, RenderWritesTheEightExportFormats) {
         EXPECT_EQ(QSize(info.width, info.height), QSize(406, 575));
         if (!c.magick) continue;  // ImageMagick reads no 24-bit ILBM
         QProcess identify;
-        identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h\n"), out});
+        identify.start(QStringLiteral("identify"),
+                       {QStringLiteral("-format"), QStringLiteral("%m %w %h\n"), out});
         ASSERT_TRUE(identify.waitForFinished(60000));
         // The first line: the whole picture (a PSD file also lists its layer).
         EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()).section('\n', 0, 0),
@@ -368,8 +374,9 @@ TEST_F(QvbatchTest, TrimRemovesTheWhiteBorders) {
     // 40 x 20 mm at 150 dpi: about 232 x 116 pixels, red to every edge.
     EXPECT_NEAR(picture.width(), 40 * 150 / 25.8, 2.0);
     EXPECT_NEAR(picture.height(), 20 * 150 / 25.8, 2.0);
-    for (const QPoint p : {QPoint(0, picture.height() / 2), QPoint(picture.width() - 1, picture.height() / 2),
-                           QPoint(picture.width() / 2, 0), QPoint(picture.width() / 2, picture.height() - 1)})
+    for (const QPoint p :
+         {QPoint(0, picture.height() / 2), QPoint(picture.width() - 1, picture.height() / 2),
+          QPoint(picture.width() / 2, 0), QPoint(picture.width() / 2, picture.height() - 1)})
         EXPECT_EQ(picture.pixel(p), qRgb(255, 0, 0)) << p.x() << "," << p.y();
 }
 
@@ -377,7 +384,8 @@ TEST_F(QvbatchTest, OutRectChoosesTheAreaInMillimetres) {
     const QString file = redBlockTemplate();
     const QString out = path("area.bmp");
     // 100 x 50 mm at 258 dpi is exactly 1000 x 500 pixels; the block starts 40 mm in.
-    const ProcessResult run = RunQvbatch({"render", file, out, "--out-rect", "10,20,110,70", "--dpi", "258"});
+    const ProcessResult run =
+        RunQvbatch({"render", file, out, "--out-rect", "10,20,110,70", "--dpi", "258"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QImage picture(out);
     ASSERT_EQ(picture.size(), QSize(1000, 500));
@@ -400,20 +408,24 @@ TEST_F(QvbatchTest, MultiLabelRepeatsTheDesignInTheChosenLabels) {
     EXPECT_TRUE(redIn(one, 1));
     EXPECT_FALSE(redIn(one, 2));
 
-    const ProcessResult multi = RunQvbatch({"render", file, path("multi.png"), "--dpi", "100", "--multi-label", "2-4"});
+    const ProcessResult multi =
+        RunQvbatch({"render", file, path("multi.png"), "--dpi", "100", "--multi-label", "2-4"});
     ASSERT_EQ(multi.status, 0) << multi.err.toStdString();
     const QImage many(path("multi.png"));
     for (int label = 1; label <= 10; ++label)
         EXPECT_EQ(redIn(many, label), label >= 2 && label <= 4) << "label " << label;
 
-    const ProcessResult tooFar = RunQvbatch({"render", file, path("x.png"), "--multi-label", "9-11"});
+    const ProcessResult tooFar =
+        RunQvbatch({"render", file, path("x.png"), "--multi-label", "9-11"});
     EXPECT_EQ(tooFar.status, 1);
-    EXPECT_TRUE(tooFar.err.contains("labels 9-11 do not fit the sheet of 10 labels")) << tooFar.err.toStdString();
+    EXPECT_TRUE(tooFar.err.contains("labels 9-11 do not fit the sheet of 10 labels"))
+        << tooFar.err.toStdString();
 }
 
 TEST_F(QvbatchTest, ProgressShowsTheStepsWhenAsked) {
     const QString file = redBlockTemplate();
-    const ProcessResult run = RunQvbatch({"render", file, path("p.png"), "--dpi", "30", "--progress"});
+    const ProcessResult run =
+        RunQvbatch({"render", file, path("p.png"), "--dpi", "30", "--progress"});
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.contains("[1/3] loading")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("[2/3] rendering at 30 dpi"));
@@ -450,7 +462,8 @@ TEST_F(QvbatchTest, PrintWithoutAnInstalledEngineSaysSoWithStatusThree) {
     qv::testing::TempInstallation inst;
     const ProcessResult run = RunQvbatch({"print", file});
     EXPECT_EQ(run.status, 3);
-    EXPECT_TRUE(run.err.contains("qvbatch: print: the printing engine (qvpress.QVPressing) is not available"))
+    EXPECT_TRUE(run.err.contains(
+        "qvbatch: print: the printing engine (qvpress.QVPressing) is not available"))
         << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }
@@ -462,17 +475,22 @@ TEST_F(QvbatchTest, CsvWritesOneTemplatePerProductAndPrintsTheCount) {
     QFile list(csv);
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write(
-        "Produktcode;Beschreibung;Format;Farbe;Bogenbreite;Bogenhoehe;Spalten;Zeilen;Etikettenbreite;"
-        "Etikettenhoehe;Rand links;Rand oben;Abstand waagerecht;Abstand senkrecht;Extra;Ausrichtung;Form;"
+        "Produktcode;Beschreibung;Format;Farbe;Bogenbreite;Bogenhoehe;Spalten;Zeilen;"
+        "Etikettenbreite;"
+        "Etikettenhoehe;Rand links;Rand oben;Abstand waagerecht;Abstand "
+        "senkrecht;Extra;Ausrichtung;Form;"
         "Lochdurchmesser;Text 1;Text 2;Text 3\r\n"
-        "1101;Visitenkarten matt;85 x 54 mm;weiss;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;c\r\n"
-        "2202;CD-Etiketten;117 mm;weiss;210;297;1;2;117;41;46,5;21,5;0;20;0;Hochformat;1;41;d;e;f\r\n");
+        "1101;Visitenkarten matt;85 x 54 "
+        "mm;weiss;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;c\r\n"
+        "2202;CD-Etiketten;117 "
+        "mm;weiss;210;297;1;2;117;41;46,5;21,5;0;20;0;Hochformat;1;41;d;e;f\r\n");
     list.close();
     const QString outDir = path("made");
     const ProcessResult run = RunQvbatch({"csv", csv, outDir});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QByteArray("2\n"));
-    EXPECT_EQ(QDir(outDir).entryList(QDir::Files, QDir::Name), (QStringList{"1101.lqd", "2202.lqd"}));
+    EXPECT_EQ(QDir(outDir).entryList(QDir::Files, QDir::Name),
+              (QStringList{"1101.lqd", "2202.lqd"}));
 
     // The templates read back: kind 55 and kind 1100 with their geometry.
     const ProcessResult info = RunQvbatch({"info", outDir + "/2202.lqd"});
@@ -489,9 +507,10 @@ TEST_F(QvbatchTest, CsvReportsLinesThatGiveNoTemplate) {
     const QString csv = path("bad.csv");
     QFile list(csv);
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("header\r\n"
-               "3303;Kurz;1;2\r\n"
-               "4404;Gut;85 x 54 mm;weiss;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;c\r\n");
+    list.write(
+        "header\r\n"
+        "3303;Kurz;1;2\r\n"
+        "4404;Gut;85 x 54 mm;weiss;210;297;2;5;85;54;15;13,5;10;0;0;Hochformat;0;0;a;b;c\r\n");
     list.close();
     const ProcessResult run = RunQvbatch({"csv", csv, path("out")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();

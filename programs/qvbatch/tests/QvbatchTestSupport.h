@@ -22,7 +22,9 @@ struct ProcessResult {
     QByteArray err;
 };
 
-inline QString ProgramPath() { return QStringLiteral(QV_BIN_DIR "/qvbatch"); }
+inline QString ProgramPath() {
+    return QStringLiteral(QV_BIN_DIR "/qvbatch");
+}
 
 // Runs qvbatch with the test's environment, without a display and with its
 // platform left for the program to choose.
