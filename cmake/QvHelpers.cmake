@@ -85,8 +85,20 @@ function(qv_add_gtest name)
     if(ARG_QT_APP)
         target_link_libraries(${name} PRIVATE qvtestmain_qt)
     else()
-        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+        target_link_libraries(${name} PRIVATE qvtestmain)
     endif()
+    # ENVIRONMENT (VAR=value ...) is compiled into the test, which sets it
+    # before its first test: list-valued ctest properties do not survive
+    # test discovery.
+    set(env_entries "")
+    foreach(entry IN LISTS ARG_ENVIRONMENT)
+        string(REPLACE "\\" "\\\\" entry "${entry}")
+        string(REPLACE "\"" "\\\"" entry "${entry}")
+        string(APPEND env_entries "\"${entry}\", ")
+    endforeach()
+    file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cpp"
+        CONTENT "extern const char* const qvTestEnvironment[] = {${env_entries}nullptr};\n")
+    target_sources(${name} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cpp")
     target_link_libraries(${name} PRIVATE qvtesting GTest::gtest GTest::gmock ${ARG_LIBS})
     # Readable QString, QByteArray and QSize values in failure messages.
     target_compile_options(${name} PRIVATE -include "${CMAKE_SOURCE_DIR}/shared/testing/QtPrinters.h")
@@ -109,7 +121,7 @@ function(qv_add_gtest name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+        PROPERTIES LABELS "${labels}" ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 if(QV_BUILD_TESTS AND NOT TARGET sanitized-tests)

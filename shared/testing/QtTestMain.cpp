@@ -4,7 +4,10 @@
 
 #include <QApplication>
 
+#include "TestEnvironment.h"
+
 int main(int argc, char** argv) {
+    qv::testing::applyTestEnvironment();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
