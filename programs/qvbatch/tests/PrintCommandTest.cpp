@@ -115,6 +115,18 @@ QImage WaitForRedJob(const QSet<QString>& before) {
     return {};
 }
 
+// The jobs the printing system lists as completed on `queue`.
+QStringList CompletedJobs(const QString& queue) {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"),
+                 {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
+    if (!lpstat.waitForFinished(30000)) return {};
+    QStringList ids;
+    for (const QByteArray& line : lpstat.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) ids << QString::fromLocal8Bit(line.split(' ').first());
+    return ids;
+}
+
 class QvbatchPrinterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -174,6 +186,20 @@ TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
             else
                 EXPECT_LT(centre.x(), 0.4) << centre.x();
         }
+    }
+
+    // --printer chooses the queue: the job ends on PDF-margins.
+    {
+        const QString file = SaveBlockPage(dir_.filePath(QStringLiteral("m.lqd")), 210, 297);
+        const QStringList jobsBefore = CompletedJobs(QStringLiteral("PDF-margins"));
+        const QSet<QString> before = JobFiles();
+        const ProcessResult run =
+            RunQvbatch({"print", file, "--printer", "PDF-margins", "--quality", "low"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_FALSE(WaitForRedJob(before).isNull());
+        QStringList added = CompletedJobs(QStringLiteral("PDF-margins"));
+        for (const QString& id : jobsBefore) added.removeAll(id);
+        EXPECT_FALSE(added.isEmpty()) << "no job completed on PDF-margins";
     }
 
     // Labels 4 to 13 of a sheet of 10: shortened to 4-10, and said so. (In the

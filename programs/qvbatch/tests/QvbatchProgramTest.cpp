@@ -434,11 +434,25 @@ TEST_F(QvbatchTest, ProgressShowsTheStepsWhenAsked) {
     EXPECT_TRUE(run.err.endsWith('\n'));
 }
 
-TEST_F(QvbatchTest, AnOutputThatCannotBeWrittenGivesStatusFour) {
+TEST_F(QvbatchTest, AnOutputThatCannotBeMadeOrWrittenGivesStatusFour) {
     const QString file = redBlockTemplate();
-    const ProcessResult run = RunQvbatch({"render", file, path("no-such-folder/out.png")});
-    EXPECT_EQ(run.status, 4);
-    EXPECT_TRUE(run.err.startsWith("qvbatch: render: cannot write")) << run.err.toStdString();
+    const struct {
+        QStringList args;
+        const char* expected;
+    } cases[] = {
+        {{"render", file, path("no-such-folder/out.png")}, "qvbatch: render: cannot write"},
+        // 4800 dpi on A4 would be about 39000 x 55000 pixels.
+        {{"render", file, path("huge.png"), "--dpi", "4800"},
+         "qvbatch: render: cannot render 210 x 297 mm"},
+        {{"preview", file, path("no-such-folder/p.png")}, "qvbatch: preview: cannot write"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ProcessResult run = RunQvbatch(c.args);
+        EXPECT_EQ(run.status, 4);
+        EXPECT_TRUE(run.err.startsWith(c.expected)) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("huge.png")));
 }
 
 // ------------------------------------------------------------------ preview
