@@ -1,5 +1,6 @@
 #include "BatchCommands.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include <QDir>
@@ -147,11 +148,11 @@ int RunRender(const ParsedCommand& command) {
             error = QStringLiteral("--multi-label needs a template made for a label sheet");
             return fail(kExitUsage);
         }
-        if (labels->second > rows * cols) {
+        if (labels->second > std::int64_t(rows) * cols) {
             error = QStringLiteral("labels %1-%2 do not fit the sheet of %3 labels")
                         .arg(labels->first)
                         .arg(labels->second)
-                        .arg(rows * cols);
+                        .arg(std::int64_t(rows) * cols);
             return fail(kExitUsage);
         }
         page.SetLabelSheet(rows, cols, pitchX, pitchY, labels->first, labels->second);

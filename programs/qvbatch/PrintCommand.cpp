@@ -1,6 +1,7 @@
 #include "PrintCommand.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include <QPrinterInfo>
@@ -83,7 +84,14 @@ int RunPrint(const ParsedCommand& command) {
     progress.step(QStringLiteral("loading %1").arg(in));
     qv::CDesignPage page;
     if (LoadTemplate(page, in, &error) != qv::TemplateCode::kOk) return fail(kExitBadTemplate);
-    const bool arrange = page.HasAdjustmentItem() && !command.has("no-arrange");
+    int rows = 0, cols = 0, pageFirst = 0, pageLast = 0;
+    double pitchX = 0, pitchY = 0;
+    page.GetLabelSheet(&rows, &cols, &pitchX, &pitchY, &pageFirst, &pageLast);
+    // Rows and columns come from the file: a sheet without labels is printed
+    // once, and the count is kept within int.
+    const std::int64_t labelCount = std::int64_t(rows) * cols;
+    const int highest = labelCount >= 1 && labelCount <= 1000000 ? int(labelCount) : 0;
+    const bool arrange = page.HasAdjustmentItem() && highest >= 1 && !command.has("no-arrange");
     if ((first || count) && !page.HasAdjustmentItem()) {
         error = QStringLiteral("--first and --count need a template made for a label sheet");
         return fail(kExitUsage);
@@ -124,14 +132,10 @@ int RunPrint(const ParsedCommand& command) {
     engine->GetMargins(&ml, &mt, &mr, &mb);
     page.SetOutputRect(ml, mt, page.GetPageWidth() - mr, page.GetPageHeight() - mb);
     if (arrange) {
-        int rows = 0, cols = 0, pageFirst = 0, pageLast = 0;
-        double pitchX = 0, pitchY = 0;
-        page.GetLabelSheet(&rows, &cols, &pitchX, &pitchY, &pageFirst, &pageLast);
-        const int highest = rows * cols;
-        int n = std::clamp(first.value_or(pageFirst), 1, std::max(highest, 1));
+        const int n = std::clamp(first.value_or(pageFirst), 1, highest);
         int k = count.value_or(highest);
         const int wanted = k;
-        while (k > 1 && n + k - 1 > highest) --k;
+        k = std::min(k, highest - n + 1);  // shrinks until the range fits
         if ((first && *first != n) || (count && k != wanted))
             ReportError(command, QStringLiteral("the sheet has %1 labels; printing labels %2-%3")
                                      .arg(highest)

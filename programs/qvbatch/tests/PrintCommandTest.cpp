@@ -224,6 +224,15 @@ TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
         // The design in labels 4-10 (rows 2 to 5): its middle lies about two
         // thirds down the page; the whole sheet would put it near the half.
         EXPECT_GT(RedCentre(printed).y(), 0.6) << RedCentre(printed).y();
+
+        // --no-arrange: the design once, in the first label near the top.
+        const QSet<QString> beforeSingle = JobFiles();
+        const ProcessResult single =
+            RunQvbatch({"print", file, "--printer", "PDF", "--quality", "low", "--no-arrange"});
+        ASSERT_EQ(single.status, 0) << single.err.toStdString();
+        const QImage once = WaitForRedJob(beforeSingle);
+        ASSERT_FALSE(once.isNull());
+        EXPECT_LT(RedCentre(once).y(), 0.25) << RedCentre(once).y();
     }
 }
 
