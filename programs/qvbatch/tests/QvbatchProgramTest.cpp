@@ -434,6 +434,28 @@ TEST_F(QvbatchTest, ProgressShowsTheStepsWhenAsked) {
     EXPECT_TRUE(run.err.endsWith('\n'));
 }
 
+// On a terminal the steps show without being asked for (script(1) gives the
+// program a pseudo-terminal).
+TEST_F(QvbatchTest, ProgressShowsOnATerminal) {
+    const QString file = redBlockTemplate();
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    script.setProcessEnvironment(env);
+    const QString command = QStringLiteral("'%1' render --dpi 30 '%2' '%3'")
+                                .arg(qvbatch::testing::ProgramPath(), file, path("t.png"));
+    script.start(QStringLiteral("script"),
+                 {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    if (!script.waitForStarted(10000)) GTEST_SKIP() << "script(1) is not available";
+    ASSERT_TRUE(script.waitForFinished(60000));
+    EXPECT_EQ(script.exitCode(), 0);
+    const QByteArray terminal = script.readAllStandardOutput();
+    EXPECT_TRUE(terminal.contains("\rqvbatch: [2/3] rendering at 30 dpi"))
+        << terminal.toStdString();
+    EXPECT_TRUE(terminal.contains("qvbatch: done in")) << terminal.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("t.png")));
+}
+
 TEST_F(QvbatchTest, AnOutputThatCannotBeMadeOrWrittenGivesStatusFour) {
     const QString file = redBlockTemplate();
     const struct {
