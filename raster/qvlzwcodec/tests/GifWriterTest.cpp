@@ -231,11 +231,18 @@ std::vector<OptionCase> allOptions() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Combinations, GifWriterOptions, testing::ValuesIn(allOptions()), [](const auto& info) {
+std::string optionName(const testing::TestParamInfo<OptionCase>& info) {
     const auto& c = info.param;
-    return "v" + std::to_string(c.gifVersion) + (c.global ? "Global" : "Local") + (c.interlaced ? "Interlaced" : "") +
-           std::to_string(c.bits) + "bit";
-});
+    std::string name = "v";
+    name += std::to_string(c.gifVersion);
+    name += c.global ? "Global" : "Local";
+    if (c.interlaced) name += "Interlaced";
+    name += std::to_string(c.bits);
+    name += "bit";
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Combinations, GifWriterOptions, testing::ValuesIn(allOptions()), optionName);
 
 // Files written by ImageMagick and giflib, read by ours.
 class GifForeignFiles : public GifFiles {

@@ -315,7 +315,12 @@ std::vector<WriteCase> writeCases() {
 std::string writeCaseName(const testing::TestParamInfo<WriteCase>& info) {
     const auto& c = info.param;
     const char* coding = c.compression == 1 ? "None" : c.compression == 5 ? "Lzw" : "PackBits";
-    return std::to_string(c.bits) + "bit" + coding + std::to_string(c.stripKilobytes) + "kb";
+    std::string name = std::to_string(c.bits);
+    name += "bit";
+    name += coding;
+    name += std::to_string(c.stripKilobytes);
+    name += "kb";
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Combinations, TiffWriterInterop, testing::ValuesIn(writeCases()), writeCaseName);
