@@ -12,8 +12,8 @@ namespace qv::gif {
 // counted but not stored, so no stream can write outside the buffer.
 //
 // Strings are not unwound through a stack: every table entry remembers where
-// its string already stands in the output, and decoding a code copies those
-// bytes forward.
+// its string already stands in the buffer (the single-byte strings in a small
+// table in front of the output), and decoding a code copies those bytes forward.
 class GifLzwDecoder {
 public:
     enum class Stop {
@@ -30,11 +30,14 @@ public:
     // Minimum code sizes from 1 to 11 can be decoded.
     static bool validMinCodeSize(int minCodeSize) { return minCodeSize >= 1 && minCodeSize <= 11; }
 
-    // Decodes into out[0 .. capacity). The caller provides kSlack writable bytes
-    // behind the capacity, which the decoder may overwrite with garbage.
-    // Bytes in [produced, capacity) are zeroed.
+    // The buffer handed to decode() holds kRootBytes for the decoder's use,
+    // then the capacity of indices, then kSlack bytes the decoder may overwrite.
+    // The indices start at buffer + kRootBytes; those in [produced, capacity)
+    // are zeroed.
+    static constexpr std::size_t kRootBytes = 264;
     static constexpr std::size_t kSlack = 16;
-    Result decode(int minCodeSize, std::span<const std::uint8_t> data, std::uint8_t* out,
+    static constexpr std::size_t bufferSize(std::size_t capacity) { return kRootBytes + capacity + kSlack; }
+    Result decode(int minCodeSize, std::span<const std::uint8_t> data, std::uint8_t* buffer,
                   std::size_t capacity);
 
 private:

@@ -228,13 +228,14 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
         messages_.warn("Zu wenig Speicher für Bitmap vorhanden!");
         return false;
     }
-    std::unique_ptr<std::uint8_t[]> indices(
-        new (std::nothrow) std::uint8_t[capacity + 256 + GifLzwDecoder::kSlack]);
-    if (!indices) {
+    std::unique_ptr<std::uint8_t[]> buffer(
+        new (std::nothrow) std::uint8_t[GifLzwDecoder::bufferSize(capacity + 256)]);
+    if (!buffer) {
         messages_.warn("Zu wenig Speicher für Bitmap vorhanden!");
         return false;
     }
-    const auto result = decoder_.decode(minCodeSize, data, indices.get(), capacity);
+    const std::uint8_t* const indices = buffer.get() + GifLzwDecoder::kRootBytes;
+    const auto result = decoder_.decode(minCodeSize, data, buffer.get(), capacity);
     if (result.stop == GifLzwDecoder::Stop::InvalidCode) {
         char text[64];
         std::snprintf(text, sizeof text, "Ungültiger LZW-Code %d!", result.invalidCode);
@@ -264,12 +265,12 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
         const std::uint64_t start = position * static_cast<std::uint64_t>(width);
         const std::uint8_t* src;
         if (start + static_cast<std::uint64_t>(visibleWidth) <= capacity) {
-            src = indices.get() + start;
+            src = indices + start;
         } else {
             // Rows the data never reached are index 0.
             zeroRow.assign(static_cast<std::size_t>(visibleWidth), 0);
             if (start < capacity)
-                std::memcpy(zeroRow.data(), indices.get() + start, capacity - start);
+                std::memcpy(zeroRow.data(), indices + start, capacity - start);
             src = zeroRow.data();
         }
         std::uint8_t* row = pixelsBase + stride * static_cast<std::size_t>(screenHeight - 1 - top - r);

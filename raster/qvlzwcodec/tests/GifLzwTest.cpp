@@ -105,11 +105,11 @@ TEST_P(GifLzwRoundTrip, OurEncoderAndThePlainEncoderDecodeToTheInput) {
     auto decoder = std::make_unique<GifLzwDecoder>();
     for (const auto& data : {unblock(ours), referenceEncode(c.minCodeSize, input, true),
                              referenceEncode(c.minCodeSize, input, false)}) {
-        std::vector<std::uint8_t> out(input.size() + 256 + GifLzwDecoder::kSlack, 0xEE);
+        std::vector<std::uint8_t> out(GifLzwDecoder::bufferSize(input.size()), 0xEE);
         const auto result = decoder->decode(c.minCodeSize, data, out.data(), input.size());
         EXPECT_EQ(result.stop, GifLzwDecoder::Stop::EndCode);
         ASSERT_EQ(result.produced, input.size());
-        EXPECT_TRUE(std::equal(input.begin(), input.end(), out.begin()));
+        EXPECT_TRUE(std::equal(input.begin(), input.end(), out.begin() + GifLzwDecoder::kRootBytes));
     }
     // Our encoder's output is the plain encoder's, code for code.
     EXPECT_EQ(unblock(ours), referenceEncode(c.minCodeSize, input, true));
@@ -129,10 +129,10 @@ TEST(GifLzwDecoder, AStreamThatFillsAll4096CodesBeforeItsClearCodeDecodes) {
     // Without clearing: width stays 12 and nothing is added once 4096 entries exist.
     auto data = referenceEncode(8, first, false);
     auto decoder = std::make_unique<GifLzwDecoder>();
-    std::vector<std::uint8_t> out(first.size() + 300);
+    std::vector<std::uint8_t> out(GifLzwDecoder::bufferSize(first.size()));
     auto result = decoder->decode(8, data, out.data(), first.size());
     ASSERT_EQ(result.stop, GifLzwDecoder::Stop::EndCode);
-    EXPECT_TRUE(std::equal(first.begin(), first.end(), out.begin()));
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), out.begin() + GifLzwDecoder::kRootBytes));
 }
 
 TEST(GifLzwDecoder, MoreIndicesThanTheBufferHoldsAreCountedNotStored) {
@@ -140,12 +140,12 @@ TEST(GifLzwDecoder, MoreIndicesThanTheBufferHoldsAreCountedNotStored) {
     std::vector<std::uint8_t> ours;
     GifLzwEncoder encoder;
     encoder.encode(8, input, ours);
-    std::vector<std::uint8_t> out(1000 + GifLzwDecoder::kSlack + 64, 0xEE);
+    std::vector<std::uint8_t> out(GifLzwDecoder::bufferSize(1000) + 64, 0xEE);
     GifLzwDecoder decoder;
     const auto result = decoder.decode(8, unblock(ours), out.data(), 1000);
     EXPECT_EQ(result.produced, input.size());
-    EXPECT_TRUE(std::equal(input.begin(), input.begin() + 1000, out.begin()));
-    for (std::size_t i = 1000 + GifLzwDecoder::kSlack; i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE) << i;
+    EXPECT_TRUE(std::equal(input.begin(), input.begin() + 1000, out.begin() + GifLzwDecoder::kRootBytes));
+    for (std::size_t i = GifLzwDecoder::bufferSize(1000); i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE) << i;
 }
 
 TEST(GifLzwDecoder, ACodeBeyondTheNextFreeCodeStopsWithThatCode) {
@@ -155,7 +155,7 @@ TEST(GifLzwDecoder, ACodeBeyondTheNextFreeCodeStopsWithThatCode) {
     w.put(300, 9);  // next free is 258
     w.finish();
     GifLzwDecoder decoder;
-    std::vector<std::uint8_t> out(64);
+    std::vector<std::uint8_t> out(GifLzwDecoder::bufferSize(16));
     const auto result = decoder.decode(8, w.bytes, out.data(), 16);
     EXPECT_EQ(result.stop, GifLzwDecoder::Stop::InvalidCode);
     EXPECT_EQ(result.invalidCode, 300);
@@ -170,11 +170,12 @@ TEST(GifLzwDecoder, DataWithoutEndCodeStopsAtItsEnd) {
     w.put(3, 4);
     w.finish();
     GifLzwDecoder decoder;
-    std::vector<std::uint8_t> out(64, 9);
+    std::vector<std::uint8_t> out(GifLzwDecoder::bufferSize(8), 9);
     const auto result = decoder.decode(2, w.bytes, out.data(), 8);
     EXPECT_EQ(result.stop, GifLzwDecoder::Stop::DataEnd);
     ASSERT_EQ(result.produced, 5u);
-    EXPECT_EQ((std::vector<std::uint8_t>(out.begin(), out.begin() + 8)),
+    const auto indices = out.begin() + GifLzwDecoder::kRootBytes;
+    EXPECT_EQ((std::vector<std::uint8_t>(indices, indices + 8)),
               (std::vector<std::uint8_t>{1, 2, 2, 2, 3, 0, 0, 0}));
 }
 
