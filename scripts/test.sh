@@ -11,6 +11,12 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 fuzz_seconds="${FUZZ_SECONDS:-30}"
+# Qt wants a private runtime folder; a root shell without a login session has none.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+fi
 
 bash scripts/install-deps.sh
 bash scripts/build.sh "$root/build" -DCMAKE_BUILD_TYPE=Release -DQV_WARNINGS_AS_ERRORS=ON
