@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "LzwStringTable.h"
+#include "rastercommon/LzwStringTable.h"
 
 namespace qv::gif {
 
@@ -18,7 +18,7 @@ public:
     void encode(int minCodeSize, std::span<const std::uint8_t> indices, std::vector<std::uint8_t>& out);
 
 private:
-    LzwStringTable table_;
+    qv::raster::LzwStringTable table_;
 };
 
 }  // namespace qv::gif

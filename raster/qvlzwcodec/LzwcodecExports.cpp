@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QString>
 
 #include "GifReader.h"
@@ -17,6 +15,8 @@
 #include "platform/OrdinalExport.h"
 #include "platformui/MessageLayer.h"
 #include "qvrasterkit.h"
+#include "rastercommon/CFile.h"
+#include "rastercommon/WaitCursor.h"
 
 namespace {
 
@@ -36,26 +36,8 @@ public:
     }
 };
 
-// The wait cursor while a conversion works, where the process shows a cursor.
-class WaitCursor {
-public:
-    WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (shown_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~WaitCursor() {
-        if (shown_) QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool shown_;
-};
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using qv::raster::File;
+using qv::raster::WaitCursor;
 
 // The whole file, or false when it cannot be read.
 bool readWholeFile(const char* fileName, std::vector<std::uint8_t>& data) {

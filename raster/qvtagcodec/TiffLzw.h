@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "LzwStringTable.h"
+#include "rastercommon/LzwStringTable.h"
 
 namespace qv::tiff {
 
@@ -42,7 +42,7 @@ public:
     static std::size_t worstCase(std::size_t n) { return n + n / 2 + n / 1024 + 64; }
 
 private:
-    LzwStringTable table_;
+    qv::raster::LzwStringTable table_;
 };
 
 }  // namespace qv::tiff

@@ -12,33 +12,10 @@ namespace {
 using gif_test::DibView;
 using gif_test::MessageRecorder;
 using gif_test::Rgb;
+using gif_test::colour;
+using gif_test::palette;
+using gif_test::rle8Dib;
 using Texts = std::vector<std::string>;
-
-Rgb colour(int i) {
-    return {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11 + 3), static_cast<std::uint8_t>(255 - i * 5)};
-}
-std::vector<Rgb> palette(int n) {
-    std::vector<Rgb> t;
-    for (int i = 0; i < n; ++i) t.push_back(colour(i));
-    return t;
-}
-
-// An RLE8-compressed DIB of 4 × 2 pixels: top row 9 9 9 9, bottom row 7 7 7 7.
-qv::HDIB rle8Dib(const std::vector<Rgb>& table) {
-    const std::uint8_t data[] = {4, 7, 0, 0, 4, 9, 0, 1};
-    qv::HDIB dib = qv::GlobalAlloc(qv::GHND, 40 + 1024 + sizeof data);
-    auto* p = static_cast<std::uint8_t*>(qv::GlobalLock(dib));
-    const std::uint32_t header[] = {40, 4, 2, 1 | (8 << 16), 1, sizeof data, 2953, 2953, 256, 0};
-    std::memcpy(p, header, 40);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        p[40 + 4 * i] = table[i].b;
-        p[41 + 4 * i] = table[i].g;
-        p[42 + 4 * i] = table[i].r;
-    }
-    std::memcpy(p + 1064, data, sizeof data);
-    qv::GlobalUnlock(dib);
-    return dib;
-}
 
 class GifFiles : public testing::Test {
 protected:

@@ -15,17 +15,12 @@ namespace {
 using tiff_test::DibView;
 using tiff_test::MessageRecorder;
 using tiff_test::Rgb;
+using tiff_test::colour;
+using tiff_test::palette;
+using tiff_test::rle8Dib;
 using Bytes = std::vector<std::uint8_t>;
 using Texts = std::vector<std::string>;
 
-Rgb colour(int i) {
-    return {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11 + 3), static_cast<std::uint8_t>(255 - i * 5)};
-}
-std::vector<Rgb> palette(int n) {
-    std::vector<Rgb> t;
-    for (int i = 0; i < n; ++i) t.push_back(colour(i));
-    return t;
-}
 std::uint32_t pixelOf(int bits, int x, int y) {
     if (bits == 24) return ((x * 7u) & 0xFF) << 16 | ((y * 13u) & 0xFF) << 8 | ((x * y + 5) & 0xFF);
     return static_cast<std::uint32_t>((x / 3 + y * 5 + (x * y) / 7) % (1 << bits));
@@ -46,23 +41,6 @@ std::vector<Entry> directory(const Bytes& b) {
         entries.push_back({le16(b, e), le16(b, e + 2), le32(b, e + 4), le32(b, e + 8)});
     }
     return entries;
-}
-
-// An RLE8-compressed DIB of 4 × 2 pixels: top row 9 9 9 9, bottom row 7 7 7 7.
-qv::HDIB rle8Dib(const std::vector<Rgb>& table) {
-    const std::uint8_t data[] = {4, 7, 0, 0, 4, 9, 0, 1};
-    qv::HDIB dib = qv::GlobalAlloc(qv::GHND, 40 + 1024 + sizeof data);
-    auto* p = static_cast<std::uint8_t*>(qv::GlobalLock(dib));
-    const std::uint32_t header[] = {40, 4, 2, 1 | (8 << 16), 1, sizeof data, 2953, 2953, 256, 0};
-    std::memcpy(p, header, 40);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        p[40 + 4 * i] = table[i].b;
-        p[41 + 4 * i] = table[i].g;
-        p[42 + 4 * i] = table[i].r;
-    }
-    std::memcpy(p + 1064, data, sizeof data);
-    qv::GlobalUnlock(dib);
-    return dib;
 }
 
 class TiffFiles : public testing::Test {

@@ -5,10 +5,11 @@
 
 #include <emmintrin.h>
 
-namespace qv::gif {
+namespace qv::raster {
 
-// The string table of the LZW encoder. A string is extended by finding the
-// code whose prefix is the string and whose suffix is the next byte: first
+// The string table of the LZW encoders (GIF image data, TIFF strips). A
+// string is extended by finding the code whose prefix is the string and whose
+// suffix is the next byte: first
 // among the string's 12 child slots (their suffixes are compared at once),
 // then, for a string whose slots are full, in an overflow index that answers
 // exactly what a search over all codes would. Resetting costs nothing per
@@ -73,4 +74,4 @@ private:
     std::uint32_t generation_ = 0;
 };
 
-}  // namespace qv::gif
+}  // namespace qv::raster
