@@ -8,6 +8,13 @@ prog="${LUMETRION_HOME:-$HOME/lumetrion}"
 mkdir -p "$prog"
 prog="$(cd "$prog" && pwd)"
 
+# Qt wants a private runtime folder; a root shell without a login session has none.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR="$(mktemp -d)"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+fi
+
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$root/build" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -15,12 +22,6 @@ bash "$root/scripts/build.sh" "$root/build" \
 bash "$root/scripts/install.sh" "$root/build" "$prog"
 
 cd "$prog/bin"
-# Qt wants a private runtime folder; a root shell without a login session has none.
-if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
-    XDG_RUNTIME_DIR="$(mktemp -d)"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR
-fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "run: no display; starting qvcomposer under Xvfb (screen 1280x1024x24)"
     exec xvfb-run -a -s "-screen 0 1280x1024x24" ./qvcomposer
