@@ -100,8 +100,10 @@ double differingShare(const QImage& a, const QImage& b) {
 
 TEST(RenderReference, BusyPageMatchesTheReferencePicture) {
     const QImage rendered = renderBusyPage();
-    QDir().mkpath(QStringLiteral("render-output"));
-    ASSERT_TRUE(rendered.save(QStringLiteral("render-output/busy-page.png")));
+    // Kept beside the build for a look at what was drawn.
+    const QString outDir = QStringLiteral(QV_BIN_DIR "/../render-output");
+    QDir().mkpath(outDir);
+    ASSERT_TRUE(rendered.save(outDir + QStringLiteral("/busy-page.png")));
     const QString reference = QStringLiteral(QV_MODEL_REFERENCE_DIR "/busy-page.png");
     if (qEnvironmentVariableIntValue("QV_UPDATE_REFERENCE") == 1) {
         ASSERT_TRUE(rendered.save(reference));
