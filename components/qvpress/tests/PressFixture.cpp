@@ -1,8 +1,5 @@
 #include "PressFixture.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cups/cups.h>
 
 #include <QAbstractButton>
@@ -15,6 +12,7 @@
 #include <QThread>
 
 #include "platform/Components.h"
+#include "testing/PdfQueueOutput.h"
 
 void PressTest::SetUp() {
     previousPrinter_ = qgetenv("LPDEST");
@@ -79,21 +77,7 @@ int PressTest::press(QDialog& dialog, int id) {
     return dialog.result();
 }
 
-QString PressTest::outputFolder() {
-    const passwd* pw = getpwuid(geteuid());
-    const QString home = pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
-    const QString user = pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
-    QString out = QStringLiteral("/var/spool/cups-pdf/${USER}");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& raw : conf.readAll().split('\n')) {
-            const QString line = QString::fromLocal8Bit(raw).trimmed();
-            if (line.startsWith(QLatin1String("Out ")) || line.startsWith(QLatin1String("Out\t")))
-                out = line.mid(4).trimmed();
-        }
-    }
-    return out.replace(QLatin1String("${HOME}"), home).replace(QLatin1String("${USER}"), user);
-}
+QString PressTest::outputFolder() { return qv::testing::PdfQueueOutputFolder(); }
 
 QString PressTest::screenshotDir() {
     QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));

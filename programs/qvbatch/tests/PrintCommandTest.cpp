@@ -1,8 +1,5 @@
 // qvbatch print on the printing system's PDF queue (label "printer": needs the
 // CUPS service of scripts/services/cups.sh).
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +15,7 @@
 #include "model/DesignPage.h"
 #include "model/SheetItem.h"
 #include "model/TemplateCodes.h"
+#include "testing/PdfQueueOutput.h"
 #include "testing/TempInstallation.h"
 
 namespace {
@@ -38,21 +36,7 @@ QString SaveBlockPage(const QString& path, double width, double height) {
 }
 
 // The folder the PDF queue writes its jobs into (cups-pdf's "Out").
-QString PdfOutputFolder() {
-    const passwd* pw = getpwuid(geteuid());
-    const QString home = pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath();
-    const QString user = pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
-    QString out = QStringLiteral("/var/spool/cups-pdf/${USER}");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& raw : conf.readAll().split('\n')) {
-            const QString line = QString::fromLocal8Bit(raw).trimmed();
-            if (line.startsWith(QLatin1String("Out ")) || line.startsWith(QLatin1String("Out\t")))
-                out = line.mid(4).trimmed();
-        }
-    }
-    return out.replace(QLatin1String("${HOME}"), home).replace(QLatin1String("${USER}"), user);
-}
+QString PdfOutputFolder() { return qv::testing::PdfQueueOutputFolder(); }
 
 QSet<QString> JobFiles() {
     const QStringList files =
