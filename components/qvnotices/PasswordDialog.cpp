@@ -45,19 +45,7 @@ PasswordDialog::PasswordDialog(Kind kind, bool confirm)
             ? QStringLiteral("Bitte geben Sie Ihr Passwort ein:\n(Maximale Länge 10 Stellen)")
             : QStringLiteral("Bitte bestätigen Sie Ihr Passwort:\n(Maximale Länge 10 Stellen)");
 
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(makeRedStrip(this));
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 10);
-    body->setSpacing(8);
-    root->addLayout(body, 1);
-
-    auto* label = new QLabel(prompt, this);
-    label->setTextFormat(Qt::PlainText);
-    body->addWidget(label);
+    QVBoxLayout* body = makePromptColumn(this, prompt);
 
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("control207"));

@@ -22,19 +22,7 @@ PrintTitleDialog::PrintTitleDialog(const QString& initial)
     setAttribute(Qt::WA_QuitOnClose, false);
     const QString prompt = QStringLiteral("Bitte geben Sie die Druck-\nüberschrift ein.");
 
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(makeRedStrip(this));
-
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 12, 12, 10);
-    body->setSpacing(8);
-    root->addLayout(body, 1);
-
-    auto* label = new QLabel(prompt, this);
-    label->setTextFormat(Qt::PlainText);
-    body->addWidget(label);
+    QVBoxLayout* body = makePromptColumn(this, prompt);
 
     edit_ = new QPlainTextEdit(this);
     edit_->setObjectName(QStringLiteral("control210"));
