@@ -39,9 +39,16 @@ if [[ -s "$root/build-san/fuzzers.txt" ]]; then
         echo "== fuzzing $fuzzer for ${fuzz_seconds}s"
         corpus="$(mktemp -d)"
         [[ -n "$seeds" && -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
-        "$root/build-san/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \
-            -timeout=10 -print_final_stats=1 "$corpus" 2>&1 | tail -n 4
-        rm -rf "$corpus"
+        log="$corpus.log"
+        # A finding is shown whole (report and the input as base64), then fails the run.
+        if ! "$root/build-san/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \
+            -timeout=10 -print_final_stats=1 -artifact_prefix="$corpus/" "$corpus" >"$log" 2>&1; then
+            grep -v -E '^(INFO|#[0-9]+|ERROR: meta\.c)' "$log" | tail -n 120
+            echo "== $fuzzer found a fault (log above)"
+            exit 1
+        fi
+        tail -n 4 "$log"
+        rm -rf "$corpus" "$log"
     done < "$root/build-san/fuzzers.txt"
 fi
 

@@ -237,10 +237,14 @@ int Bitmap::yResolution() const {
     return image_.dotsPerMeterY() > 0 ? static_cast<int>(std::lround(image_.dotsPerMeterY() * 0.0254)) : 0;
 }
 
+double Bitmap::plausibleDpi(double dotsPerInch) {
+    return std::isfinite(dotsPerInch) && dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch ? dotsPerInch : 0.0;
+}
+
 void Bitmap::setResolution(int xDotsPerInch, int yDotsPerInch) {
     if (!isAllocated()) return;
-    image_.setDotsPerMeterX(std::max(0, static_cast<int>(std::lround(xDotsPerInch / 0.0254))));
-    image_.setDotsPerMeterY(std::max(0, static_cast<int>(std::lround(yDotsPerInch / 0.0254))));
+    image_.setDotsPerMeterX(static_cast<int>(std::lround(plausibleDpi(xDotsPerInch) / 0.0254)));
+    image_.setDotsPerMeterY(static_cast<int>(std::lround(plausibleDpi(yDotsPerInch) / 0.0254)));
 }
 
 COLORREF Bitmap::pixel(int x, int y) const {

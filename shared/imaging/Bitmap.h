@@ -76,6 +76,12 @@ public:
     // Limits on what the layer will allocate for one picture.
     static constexpr int kMaxDimension = 65535;
     static constexpr std::int64_t kMaxPixels = 100'000'000;
+    // Resolutions beyond this are damage in a file, not a real device.
+    static constexpr double kMaxDotsPerInch = 1'000'000.0;
+
+    // A resolution read from a file as dots per inch: 0 (unknown) when it is
+    // not a number, not positive or beyond kMaxDotsPerInch.
+    static double plausibleDpi(double dotsPerInch);
 
     Bitmap() = default;
     // Wraps a QImage (converted to the storage format); bitsPerPixel 0 takes the

@@ -1,5 +1,6 @@
 #include "imaging/MagickCodec.h"
 
+#include <cmath>
 #include <mutex>
 
 #include <Magick++.h>
@@ -54,7 +55,7 @@ int depthOf(const Magick::Image& image) {
 }
 
 double toDpi(double value, MagickCore::ResolutionType units) {
-    return units == MagickCore::PixelsPerCentimeterResolution ? value * 2.54 : value;
+    return Bitmap::plausibleDpi(units == MagickCore::PixelsPerCentimeterResolution ? value * 2.54 : value);
 }
 
 void prepare(Magick::Image& image, const char* coder, int density) {
@@ -97,8 +98,8 @@ ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, i
         const MagickCore::ResolutionType units = image.resolutionUnits();
         const double xDpi = toDpi(image.xResolution(), units);
         const double yDpi = toDpi(image.yResolution(), units);
-        if (xDpi > 0) result.setDotsPerMeterX(static_cast<int>(xDpi / 0.0254 + 0.5));
-        if (yDpi > 0) result.setDotsPerMeterY(static_cast<int>(yDpi / 0.0254 + 0.5));
+        if (xDpi > 0) result.setDotsPerMeterX(static_cast<int>(std::lround(xDpi / 0.0254)));
+        if (yDpi > 0) result.setDotsPerMeterY(static_cast<int>(std::lround(yDpi / 0.0254)));
         out = result;
         return ImageStatus::success();
     } catch (const std::bad_alloc&) {

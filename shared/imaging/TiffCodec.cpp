@@ -7,6 +7,8 @@
 
 #include <tiffio.h>
 
+#include "imaging/Bitmap.h"
+
 namespace qv::detail {
 namespace {
 
@@ -61,8 +63,7 @@ struct TiffCloser {
 using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
 
 double toDpi(float value, uint16_t unit) {
-    if (value <= 0) return 0;
-    return unit == RESUNIT_CENTIMETER ? value * 2.54 : value;
+    return Bitmap::plausibleDpi(unit == RESUNIT_CENTIMETER ? value * 2.54 : value);
 }
 
 }  // namespace

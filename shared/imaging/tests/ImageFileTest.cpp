@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cmath>
+#include <limits>
+
 #include "ImagingTestSupport.h"
 #include "imaging/KeyRegion.h"
 #include "imaging/PictureStream.h"
@@ -559,6 +562,30 @@ TEST_F(ImageFileBadInput, HugeDeclaredDimensionsFailWithoutAllocating) {
     qToBigEndian<quint32>(100000, ras.data() + 4);
     qToBigEndian<quint32>(100000, ras.data() + 8);
     expectCleanFailure(ras, QStringLiteral("huge.ras"));
+}
+
+TEST_F(ImageFileBadInput, AbsurdResolutionIsReadAsUnknown) {
+    // A 92-byte-header BMP (read by ImageMagick) whose resolution is far past
+    // any device; converting it to dots per metre overflowed. It reads as a
+    // picture of unknown resolution, which the layer gives as 96 dpi.
+    const QByteArray bmp = QByteArray::fromBase64(
+        "Qk3iAAAAAAAAAMoAAABcAAAACAAAAAYAAAABAAQAAAAAABgAAAAAAAD5AAAAABAAAAAQAAAAAAD/AAD/AAD/AAAAAAAA/0JHUnMAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAyAAAAAAAAAAAEAAAAAAAAAAAAAAAAAAAAAAD/ADMAzABmAJkAmQBmAMwA"
+        "MwD/AAAA////AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAFVVVVVEREREMzMzMyIiIiIRERERAAAAAA==");
+    Bitmap bitmap;
+    if (ImageFile::loadFromMemory(bmp, bitmap, {}, QStringLiteral("x.bin")).ok()) {
+        EXPECT_EQ(bitmap.xResolution(), 96);
+        EXPECT_EQ(bitmap.yResolution(), 96);
+    }
+    qv::ImageFileInfo info;
+    if (ImageFile::infoFromMemory(bmp, info, QStringLiteral("x.bin")).ok()) {
+        EXPECT_EQ(info.xResolution, 96);
+        EXPECT_EQ(info.yResolution, 96);
+    }
+    EXPECT_EQ(Bitmap::plausibleDpi(std::numeric_limits<double>::infinity()), 0.0);
+    EXPECT_EQ(Bitmap::plausibleDpi(std::nan("")), 0.0);
+    EXPECT_EQ(Bitmap::plausibleDpi(-300), 0.0);
+    EXPECT_EQ(Bitmap::plausibleDpi(300), 300.0);
 }
 
 // ---- public suites ----
