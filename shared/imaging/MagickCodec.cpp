@@ -1,6 +1,9 @@
 #include "imaging/MagickCodec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #include <Magick++.h>
@@ -34,6 +37,35 @@ ImageStatus fromException(const std::exception& e) {
         what.contains(QLatin1String("CorruptImage")))
         return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the picture data is damaged: %1").arg(what));
     return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the picture cannot be read: %1").arg(what));
+}
+
+std::uint32_t read32(const QByteArray& d, int at, bool bigEndian) {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(d.constData()) + at;
+    return bigEndian ? (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3]
+                     : (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+}
+
+// Some of ImageMagick's coders allocate what a header declares before they read
+// it (the X window dump's name, colour table and pixels: a 200-byte file could
+// ask for 4 GB). Headers whose parts cannot fit in the file are refused first.
+bool declaredPartsFit(const char* coder, const QByteArray& data) {
+    if (std::strcmp(coder, "XWD") != 0) return true;
+    constexpr int kHeaderBytes = 100;  // 25 fields of 32 bits
+    constexpr std::uint32_t kVersion = 7;
+    if (data.size() < kHeaderBytes) return false;
+    // The writer's byte order: the version field reads 7 in it.
+    const bool bigEndian = read32(data, 4, true) == kVersion;
+    if (!bigEndian && read32(data, 4, false) != kVersion) return false;
+    const auto field = [&](int index) { return std::uint64_t{read32(data, index * 4, bigEndian)}; };
+    const std::uint64_t size = static_cast<std::uint64_t>(data.size());
+    const std::uint64_t headerSize = field(0);
+    const std::uint64_t colours = field(19) * 12;  // 12 bytes per colour entry
+    if (headerSize < kHeaderBytes || headerSize > size || colours > size - headerSize) return false;
+    // Rows of bytes_per_line for each plane: an XY pixmap (format 1) has one
+    // plane per bit of depth, a bitmap or Z pixmap one.
+    const std::uint64_t planes = field(2) == 1 ? std::max<std::uint64_t>(field(3), 1) : 1;
+    const std::uint64_t planeBytes = field(12) * field(5);  // both below 2^32: no overflow
+    return planeBytes <= (size - headerSize - colours) / planes;
 }
 
 bool sizeAllowed(std::size_t w, std::size_t h) {
@@ -112,6 +144,8 @@ ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, i
 ImageStatus magickPing(const QByteArray& data, const char* coder, MagickHeader& out) {
     out = {};
     if (data.isEmpty()) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file is empty"));
+    if (!declaredPartsFit(coder, data))
+        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the picture's header declares more data than the file holds"));
     initialiseOnce();
     try {
         Magick::Blob blob(data.constData(), static_cast<std::size_t>(data.size()));

@@ -564,6 +564,31 @@ TEST_F(ImageFileBadInput, HugeDeclaredDimensionsFailWithoutAllocating) {
     expectCleanFailure(ras, QStringLiteral("huge.ras"));
 }
 
+TEST_F(ImageFileBadInput, WindowDumpPartsLargerThanTheFileAreRefusedBeforeDecoding) {
+    // ImageMagick's reader allocates the window name, colour table and pixels
+    // the header declares; such headers never reach it.
+    ASSERT_FALSE(convertTo(t::patternBitmap(16, 16), QStringLiteral("w.xwd")).isEmpty());
+    const QByteArray good = read(QStringLiteral("w.xwd"));
+    ASSERT_GE(good.size(), 100);
+    Bitmap bitmap;
+    ASSERT_TRUE(ImageFile::loadFromMemory(good, bitmap, {}, QStringLiteral("w.xwd")).ok());
+    const struct {
+        const char* name;
+        int field;
+        quint32 value;
+    } cases[] = {{"name of 4 GB", 0, 0xF6000065u}, {"header inside itself", 0, 99},
+                 {"a billion colours", 19, 1'000'000'000u}, {"rows of 4 GB", 12, 0xFFFFFFF0u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bad = good;
+        qToBigEndian<quint32>(c.value, bad.data() + 4 * c.field);
+        const ImageStatus status = ImageFile::loadFromMemory(bad, bitmap, {}, QStringLiteral("w.xwd"));
+        EXPECT_FALSE(status.ok());
+        EXPECT_TRUE(status.reason.contains(QLatin1String("declares more data"))) << status.reason.toStdString();
+        expectCleanFailure(bad, QStringLiteral("bad.xwd"));
+    }
+}
+
 TEST_F(ImageFileBadInput, AbsurdResolutionIsReadAsUnknown) {
     // A 92-byte-header BMP (read by ImageMagick) whose resolution is far past
     // any device; converting it to dots per metre overflowed. It reads as a
