@@ -3,7 +3,7 @@
 #  1. packages, then the build with warnings as errors (build/);
 #  2. the sanitizer build (clang, ASan + UBSan, build-san/) of the readers of
 #     outside files: their tests (ctest label "sanitize") and each fuzz target
-#     for FUZZ_SECONDS (default 30);
+#     for FUZZ_SECONDS (default 30) from seed FUZZ_SEED;
 #  3. the services the tests need (scripts/services/*.sh), an installation
 #     laid out from the build, and all tests through ctest, whose summary
 #     closes the output.
@@ -11,6 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 fuzz_seconds="${FUZZ_SECONDS:-30}"
+fuzz_seed="${FUZZ_SEED:-20261215}"
 # Qt wants a private runtime folder; a root shell without a login session has none.
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     XDG_RUNTIME_DIR="$(mktemp -d)"
@@ -40,9 +41,10 @@ if [[ -s "$root/build-san/fuzzers.txt" ]]; then
         corpus="$(mktemp -d)"
         [[ -n "$seeds" && -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
         log="$corpus.log"
-        # A finding is shown whole (report and the input as base64), then fails the run.
-        if ! "$root/build-san/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \
-            -timeout=10 -print_final_stats=1 -artifact_prefix="$corpus/" "$corpus" >"$log" 2>&1; then
+        # A fixed seed makes a run repeatable (FUZZ_SEED picks another path); a
+        # finding is shown whole (report and the input as base64), then fails the run.
+        if ! "$root/build-san/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -seed="$fuzz_seed" \
+            -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -artifact_prefix="$corpus/" "$corpus" >"$log" 2>&1; then
             grep -v -E '^(INFO|#[0-9]+|ERROR: meta\.c)' "$log" | tail -n 120
             echo "== $fuzzer found a fault (log above)"
             exit 1
