@@ -95,7 +95,8 @@ bool endsEarly(int format, const QByteArray& d) {
         if (compression != 0 && compression != 3) return false;
         if (width <= 0 || bpp <= 0 || bpp > 64) return false;  // the reader refuses those itself
         const std::int64_t rowBytes = ((width * bpp + 31) / 32) * 4;
-        return static_cast<std::int64_t>(bitsOffset) + rowBytes * height > d.size();
+        const std::int64_t available = d.size() - static_cast<std::int64_t>(bitsOffset);
+        return available < 0 || height > available / rowBytes;  // divided: rows × height can overflow
     }
     if (format == kFormatJpeg || format == kFormatJpeg411 || format == kFormatJpeg422 || format == 98 || format == 101) {
         // Segments are skipped by their lengths up to the first scan; the picture is

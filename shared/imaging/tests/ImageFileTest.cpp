@@ -534,6 +534,10 @@ TEST_F(ImageFileBadInput, HugeDeclaredDimensionsFailWithoutAllocating) {
     qToLittleEndian<qint32>(100000, bmp.data() + 18);
     qToLittleEndian<qint32>(100000, bmp.data() + 22);
     expectCleanFailure(bmp, QStringLiteral("huge.bmp"));
+    qToLittleEndian<qint32>(0x7FFFFFFF, bmp.data() + 18);  // row bytes × height past 64 bits
+    qToLittleEndian<qint32>(0x7FFFFFFF, bmp.data() + 22);
+    qToLittleEndian<quint16>(64, bmp.data() + 28);
+    expectCleanFailure(bmp, QStringLiteral("widest.bmp"));
     QByteArray psd = saved(qv::kFormatPsd);
     qToBigEndian<quint32>(100000, psd.data() + 14);
     qToBigEndian<quint32>(100000, psd.data() + 18);
