@@ -449,7 +449,8 @@ QString ImageFile::readComment(const QString& path) {
     const int format = detectFormat(data, path);
     if (routeFor(format).coder && std::strcmp(routeFor(format).coder, "tiff") == 0) {
         detail::TiffHeader header;
-        return detail::tiffInfo(data, header) ? header.description : QString();
+        (void)detail::tiffInfo(data, header);  // the description is read even from a picture too large to load
+        return header.description;
     }
     const char* coder = pingCoder(format);
     if (!coder) return {};

@@ -1,6 +1,7 @@
 #include "imaging/TiffCodec.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -92,8 +93,12 @@ ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
         out.description = QString::fromLatin1(description);
     if (width == 0 || height == 0)
         return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the TIFF picture has no pixels"));
-    out.width = static_cast<int>(std::min<uint32_t>(width, 0x7FFFFFFF));
-    out.height = static_cast<int>(std::min<uint32_t>(height, 0x7FFFFFFF));
+    if (width > static_cast<uint32_t>(Bitmap::kMaxDimension) || height > static_cast<uint32_t>(Bitmap::kMaxDimension) ||
+        static_cast<std::int64_t>(width) * height > Bitmap::kMaxPixels)
+        return ImageStatus::failure(ImageStatus::TooLarge,
+                                    QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(width).arg(height));
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
     out.bitsPerPixel = std::min(bits * samples, 64);
     out.compression = compression;
     out.photometric = photometric;

@@ -560,6 +560,20 @@ TEST_F(ImageFileBadInput, HugeDeclaredDimensionsFailWithoutAllocating) {
     qToBigEndian<quint32>(100000, png.data() + 16);
     qToBigEndian<quint32>(100000, png.data() + 20);
     expectCleanFailure(png, QStringLiteral("huge.png"));
+    QByteArray tiff = saved(qv::kFormatTiff);  // little-endian, first directory at the offset in bytes 4-7
+    ASSERT_TRUE(tiff.startsWith("II"));
+    const qsizetype directory = qFromLittleEndian<quint32>(tiff.constData() + 4);
+    const int entries = qFromLittleEndian<quint16>(tiff.constData() + directory);
+    for (int i = 0; i < entries; ++i) {
+        char* entry = tiff.data() + directory + 2 + 12 * i;
+        const quint16 tag = qFromLittleEndian<quint16>(entry);
+        if (tag != 256 && tag != 257 && tag != 278) continue;  // width, length, rows per strip (one strip)
+        qToLittleEndian<quint16>(4, entry + 2);
+        qToLittleEndian<quint32>(tag == 278 ? 0xFFFFFFFFu : 100000u, entry + 8);
+    }
+    expectCleanFailure(tiff, QStringLiteral("huge.tif"));
+    qv::ImageFileInfo info;
+    EXPECT_EQ(ImageFile::infoFromMemory(tiff, info, QStringLiteral("huge.tif")).code, ImageStatus::TooLarge);
     const QString sun = convertTo(picture, QStringLiteral("s.ras"));
     QByteArray ras = read(QStringLiteral("s.ras"));
     ASSERT_FALSE(sun.isEmpty());
