@@ -9,6 +9,7 @@
 #include <Magick++.h>
 
 #include "imaging/Bitmap.h"
+#include "imaging/PngChunks.h"
 
 namespace qv::detail {
 namespace {
@@ -46,9 +47,10 @@ std::uint32_t read32(const QByteArray& d, int at, bool bigEndian) {
 }
 
 // Some of ImageMagick's coders allocate what a header declares before they read
-// it (the X window dump's name, colour table and pixels: a 200-byte file could
-// ask for 4 GB). Headers whose parts cannot fit in the file are refused first.
+// it (the X window dump's name, colour table and pixels, a PNG chunk: a file of
+// a few bytes could ask for gigabytes). Such files are refused first.
 bool declaredPartsFit(const char* coder, const QByteArray& data) {
+    if (std::strcmp(coder, "PNG") == 0) return pngChunksFit(data);
     if (std::strcmp(coder, "XWD") != 0) return true;
     constexpr int kHeaderBytes = 100;  // 25 fields of 32 bits
     constexpr std::uint32_t kVersion = 7;

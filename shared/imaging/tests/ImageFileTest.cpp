@@ -607,6 +607,18 @@ TEST_F(ImageFileBadInput, WindowDumpPartsLargerThanTheFileAreRefusedBeforeDecodi
     }
 }
 
+TEST_F(ImageFileBadInput, PngChunkLongerThanTheFileIsRefusedBeforeImageMagickReadsTheHeader) {
+    // A 71-byte PNG whose text chunk declares 628 MB: ImageMagick's header read
+    // took 2 GB of memory for it.
+    const QByteArray png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAGBAMAAAAMK8LIAAAABGdBTUEAALEAJXRFWHRkYSV0RVh0ZGF0ZTpjcnRlOmNyYII=");
+    qv::ImageFileInfo info;
+    const ImageStatus status = ImageFile::infoFromMemory(png, info, QStringLiteral("x.png"));
+    EXPECT_EQ(status.code, ImageStatus::ReadFailed);
+    EXPECT_TRUE(status.reason.contains(QLatin1String("declares more data"))) << status.reason.toStdString();
+    expectCleanFailure(png, QStringLiteral("long-chunk.png"));
+}
+
 TEST_F(ImageFileBadInput, AbsurdResolutionIsReadAsUnknown) {
     // A 92-byte-header BMP (read by ImageMagick) whose resolution is far past
     // any device; converting it to dots per metre overflowed. It reads as a
