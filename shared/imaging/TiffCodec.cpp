@@ -99,7 +99,7 @@ ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
                                     QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(width).arg(height));
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
-    out.bitsPerPixel = std::min(bits * samples, 64);
+    out.bitsPerPixel = static_cast<int>(std::min<std::int64_t>(std::int64_t{bits} * samples, 64));
     out.compression = compression;
     out.photometric = photometric;
     out.xResolution = toDpi(xres, unit);

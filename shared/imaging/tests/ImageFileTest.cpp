@@ -619,6 +619,19 @@ TEST_F(ImageFileBadInput, PngChunkLongerThanTheFileIsRefusedBeforeImageMagickRea
     expectCleanFailure(png, QStringLiteral("long-chunk.png"));
 }
 
+TEST_F(ImageFileBadInput, TiffWithHugeSampleCountsGivesItsInformationWithoutOverflow) {
+    // Bits per sample × samples per pixel of two 16-bit fields went past an int.
+    const QByteArray tiff = QByteArray::fromBase64(
+        "SUkqACAAAAB42mNgYGAQBAIlIDAGAhcgCAUCAB9OA/0QAAABAwABAAAACAAAAAEBAwABAAAABgAAAAIBAwABAAAABP//////////"
+        "/////y0tPhsBAwABAAAACAAAAAYBAwABAAAAAwAAAAouAwABAAAA+AAAABEBBAABAAAACAAAABUBAwABAAAA////////////////"
+        "//////////////////////////////8BAAAAAAADAEKGRFkFBQX//////////wEAAAAVAQMAAQAARk9STQAAAG5JTEJNQrRIRAAA"
+        "ABQACAAGABcgCAMAAA==");
+    qv::ImageFileInfo info;
+    if (ImageFile::infoFromMemory(tiff, info, QStringLiteral("x.tif")).ok()) EXPECT_LE(info.bitsPerPixel, 64);
+    Bitmap bitmap;
+    EXPECT_FALSE(ImageFile::loadFromMemory(tiff, bitmap, {}, QStringLiteral("x.tif")).ok());
+}
+
 TEST_F(ImageFileBadInput, AbsurdResolutionIsReadAsUnknown) {
     // A 92-byte-header BMP (read by ImageMagick) whose resolution is far past
     // any device; converting it to dots per metre overflowed. It reads as a
