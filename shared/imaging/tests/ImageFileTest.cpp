@@ -627,7 +627,9 @@ TEST_F(ImageFileBadInput, TiffWithHugeSampleCountsGivesItsInformationWithoutOver
         "//////////////////////////////8BAAAAAAADAEKGRFkFBQX//////////wEAAAAVAQMAAQAARk9STQAAAG5JTEJNQrRIRAAA"
         "ABQACAAGABcgCAMAAA==");
     qv::ImageFileInfo info;
-    if (ImageFile::infoFromMemory(tiff, info, QStringLiteral("x.tif")).ok()) EXPECT_LE(info.bitsPerPixel, 64);
+    if (ImageFile::infoFromMemory(tiff, info, QStringLiteral("x.tif")).ok()) {
+        EXPECT_LE(info.bitsPerPixel, 64);
+    }
     Bitmap bitmap;
     EXPECT_FALSE(ImageFile::loadFromMemory(tiff, bitmap, {}, QStringLiteral("x.tif")).ok());
 }
