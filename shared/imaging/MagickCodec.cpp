@@ -8,6 +8,8 @@
 
 #include <Magick++.h>
 
+#include <QtEndian>
+
 #include "imaging/Bitmap.h"
 #include "imaging/PngChunks.h"
 
@@ -41,9 +43,8 @@ ImageStatus fromException(const std::exception& e) {
 }
 
 std::uint32_t read32(const QByteArray& d, int at, bool bigEndian) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(d.constData()) + at;
-    return bigEndian ? (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3]
-                     : (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    const char* p = d.constData() + at;
+    return bigEndian ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
 }
 
 // Some of ImageMagick's coders allocate what a header declares before they read
