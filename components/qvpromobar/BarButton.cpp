@@ -70,9 +70,14 @@ void BarButton::paintEvent(QPaintEvent*) {
     QFont textFont = this->font();
     textFont.setPixelSize(11);
     textFont.setBold(true);
+    const QRectF textRect = r.adjusted(d + 10, 0, -4, 0);
+    // Long names step down a size before they are shortened.
+    if (QFontMetrics(textFont).horizontalAdvance(text()) > textRect.width()) {
+        textFont.setPixelSize(10);
+        textFont.setBold(false);
+    }
     p.setFont(textFont);
     p.setPen(isEnabled() ? QColor(40, 30, 10) : QColor(120, 120, 120));
-    const QRectF textRect = r.adjusted(d + 10, 0, -4, 0);
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                p.fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width())));
 }

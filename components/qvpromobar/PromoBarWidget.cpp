@@ -37,9 +37,9 @@ QColor fromColorRef(std::uint32_t c) {
 }
 
 // The tip categories behind the browser's buttons 500 ... 508.
-const char* const kTipCategories[] = {
-    "Das müssen Sie wissen", "Das sollten Sie haben", "Suchen",   "Bilderwelt", "Shopping",
-    "Unterhaltung",          "Kommunikation",         "Finanzen", "Reisen"};
+const char* const kTipCategories[] = {"Wissenswertes", "Empfehlungen", "Suchen",
+                                      "Bilderwelt",    "Shopping",     "Unterhaltung",
+                                      "Kommunikation", "Finanzen",     "Reisen"};
 
 // The four buttons of layout 7 (commands 2125 ... 2128).
 const char* const kSevenButtons[] = {"Neu", "Öffnen", "Speichern", "Drucken"};
@@ -294,7 +294,8 @@ void PromoBarWidget::onStartTimer() {
 }
 
 void PromoBarWidget::changePicture() {
-    if (!holder_ || workerBusy_.load()) return;
+    // One change at a time: a change that falls into the last one is left out.
+    if (!holder_ || workerBusy_.load() || transition_) return;
     joinWorker();
     const SponsorCycle::Change change = cycle_.next();
     const QSize area = pictureArea().size();

@@ -10,7 +10,7 @@
 namespace qvpromobar {
 
 Transition::Kind Transition::kindOf(std::int32_t number) {
-    const std::int32_t k = ((number % kKinds) + kKinds) % kKinds;
+    const std::int32_t k = (((number - 2000) % kKinds) + kKinds) % kKinds;
     return static_cast<Kind>(k);
 }
 
