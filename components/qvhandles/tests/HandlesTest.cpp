@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -342,6 +343,42 @@ TEST_F(HandlesTest, PicturesOfTheFrame) {
     dir.mkpath(QStringLiteral("."));
     EXPECT_TRUE(upright.save(dir.filePath("tracker-upright.png")));
     EXPECT_TRUE(turned.save(dir.filePath("tracker-turned.png")));
+}
+
+// What the user sees during drags: the feedback frame of a turned corner
+// drag and the line and outline of a rotation drag, taken mid-drag.
+TEST_F(HandlesTest, PicturesOfTheDragFeedback) {
+    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    const auto shotDuringDrag = [&](QPoint press, QPoint to, const QString& name) {
+        QImage shot;
+        postMove(host.get(), to);
+        QTimer::singleShot(0, host.get(), [&] { shot = host->grab().toImage(); });
+        postRelease(host.get(), to);
+        long result = -1;
+        tracker->Track(host.get(), press.x(), press.y(), 0, nullptr, &result);
+        EXPECT_TRUE(shot.save(dir.filePath(name)));
+        return shot;
+    };
+    tracker->Initialize();
+    tracker->put_bEnableTurning(1);
+    tracker->put_TrackerAngle(kPi / 6);
+    tracker->Set_mRect(100, 100, 200, 250);
+    tracker->DrawTrackerRect(100, 100, 200, 250, nullptr, nullptr, host.get());
+    const QImage resize = shotDuringDrag({235, 135}, {280, 150}, "tracker-drag-corner.png");
+    // The static frame went at the first feedback: the old top-left corner
+    // picture is no longer on the screen.
+    EXPECT_EQ(resize.pixelColor(144, 85), QColor(250, 250, 245));
+    tracker->Draw(nullptr);
+    tracker->Set_mRect(100, 100, 200, 250);
+    tracker->DrawTrackerRect(100, 100, 200, 250, nullptr, nullptr, host.get());
+    long hitCode = -2;
+    tracker->HitTest(169, 142, &hitCode);
+    ASSERT_EQ(hitCode, 9);
+    const QImage turning = shotDuringDrag({169, 142}, {270, 174}, "tracker-drag-rotation.png");
+    // The line from the centre to the pointer is drawn.
+    EXPECT_NE(turning.pixelColor(211, 175), QColor(250, 250, 245));
+    EXPECT_NEAR(angle(), kPi / 2, 1e-12);
 }
 
 }  // namespace
