@@ -17,12 +17,14 @@ QPointF centreF(const TrackRect& s) {
 
 }  // namespace
 
+int clampCoordinate(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, -kCoordinateLimit, kCoordinateLimit));
+}
+
 int truncated(double v) {
     if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
+    if (v >= kCoordinateLimit) return kCoordinateLimit;
+    if (v <= -kCoordinateLimit) return -kCoordinateLimit;
     return static_cast<int>(v);
 }
 

@@ -68,8 +68,12 @@ std::optional<TrackRect> turnedDragStep(int hit, const TrackRect& current, const
 // straight up, rounded to a tenth of a degree, in radians (may be negative).
 double rotationAngle(QPoint pivot, QPoint q);
 
-// Integer from a real, truncated toward zero and held to the int range (a
-// NaN gives 0).
+// Coordinates are held to ± kCoordinateLimit (far beyond any screen), so
+// that sums and differences of two of them never overflow an int.
+inline constexpr int kCoordinateLimit = 1 << 29;
+int clampCoordinate(long long v);
+// Integer from a real, truncated toward zero and held to ± kCoordinateLimit
+// (a NaN gives 0).
 int truncated(double v);
 
 }  // namespace geometry

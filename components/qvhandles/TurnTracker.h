@@ -10,7 +10,6 @@
 
 class QPainter;
 
-
 namespace qvhandles {
 
 // The turnable frame tracker: the upright frame m_rect plus an angle about

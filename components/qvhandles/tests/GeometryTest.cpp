@@ -143,6 +143,12 @@ TEST(Geometry, UprightMinimumSizeAndProportion) {
         {"huge ratio", 2, {0, 0, 300, 100}, true, 1e300, {0, 0, 300, 40}},
         // An inverted frame with a tiny ratio: the new top is far past any int.
         {"tiny ratio on an inverted frame", 0, {300, 0, 0, 100}, true, 1e-300, {299, 60, 329, 100}},
+        {"tiny ratio, frame upside down",
+         0,
+         {0, 100, 300, 0},
+         true,
+         1e-300,
+         {0, -kCoordinateLimit, 300, 0}},
         {"height 0 is no proportion", 2, {0, 0, 300, 0}, true, 2, {0, 0, 300, 40}},
     };
     for (const Case& c : cases) {
@@ -183,8 +189,14 @@ TEST(Geometry, TurnedDragSteps) {
 TEST(Geometry, TruncationHoldsToTheIntRange) {
     EXPECT_EQ(truncated(2.9), 2);
     EXPECT_EQ(truncated(-2.9), -2);
-    EXPECT_EQ(truncated(std::numeric_limits<double>::infinity()), std::numeric_limits<int>::max());
-    EXPECT_EQ(truncated(-1e300), std::numeric_limits<int>::min());
+    EXPECT_EQ(truncated(std::numeric_limits<double>::infinity()), kCoordinateLimit);
+    EXPECT_EQ(truncated(-1e300), -kCoordinateLimit);
+    EXPECT_EQ(clampCoordinate(std::numeric_limits<long long>::min()), -kCoordinateLimit);
+    // Far corners still give sizes and centres without overflow.
+    const TrackRect far{-kCoordinateLimit, -kCoordinateLimit, kCoordinateLimit, kCoordinateLimit};
+    EXPECT_EQ(far.width(), 2 * kCoordinateLimit);
+    EXPECT_EQ(far.centre(), QPoint(0, 0));
+    EXPECT_EQ(uprightHitTest(far, 8, true, {0, 0}), 8);
     EXPECT_EQ(truncated(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
