@@ -19,6 +19,7 @@
 #include "imaging/MagickCodec.h"
 #include "imaging/PictureStream.h"
 #include "imaging/PngChunks.h"
+#include "imaging/PngWriter.h"
 #include "imaging/TgaCodec.h"
 #include "imaging/TiffCodec.h"
 
@@ -638,6 +639,8 @@ ImageStatus ImageFile::saveToMemory(QByteArray& out, const Bitmap& source, int f
             out = bmpFile(bitmap);
             break;
         case kFormatPng: {
+            out = detail::encodePng(bitmap.image());
+            if (!out.isEmpty()) break;
             QBuffer buffer(&out);
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, "png");

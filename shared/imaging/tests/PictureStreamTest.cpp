@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include "ImagingTestSupport.h"
@@ -36,6 +38,49 @@ TEST(PictureStream, EncodeDecodeIsLossless) {
     EXPECT_TRUE(PictureStream::encode(Bitmap()).isEmpty());
 }
 
+// The fast writer's streams are standard PNG: libpng (through ImageMagick, in
+// its own process) reads them back pixel for pixel, with the palette's
+// transparency and the resolution, also for pictures many compression chunks long.
+TEST(PictureStream, FastPngIsReadByOtherDecoders) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        Bitmap picture;
+    };
+    QImage wideImage = qv::testing::patternBitmap(3001, 700).image();  // over 6 MB of rows
+    wideImage.setDotsPerMeterX(11811);
+    wideImage.setDotsPerMeterY(11811);
+    const Bitmap wide(wideImage, 24);
+    Bitmap transparent = qv::testing::patternBitmap(40, 30, 8);
+    QImage withAlpha = transparent.image();
+    withAlpha.setColor(3, qRgba(1, 2, 3, 0));
+    const Case cases[] = {{"wide", wide},
+                          {"palette8", qv::testing::patternBitmap(33, 17, 8)},
+                          {"palette4", qv::testing::patternBitmap(33, 17, 4)},
+                          {"palette1", qv::testing::patternBitmap(33, 17, 1)},
+                          {"alpha", Bitmap(withAlpha, 8)},
+                          {"onePixel", qv::testing::patternBitmap(1, 1)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = PictureStream::encode(c.picture);
+        ASSERT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        EXPECT_EQ(
+            qv::testing::maxDifference(qv::testing::decodeWithImageMagick(file), c.picture.image()),
+            0);
+        const Bitmap back = PictureStream::decode(bytes);
+        EXPECT_EQ(back.bitsPerPixel(), c.picture.bitsPerPixel());
+        EXPECT_EQ(back.image().colorTable(), c.picture.image().colorTable());
+    }
+    EXPECT_EQ(qv::testing::identify(dir.filePath(QStringLiteral("wide.png")), QStringLiteral("%x"))
+                  .left(3),
+              QStringLiteral("118"));  // pixels per centimetre
+}
+
 TEST(PictureStream, RecordFramingWithLengthPlusOne) {
     const Bitmap picture = qv::testing::patternBitmap(20, 10);
     QByteArray file("xyz");
@@ -61,7 +106,8 @@ TEST(PictureStream, RecordFramingWithLengthPlusOne) {
 }
 
 TEST(PictureStream, UndecodableStreamGivesAnEmptyPictureAndKeepsTheFraming) {
-    // Streams of the old toolkit's own format, damaged PNGs and noise: empty picture, position right.
+    // Streams of the old toolkit's own format, damaged PNGs and noise: empty picture, position
+    // right.
     QByteArray png = PictureStream::encode(qv::testing::patternBitmap(30, 30));
     QByteArray damaged = png;
     for (int i = 40; i < damaged.size(); i += 7) damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
@@ -72,8 +118,9 @@ TEST(PictureStream, UndecodableStreamGivesAnEmptyPictureAndKeepsTheFraming) {
     // IHDR declaring 100000 × 100000 (CRC no longer matches, width still read).
     qToBigEndian<quint32>(100000, hugePng.data() + 16);
     qToBigEndian<quint32>(100000, hugePng.data() + 20);
-    const QByteArray streams[] = {QByteArray("LEAD\x01\x02", 6), png.left(png.size() / 2), damaged, noise, hugePng,
-                                  QByteArray("\x89PNG\r\n\x1a\n")};
+    const QByteArray streams[] = {
+        QByteArray("LEAD\x01\x02", 6),  png.left(png.size() / 2), damaged, noise, hugePng,
+        QByteArray("\x89PNG\r\n\x1a\n")};
     for (const QByteArray& s : streams) {
         QByteArray file = int32s({30, 30, static_cast<qint32>(s.size() + 1)}) + s + "tail";
         QBuffer buffer(&file);
