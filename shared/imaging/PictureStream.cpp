@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "imaging/PngChunks.h"
+#include "imaging/PngReader.h"
 #include "imaging/PngWriter.h"
 
 namespace qv {
@@ -42,6 +43,8 @@ QByteArray PictureStream::encode(const Bitmap& picture) {
 
 Bitmap PictureStream::decode(const QByteArray& bytes, int bitsPerPixel) {
     if (!detail::pngChunksFit(bytes)) return {};
+    // The streams this layer writes take the fast path; others go through Qt's reader.
+    if (QImage fast; detail::decodePng(bytes, fast)) return Bitmap(fast, bitsPerPixel);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include "ImagingTestSupport.h"
+#include "imaging/PngReader.h"
 
 namespace {
 
@@ -79,6 +80,61 @@ TEST(PictureStream, FastPngIsReadByOtherDecoders) {
     EXPECT_EQ(qv::testing::identify(dir.filePath(QStringLiteral("wide.png")), QStringLiteral("%x"))
                   .left(3),
               QStringLiteral("118"));  // pixels per centimetre
+}
+
+// Streams from other writers: every filter type (libpng's adaptive choice),
+// image data split over many chunks, palettes with transparency. The fast
+// path reads them like Qt's reader; 16-bit and interlaced ones go to Qt's.
+TEST(PictureStream, FastPathReadsOtherWritersStreamsLikeQt) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("s.png"));
+    qv::testing::smoothBitmap(301, 77).image().save(source);
+    struct Case {
+        const char* name;
+        QStringList options;
+        const char* prefix;  // ImageMagick's PNG flavour
+        bool fast;
+    };
+    const auto filter = [](int n) {
+        return QStringList{QStringLiteral("-define"),
+                           QStringLiteral("png:compression-filter=%1").arg(n)};
+    };
+    const Case cases[] = {
+        {"adaptive.png", filter(5), "PNG24:", true},
+        {"paeth.png", filter(4), "PNG24:", true},
+        {"average.png", filter(3), "PNG24:", true},
+        {"up.png", filter(2), "PNG24:", true},
+        {"palette.png", {QStringLiteral("-colors"), QStringLiteral("50")}, "PNG8:", true},
+        {"deep.png", {}, "PNG48:", false},
+        {"interlaced.png", {QStringLiteral("-interlace"), QStringLiteral("PNG")}, "PNG24:", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        int code = -1;
+        qv::testing::runTool(
+            QStringLiteral("convert"),
+            QStringList{source} + c.options + QStringList{QString::fromLatin1(c.prefix) + file},
+            &code);
+        ASSERT_EQ(code, 0);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QImage fast;
+        EXPECT_EQ(qv::detail::decodePng(bytes, fast), c.fast);
+        const Bitmap decoded = PictureStream::decode(bytes, 24);
+        ASSERT_TRUE(decoded.isAllocated());
+        EXPECT_EQ(qv::testing::maxDifference(decoded.image(), QImage(file)), 0);
+    }
+    // Damaged image data is refused by the fast path (and by Qt's reader after it).
+    QFile f(dir.filePath(QStringLiteral("adaptive.png")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray damaged = f.readAll();
+    const int at = static_cast<int>(damaged.indexOf("IDAT")) + 40;
+    for (int i = 0; i < 16; ++i) damaged[at + i] = static_cast<char>(damaged[at + i] ^ 0x5A);
+    QImage none;
+    EXPECT_FALSE(qv::detail::decodePng(damaged, none));
+    EXPECT_TRUE(none.isNull());
 }
 
 TEST(PictureStream, RecordFramingWithLengthPlusOne) {
