@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <libdeflate.h>
@@ -137,18 +138,15 @@ bool decodePng(const QByteArray& data, QImage& out) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * bpp;
     const auto rawSize = checkedMul<std::size_t>(rowBytes + 1, height);
     if (!rawSize) return false;
-    std::vector<std::uint8_t> raw;
-    try {
-        raw.resize(*rawSize);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    // Not cleared: the inflater must fill every byte (the exact size is required below).
+    std::unique_ptr<std::uint8_t[]> raw(new (std::nothrow) std::uint8_t[*rawSize]);
+    if (!raw) return false;
     std::unique_ptr<libdeflate_decompressor, DecompressorFree> inflater(
         libdeflate_alloc_decompressor());
     if (!inflater) return false;
     // The exact size is required: a stream that gives fewer rows is damaged.
-    if (libdeflate_zlib_decompress(inflater.get(), idat, idatSize, raw.data(), raw.size(),
-                                   nullptr) != LIBDEFLATE_SUCCESS)
+    if (libdeflate_zlib_decompress(inflater.get(), idat, idatSize, raw.get(), *rawSize, nullptr) !=
+        LIBDEFLATE_SUCCESS)
         return false;
 
     QImage image(static_cast<int>(width), static_cast<int>(height),
@@ -162,10 +160,28 @@ bool decodePng(const QByteArray& data, QImage& out) {
     }
     const std::uint8_t* previous = nullptr;
     for (std::uint32_t y = 0; y < height; ++y) {
-        std::uint8_t* row = raw.data() + static_cast<std::size_t>(y) * (rowBytes + 1);
+        std::uint8_t* row = raw.get() + static_cast<std::size_t>(y) * (rowBytes + 1);
+        uchar* line = image.scanLine(static_cast<int>(y));
+        if (row[0] == 1 && colourType == 2) {
+            // The rows this layer writes: undo "sub" and make the pixels in one pass.
+            auto* px = reinterpret_cast<QRgb*>(line);
+            std::uint8_t* p = row + 1;
+            std::uint8_t r = 0, g = 0, b = 0;
+            for (std::uint32_t x = 0; x < width; ++x, p += 3) {
+                r = static_cast<std::uint8_t>(r + p[0]);
+                g = static_cast<std::uint8_t>(g + p[1]);
+                b = static_cast<std::uint8_t>(b + p[2]);
+                p[0] = r;
+                p[1] = g;
+                p[2] = b;
+                px[x] = 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) |
+                        (static_cast<std::uint32_t>(g) << 8) | b;
+            }
+            previous = row + 1;
+            continue;
+        }
         if (!unfilter(row[0], row + 1, previous, rowBytes, bpp)) return false;
         previous = row + 1;
-        uchar* line = image.scanLine(static_cast<int>(y));
         if (colourType == 3) {
             const auto colours = static_cast<std::uint8_t>(palette.size() - 1);
             for (std::uint32_t x = 0; x < width; ++x) line[x] = std::min(row[1 + x], colours);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <QBuffer>
@@ -118,7 +119,6 @@ BENCHMARK(BM_TemplatePictureIsalAlone)->Unit(benchmark::kMillisecond);
 void BM_TemplatePictureDecode(benchmark::State& state) {
     const QByteArray stream = qv::PictureStream::encode(photo12());
     const bool libpng = state.range(0) != 0;
-    std::vector<std::uint8_t> pixels;
     for (auto _ : state) {
         if (libpng) {
             png_image image;
@@ -127,10 +127,11 @@ void BM_TemplatePictureDecode(benchmark::State& state) {
             png_image_begin_read_from_memory(&image, stream.constData(),
                                              static_cast<std::size_t>(stream.size()));
             image.format = PNG_FORMAT_BGRA;  // the layout of the bitmap's pixels
-            pixels.resize(PNG_IMAGE_SIZE(image));
-            if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+            // A new picture each time, as a load allocates one.
+            std::unique_ptr<std::uint8_t[]> pixels(new std::uint8_t[PNG_IMAGE_SIZE(image)]);
+            if (!png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr))
                 state.SkipWithError("libpng failed");
-            benchmark::DoNotOptimize(pixels.data());
+            benchmark::DoNotOptimize(pixels.get());
         } else {
             const qv::Bitmap b = qv::PictureStream::decode(stream, 32);
             benchmark::DoNotOptimize(b.image().constBits());
