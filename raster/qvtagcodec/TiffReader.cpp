@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PackBits.h"
+#include "platform/CheckedArithmetic.h"
 
 namespace qv::tiff {
 
@@ -274,16 +275,19 @@ HDIB TiffReader::read(std::span<const std::uint8_t> file) {
         return nullptr;
     }
 
-    const std::uint64_t stride = (std::uint64_t{tags.width} * depth + 31) / 32 * 4;
     const std::uint64_t colours = depth < 24 ? (1u << depth) : 0;
-    // Width and height are below 2^32 and the stride below 2^37: no product overflows 2^64.
-    const std::uint64_t imageBytes = stride * tags.height;
-    const std::uint64_t total = imageBytes + 4 * colours + 40;
-    if (tags.width > 0x7FFFFFFF || tags.height > 0x7FFFFFFF || total > maxDibBytes_) {
+    const auto rowBits = checkedMul<std::uint64_t>(tags.width, depth);
+    const std::uint64_t stride = rowBits ? (*rowBits + 31) / 32 * 4 : 0;
+    const auto pixelBytes = checkedMul<std::uint64_t>(stride, tags.height);
+    const auto dibBytes =
+        pixelBytes ? checkedAdd<std::uint64_t>(*pixelBytes, 4 * colours + 40) : std::nullopt;
+    if (!rowBits || !dibBytes || tags.width > 0x7FFFFFFF || tags.height > 0x7FFFFFFF ||
+        *dibBytes > maxDibBytes_) {
         messages_.warn("Zu wenig Speicher für DIB vorhanden!");
         return nullptr;
     }
-    GlobalMemory dibBlock = GlobalMemory::allocate(static_cast<std::size_t>(total));
+    const std::uint64_t imageBytes = *pixelBytes;
+    GlobalMemory dibBlock = GlobalMemory::allocate(static_cast<std::size_t>(*dibBytes));
     GlobalLockGuard lock(dibBlock.get());
     if (!lock) {
         messages_.warn("Zu wenig Speicher für DIB vorhanden!");
