@@ -16,9 +16,7 @@
 #include "imaging/ImageFile.h"
 #include "model/DesignPage.h"
 #include "model/TemplateCodes.h"
-#ifdef QVBATCH_HAVE_LABELCSV
 #include "labelcsv/LabelCsvConverter.h"
-#endif
 
 namespace qvbatch {
 
@@ -201,7 +199,6 @@ int RunPreview(const ParsedCommand& command) {
 int RunCsv(const ParsedCommand& command) {
     const QString in = command.positional[0], outDir = command.positional[1];
     if (!InputFileExists(command, in)) return kExitUsage;
-#ifdef QVBATCH_HAVE_LABELCSV
     if (!QDir().mkpath(outDir)) {
         ReportError(command, QStringLiteral("cannot create the folder '%1'").arg(outDir));
         return kExitOutputFailed;
@@ -229,11 +226,6 @@ int RunCsv(const ParsedCommand& command) {
     }
     WriteOut(QByteArray::number(report.count) + '\n');
     return kExitOk;
-#else
-    Q_UNUSED(outDir);
-    ReportError(command, QStringLiteral("this build has no label-list conversion"));
-    return kExitUnavailable;
-#endif
 }
 
 }  // namespace qvbatch

@@ -13,27 +13,7 @@
 
 namespace qvbatch {
 
-QString TemplateCodeMeaning(int code) {
-    namespace C = qv::TemplateCode;
-    switch (code) {
-        case C::kOk:
-            return QStringLiteral("success");
-        case C::kOpenFailed:
-            return QStringLiteral("the file cannot be opened");
-        case C::kWriteFailed:
-            return QStringLiteral("a design object is damaged or cut short (or a write failed)");
-        case C::kReadFailed:
-            return QStringLiteral("the file is damaged or cut short");
-        case C::kCloseFailed:
-            return QStringLiteral("the file cannot be closed");
-        case C::kNotATemplate:
-            return QStringLiteral("not a template file");
-        case C::kNothingToSave:
-            return QStringLiteral("the page holds no design object");
-        default:
-            return QStringLiteral("unknown result");
-    }
-}
+QString TemplateCodeMeaning(int code) { return qv::TemplateCode::phrase(code); }
 
 int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error) {
     const int code = page.Load(path);
