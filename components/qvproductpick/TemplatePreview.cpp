@@ -12,6 +12,10 @@ namespace qvproductpick {
 QImage readTemplatePreview(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
+    return readTemplatePreview(file);
+}
+
+QImage readTemplatePreview(QIODevice& file) {
     std::uint8_t head[qv::SuiteFileHeader::kSize];
     if (file.read(reinterpret_cast<char*>(head), sizeof head) != qint64(sizeof head)) return {};
     static const char kMark[] = "tirvan AG";

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
+
 namespace qvproductpick {
 
 // The preview picture stored in a template file: opened read-only, the
@@ -10,5 +12,7 @@ namespace qvproductpick {
 // picture record read through the imaging layer (its size limits hold). A
 // null image when anything fails.
 QImage readTemplatePreview(const QString& path);
+// The same from an open device, from its start.
+QImage readTemplatePreview(QIODevice& device);
 
 }  // namespace qvproductpick

@@ -60,6 +60,12 @@ TEST(TemplatePreviewTest, RefusesWhatIsNotATemplate) {
     EXPECT_TRUE(readTemplatePreview(cut).isNull());
 }
 
+TEST(TemplatePreviewTest, FuzzSeedsRead) {
+    const QString seeds = QStringLiteral(QV_SOURCE_DIR "/components/qvproductpick/fuzz/seeds");
+    EXPECT_EQ(readTemplatePreview(seeds + QStringLiteral("/preview.lqd")).size(), QSize(6, 4));
+    EXPECT_TRUE(readTemplatePreview(seeds + QStringLiteral("/empty-preview.lqd")).isNull());
+}
+
 TEST(PreviewFrameTest, LargerPictureIsCentredAndClippedOnBothSides) {
     PreviewFrame frame;
     frame.resize(171, 200);
