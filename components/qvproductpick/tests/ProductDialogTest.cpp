@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "ProductFixture.h"
+#include "platform/Components.h"
 
 namespace {
 
@@ -253,6 +254,33 @@ TEST_F(ProductTest, HelpOpensTheShippedPageOrSaysWhyNot) {
     EXPECT_EQ(catcher.urls.first(), QUrl::fromLocalFile(page));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(QStringLiteral("rurorodadoro/index.htm")));
+}
+
+TEST_F(ProductTest, WithoutTheTemplateHelperNothingIsListedAndTheDialogSaysWhy) {
+    writeLabel(QStringLiteral("7000.lqd"), QStringLiteral("7000"), QStringLiteral("Gut"),
+               QStringLiteral("Fotopapiere"));
+    ASSERT_TRUE(installation().unregisterComponent(
+        qv::testing::TempInstallation::built(QStringLiteral("qvlayoutaid.so"))));
+    onDialog([](QDialog& d) {
+        EXPECT_EQ(products(d)->count(), 0);
+        EXPECT_EQ(description(d), QStringLiteral("The label templates cannot be read."));
+        return press(d, 2);
+    });
+    const Shown s = show();
+    EXPECT_EQ(s.result, IWXB::kCancelled);
+    EXPECT_EQ(s.fileName, QString());
+}
+
+TEST_F(ProductTest, WithoutTheConfigurationStoreNoObjectIsMade) {
+    wxb = {};
+    ASSERT_TRUE(installation().unregisterComponent(
+        qv::testing::TempInstallation::built(QStringLiteral("qvsettings.so"))));
+    qv::ComPtr<IWXB> other;
+    EXPECT_TRUE(qv::failed(qv::Components::create(QString::fromLatin1(IWXB::kProgId), other)));
+    EXPECT_FALSE(other);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(),
+              QStringLiteral("fatal error\tlumetrion.exe : CreateInstance failed"));
 }
 
 #include "ProductDialogTest.moc"
