@@ -176,7 +176,11 @@ EffectDialog::EffectDialog(Kind kind, const qv::Bitmap& picture, QWidget* parent
 EffectDialog::~EffectDialog() = default;
 
 int EffectDialog::value(int index) const {
-    return edits_[std::size_t(std::clamp(index, 0, 1))]->value();
+    // A number still being typed (below the range, waiting for digits) counts
+    // as held to the range.
+    QSpinBox* edit = edits_[std::size_t(std::clamp(index, 0, 1))];
+    edit->interpretText();
+    return edit->value();
 }
 
 std::uint32_t EffectDialog::effectNumber() const {

@@ -16,17 +16,21 @@ QValidator::State ClampedSpinBox::validate(QString& input, int& pos) const {
     const QString t = input.trimmed();
     if (t.isEmpty() || t == QStringLiteral("-") || t == QStringLiteral("+"))
         return QValidator::Intermediate;
+    static const QRegularExpression kNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!kNumber.match(t).hasMatch()) return QValidator::Invalid;
     bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (!ok) {
-        // Digits only, but too long for a number: held at the nearer end.
-        static const QRegularExpression kDigits(QStringLiteral("^[+-]?[0-9]+$"));
-        if (!kDigits.match(t).hasMatch()) return QValidator::Invalid;
-        input = QString::number(t.startsWith('-') ? minimum() : maximum());
-        pos = int(input.size());
-        return QValidator::Acceptable;
-    }
-    const qlonglong held = std::clamp<qlonglong>(n, minimum(), maximum());
+    qlonglong n = t.toLongLong(&ok);
+    if (!ok) n = t.startsWith(QLatin1Char('-')) ? minimum() - 1LL : maximum() + 1LL;
+    // A number that more digits could still bring into the range (12 on the way
+    // to 40 in 10 ... 98) waits; one that more digits can only take further
+    // away is held to the nearer end at once.
+    qlonglong held = n;
+    if (n > maximum() && n >= 0)
+        held = maximum();
+    else if (n < minimum() && n <= 0)
+        held = minimum();
+    else if (n < minimum() || n > maximum())
+        return QValidator::Intermediate;
     const QString shown = QString::number(held);
     if (shown != input) {
         input = shown;
@@ -43,9 +47,10 @@ int ClampedSpinBox::valueFromText(const QString& text) const {
 }
 
 void ClampedSpinBox::fixup(QString& input) const {
-    if (input.trimmed().isEmpty() || input.trimmed() == QStringLiteral("-") ||
-        input.trimmed() == QStringLiteral("+"))
-        input = QString::number(value());
+    bool ok = false;
+    const qlonglong n = input.trimmed().toLongLong(&ok);
+    input = ok ? QString::number(std::clamp<qlonglong>(n, minimum(), maximum()))
+               : QString::number(value());
 }
 
 }  // namespace qv

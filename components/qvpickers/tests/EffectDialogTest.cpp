@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -62,8 +63,10 @@ TEST_F(EffectDialogTest, BrightnessValuesAreHeldToTheirRangesAndReturned) {
         type(d, 1309, QStringLiteral("150"));
         EXPECT_EQ(edit(d, 1309)->text(), QStringLiteral("100"));
         EXPECT_EQ(scroll(d, 1306)->value(), 100);
-        type(d, 1308, QStringLiteral("5"));  // below 10: held at 10
+        type(d, 1308, QStringLiteral("5"));  // below 10: raised to 10 when it is used
+        press(d, 1310);
         EXPECT_EQ(edit(d, 1308)->value(), 10);
+        EXPECT_EQ(edit(d, 1308)->text(), QStringLiteral("10"));
         // Arrow steps 5, page steps 15, shown in the field.
         scroll(d, 1307)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         scroll(d, 1307)->triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -91,7 +94,6 @@ TEST_F(EffectDialogTest, PreviewShowsTheEffectAndResetTakesItBack) {
                       ->bitmap()
                       .pixel(100, 50),
                   qv::rgb(100, 100, 100));
-        d.grab().save(screenshotDir() + QStringLiteral("/qvpickers-601-brightness.png"));
         press(d, 1311);  // "Reset"
         EXPECT_EQ(previewOf(d).pixel(100, 50), qv::rgb(100, 100, 100));
         return press(d, 2);
@@ -125,7 +127,6 @@ TEST_F(EffectDialogTest, MotionBlurPreviewScalesTheSpeedButReturnsItFullSize) {
         press(d, 1310);
         // The two-pixel white line of the preview is smeared sideways.
         EXPECT_NE(previewOf(d).pixel(96, 40), qv::rgb(100, 100, 100));
-        d.grab().save(screenshotDir() + QStringLiteral("/qvpickers-1312-motionblur.png"));
         return press(d, 1);
     });
     std::uint32_t result = 0, speed = 0;
@@ -169,4 +170,58 @@ TEST_F(PickersTest, PreviewWithoutTheEffectComponentSaysSo) {
     std::int32_t brightness = 0;
     dlg->ShowBrightnessDevigenttDlg(&picture, &result, &brightness, &border);
     EXPECT_EQ(result, 2u);
+}
+
+namespace {
+
+// A small landscape: sky, sun, hills and a house, so that the effects show.
+qv::Bitmap landscape() {
+    QImage img(640, 420, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient sky(0, 0, 0, 420);
+    sky.setColorAt(0, QColor(60, 120, 200));
+    sky.setColorAt(1, QColor(210, 230, 250));
+    p.fillRect(img.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 200, 60));
+    p.drawEllipse(QPointF(500, 90), 45, 45);
+    p.setBrush(QColor(60, 140, 70));
+    p.drawEllipse(QPointF(160, 470), 330, 200);
+    p.setBrush(QColor(40, 110, 60));
+    p.drawEllipse(QPointF(520, 500), 300, 210);
+    p.setBrush(QColor(230, 230, 220));
+    p.drawRect(QRectF(250, 250, 90, 70));
+    p.setBrush(QColor(180, 50, 40));
+    p.drawPolygon(QPolygonF({{240, 252}, {295, 205}, {350, 252}}));
+    p.end();
+    return qv::Bitmap(img);
+}
+
+}  // namespace
+
+TEST_F(EffectDialogTest, ScreenshotsWithAPicture) {
+    const qv::Bitmap picture = landscape();
+    onDialog([](QDialog& d) {
+        type(d, 1309, QStringLiteral("25"));
+        type(d, 1308, QStringLiteral("40"));
+        press(d, 1310);
+        d.grab().save(screenshotDir() + QStringLiteral("/qvpickers-601-brightness.png"));
+        return press(d, 1);
+    });
+    std::uint32_t result = 0, border = 0;
+    std::int32_t brightness = 0;
+    dlg->ShowBrightnessDevigenttDlg(&picture, &result, &brightness, &border);
+    EXPECT_EQ(border, 40u);
+    onDialog([](QDialog& d) {
+        type(d, 212, QStringLiteral("40"));
+        type(d, 213, QStringLiteral("30"));
+        press(d, 1310);
+        d.grab().save(screenshotDir() + QStringLiteral("/qvpickers-1312-motionblur.png"));
+        return press(d, 1);
+    });
+    std::uint32_t speed = 0;
+    double angle = 0;
+    dlg->ShowMotionBlurrDlg(&picture, &result, &speed, &angle);
+    EXPECT_EQ(speed, 40u);
 }
