@@ -25,4 +25,10 @@ if [[ -s "$log" ]]; then
         | sed 's/^/install: qvenlist: /' || true
 fi
 rm -f "$log"
+
+# The stand-in of the outside image-effect component is not on qvenlist's list:
+# its own small program registers it.
+if [[ -x "$prog/bin/qvfxenlist" ]]; then
+    "$prog/bin/qvfxenlist" || echo "install: the image-effect stand-in could not be registered"
+fi
 echo "install: program folder $prog, registry $QV_MACHINE_REGISTRY"
