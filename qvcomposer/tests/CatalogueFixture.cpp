@@ -6,6 +6,7 @@
 
 #include "AppPaths.h"
 #include "model/DesignPage.h"
+#include "model/SheetItem.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ CatalogueFixture::CatalogueFixture() {
     WriteTemplate(Path("qvdata/drv/userdrv/anmeldung.lqd"), QStringLiteral("Anmeldung"));
     WriteFile(Path("qvdata/drv/userdrv/kaputt.lqd"), "tirvan AG broken");
     WriteTemplate(Path("qvdata/drv/FotoTassen/Tasse.lqd"), QStringLiteral("Tasse"), 200, 95);
+    WriteLabelTemplate(Path("qvdata/drv/labels/LP4711.lqd"));
     Thumbnail(Qt::white, {210, 297}).save(Path("qvdata/drv/leer.jpg"));
     Thumbnail(Qt::white, {297, 210}).save(Path("qvdata/drv/leerquer.jpg"));
 }
@@ -84,6 +86,18 @@ bool CatalogueFixture::WriteTemplate(const QString& path, const QString& text, d
     qv::CDesignPage page;
     page.SetPageSize(width, height);
     page.AddText(text, QStringLiteral("Arial"), 0, 12, 20, 30, 0, 0, 0x202020);
+    page.RenderPreview();
+    return page.Save(path) == 0;
+}
+
+bool CatalogueFixture::WriteLabelTemplate(const QString& path) {
+    qv::CDesignPage page;
+    auto sheet = std::make_unique<qv::CSheetItem>();
+    sheet->m_para.setProductCode(QStringLiteral("LP4711"));
+    sheet->m_para.setProductDescription(QStringLiteral("Visitenkarten 85 x 54"));
+    page.AddItem(std::move(sheet));
+    page.ApplyLabelSheet();
+    page.AddText(QStringLiteral("Name"), QStringLiteral("Arial"), 0, 6, 20, 20, 0, 0, 0);
     page.RenderPreview();
     return page.Save(path) == 0;
 }

@@ -15,6 +15,7 @@
 //   4 "Visitenkarten" (15): one picture template
 //   5 "Eigene Vorlagen" (8): personal folder with two designs and one without preview
 //   6 "Fototassen" (13): mug folder with one design
+// and the label template "LP4711.lqd" (2 × 5 labels) in the label folder.
 class CatalogueFixture {
 public:
     CatalogueFixture();
@@ -24,6 +25,8 @@ public:
     // A design template with one text, saved at `path`; false when saving failed.
     static bool WriteTemplate(const QString& path, const QString& text, double width = 210,
                               double height = 297);
+    // A sheet of 2 × 5 labels of 85 × 54 mm (product LP4711).
+    static bool WriteLabelTemplate(const QString& path);
     static QImage Thumbnail(QColor color, QSize size = {120, 150});
     bool WriteCategoryList(const QString& text);
 

@@ -189,6 +189,64 @@ TEST_F(WizardWalk, LabelsWithoutTheProductSelectionSayItAndStay) {
     EXPECT_EQ(messages[0], CWizardState::kNoProductSelection);
 }
 
+// Answers the product selection as a person would: a product, or Cancel.
+class FakePicker final : public CProductPicker {
+public:
+    FakePicker(QString answer, QStringList* groups)
+        : m_answer(std::move(answer)), m_groups(groups) {}
+    Result Pick(QWidget*, const QString& group, QString* labelTemplate) override {
+        *m_groups << group;
+        if (m_answer.isEmpty()) return Result::Cancelled;
+        *labelTemplate = m_answer;
+        return Result::Chosen;
+    }
+
+private:
+    QString m_answer;
+    QStringList* m_groups;
+};
+
+TEST_F(WizardWalk, LabelsByProductLoadTheChosenSheet) {
+    QStringList groups;
+    frame->SetProductPicker(std::make_unique<FakePicker>(QString(), &groups));
+    clickCell(3);
+    next();
+    expectStep(1, "choose topic");  // cancelled
+    frame->SetProductPicker(std::make_unique<FakePicker>("LP4711.lqd", &groups));
+    next();
+    expectStep(3, "add text");
+    EXPECT_EQ(groups, QStringList({QString(), QString()}));
+    EXPECT_TRUE(document.Page().HasAdjustmentItem());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    // A product whose template is missing is reported and the wizard stays.
+    back();
+    frame->SetProductPicker(std::make_unique<FakePicker>("XX0000.lqd", &groups));
+    next();
+    expectStep(1, "choose topic");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The template")) << messages[0].toStdString();
+}
+
+TEST_F(WizardWalk, LabelGroupPlacesThePictureInTheFirstLabel) {
+    QStringList groups;
+    frame->SetProductPicker(std::make_unique<FakePicker>("LP4711.lqd", &groups));
+    clickCell(4);
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(catalogue()->GetItemCount(), 1);
+    next();
+    expectStep(3, "add text");
+    EXPECT_EQ(groups, QStringList({"Visitenkarten"}));
+    ASSERT_EQ(document.Page().GetSize(), 2);  // the sheet's text and the picture
+    EXPECT_EQ(document.Page().GetAt(1)->GetX(), 15);
+    EXPECT_EQ(document.Page().GetAt(1)->GetHeight(), 54);
+    // Cancelling the product selection stays in step 2.
+    back();
+    frame->SetProductPicker(std::make_unique<FakePicker>(QString(), &groups));
+    next();
+    expectStep(2, "choose subject");
+}
+
 TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
     clickCell(0);
     next();
