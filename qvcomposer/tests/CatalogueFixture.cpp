@@ -41,7 +41,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 CatalogueFixture::CatalogueFixture() {
-    const QString dir = m_dir.path();
+    const QString dir = Dir();
+    m_bMessages = m_install.registerComponent(
+        qv::testing::TempInstallation::built(QStringLiteral("qvnotices.so")));
     for (const char* sub : {"qvdata/drv/userdrv", "qvdata/drv/labels", "qvdata/drv/FotoTassen",
                             "qvdata/drvth", "temp", "bin/internal"})
         QDir(dir).mkpath(QString::fromLatin1(sub));
@@ -74,7 +76,7 @@ CatalogueFixture::CatalogueFixture() {
 }
 
 QString CatalogueFixture::Path(const QString& relative) const {
-    return m_dir.filePath(relative);
+    return m_install.path(relative);
 }
 
 bool CatalogueFixture::WriteCategoryList(const QString& text) {

@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "TempInstallation.h"
 
 // A small installation for the wizard's tests: a program folder with a
 // category list, category files, thumbnails, design templates, personal and
-// mug templates and the empty pages, and CAppPaths pointed at it.
+// mug templates and the empty pages, a machine registry of its own with the
+// message component registered, and CAppPaths pointed at it.
 //
 // Categories, in list order:
 //   0 "Einladungen" (1): three templates, the second without a thumbnail
@@ -20,7 +22,9 @@ class CatalogueFixture {
 public:
     CatalogueFixture();
 
-    QString Dir() const { return m_dir.path(); }
+    QString Dir() const { return m_install.programDir(); }
+    // False when the message component could not be registered.
+    bool HasMessages() const { return m_bMessages; }
     QString Path(const QString& relative) const;
     // A design template with one text, saved at `path`; false when saving failed.
     static bool WriteTemplate(const QString& path, const QString& text, double width = 210,
@@ -31,5 +35,6 @@ public:
     bool WriteCategoryList(const QString& text);
 
 private:
-    QTemporaryDir m_dir;
+    qv::testing::TempInstallation m_install;
+    bool m_bMessages = false;
 };

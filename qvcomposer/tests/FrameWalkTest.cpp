@@ -2,7 +2,10 @@
 // frame's widgets, over a small installation of categories and templates.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -272,6 +275,156 @@ TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
     next();
     expectStep(3, "add text");
     EXPECT_EQ(firstText(), "Gartenfest");
+}
+
+// Answers the numbered prompts by number, file dialogs with `savePath`
+// (empty: Cancel), and the page format with portrait.
+struct Answers {
+    std::map<int, int> prompts;
+    QString savePath;
+    int operator()(QDialog& dialog) const {
+        const QString name = dialog.objectName();
+        if (name.startsWith("qvnotices-")) {
+            const int number = name.section('-', -1).toInt();
+            const auto it = prompts.find(number);
+            return it == prompts.end() ? 2 : it->second;
+        }
+        if (qobject_cast<QFileDialog*>(&dialog))
+            return qv::MessageLayer::answerFileDialog(dialog, savePath);
+        if (name == "dialog197") return QDialog::Accepted;
+        return QDialog::Rejected;
+    }
+};
+
+TEST_F(WizardWalk, BackFromADesignAsksToSaveAndKeepsItWhenNotSaved) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    next();
+    document.SetModifiedFlag(true);
+    // Yes, then the file dialog cancelled: the design stays in step 3.
+    Answers answers{{{9139, 1}}, QString()};
+    modal = answers;
+    back();
+    expectStep(3, "add text");
+    EXPECT_TRUE(dialogs.contains("qvnotices-218-9139")) << dialogs.join('|').toStdString();
+    EXPECT_TRUE(dialogs.contains("savedesign"));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(firstText(), "Gartenfest");
+    // Yes, and the save fails: reported with its reason, still step 3.
+    answers.savePath = fixture.Path("no/such/folder/x.lqd");
+    modal = answers;
+    back();
+    expectStep(3, "add text");
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith("The design could not be saved"))
+        << messages.last().toStdString();
+    EXPECT_TRUE(document.IsModified());
+    // No: the design is dropped and the templates are shown again.
+    modal = Answers{{{9139, 2}}, QString()};
+    back();
+    expectStep(2, "choose subject");
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.Page().GetSize(), 0);
+}
+
+TEST_F(WizardWalk, TabJumps) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickTab(1);  // the current step's tab: nothing
+    expectStep(1, "choose topic");
+    // Forward from step 1 to 4 does what continue does: template loaded, step 4.
+    clickCell(0);
+    clickTab(4);
+    expectStep(4, "add images");
+    EXPECT_EQ(firstText(), "Gartenfest");
+    clickTab(5);
+    expectStep(5, "save");
+    clickTab(6);
+    expectStep(6, "print");
+    // Back to the categories with changes: 9126, Cancel keeps everything.
+    document.SetModifiedFlag(true);
+    modal = Answers{{{9126, 2}}, QString()};
+    clickTab(1);
+    expectStep(6, "print");
+    EXPECT_TRUE(dialogs.last().endsWith("-9126")) << dialogs.last().toStdString();
+    modal = Answers{{{9126, 7}}, QString()};
+    clickTab(2);
+    expectStep(2, "choose subject");
+    EXPECT_EQ(document.Page().GetSize(), 0);
+    // A jump to step 2 with the blank page chosen stays in step 1.
+    clickTab(1);
+    clickCell(1);
+    clickTab(2);
+    expectStep(1, "choose topic");
+    // A forward jump whose flow is cancelled stays where it was.
+    modal = {};
+    clickTab(3);
+    expectStep(1, "choose topic");
+}
+
+TEST_F(WizardWalk, EmptyDesignCannotBeSaved) {
+    ASSERT_TRUE(fixture.HasMessages());
+    modal = Answers{{{9140, 1}}, QString()};
+    clickCell(1);
+    next();
+    next();
+    next();
+    expectStep(5, "save / e-mail");
+    dialogs.clear();
+    ASSERT_TRUE(frame->SendCommand(cmd::ID_SAVE_DESIGN));
+    EXPECT_EQ(dialogs, QStringList({"qvnotices-219-9140"}));
+}
+
+TEST_F(WizardWalk, TemplateThatDoesNotLoadIsReportedAndTheStepStays) {
+    ASSERT_TRUE(CatalogueFixture::WriteTemplate(fixture.Path("qvdata/drv/inv_garden.lqd"), "x"));
+    QFile broken(fixture.Path("qvdata/drv/inv_garden.lqd"));
+    ASSERT_TRUE(broken.resize(60));
+    clickCell(0);
+    next();
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The template")) << messages[0].toStdString();
+    EXPECT_EQ(document.Page().GetSize(), 0);
+}
+
+TEST_F(WizardWalk, NoCategoriesOrNothingChosenSayItAndStay) {
+    // A category whose templates all lack thumbnails: nothing to choose in step 2.
+    QFile cards(fixture.Path("qvdata/drvth/bc_wave_th.png"));
+    ASSERT_TRUE(cards.remove());
+    clickCell(4);
+    next();
+    expectStep(2, "choose subject");
+    EXPECT_EQ(catalogue()->GetItemCount(), 0);
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], CWizardState::kNothingChosen);
+    messages.clear();
+    back();
+    // No categories at all.
+    ASSERT_TRUE(fixture.WriteCategoryList("[TEMPLATECATEGORY]\r\nCount=0\r\n"));
+    catalogue()->ClearThumbnails();
+    catalogue()->ShowCategories();
+    EXPECT_EQ(catalogue()->GetItemCount(), 0);
+    next();
+    expectStep(1, "choose topic");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], CWizardState::kNoCategories);
+}
+
+TEST_F(WizardWalk, ExitAsksAboutChangesAndCancelKeepsTheWindow) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    next();
+    document.SetModifiedFlag(true);
+    modal = Answers{{{9126, 2}}, QString()};
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_TRUE(frame->isVisible());
+    modal = Answers{{{9126, 7}}, QString()};
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(WizardWalk, GrabsEveryStep) {
