@@ -2,12 +2,18 @@
 // frame's widgets, over a small installation of categories and templates.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -23,6 +29,7 @@
 #include "frame/PageFormatDialog.h"
 #include "frame/ProductPicker.h"
 #include "frame/StepBar.h"
+#include "frame/WindowIdentity.h"
 #include "frame/WizardState.h"
 #include "model/DesignCalendar.h"
 #include "model/DesignText.h"
@@ -425,6 +432,77 @@ TEST_F(WizardWalk, ExitAsksAboutChangesAndCancelKeepsTheWindow) {
     modal = Answers{{{9126, 7}}, QString()};
     press(3, cmd::ID_WIZEXIT);
     EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(WizardWalk, WalkedWithTheKeyboardAlone) {
+    catalogue()->setFocus();
+    QTest::keyClick(catalogue(), Qt::Key_Home);
+    QTest::keyClick(frame.get(), Qt::Key_Right, Qt::AltModifier);  // continue
+    expectStep(2, "choose subject");
+    catalogue()->setFocus();
+    QTest::keyClick(catalogue(), Qt::Key_Right);
+    QTest::keyClick(catalogue(), Qt::Key_Return);
+    expectStep(3, "add text");
+    EXPECT_EQ(firstText(), "Party");
+    // Tab reaches the bar's buttons; Space presses the focused one.
+    QToolButton* next = frame->GetStepBar(3)->GetButton(cmd::ID_WIZNEXT);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != next; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Space);
+    expectStep(4, "add images");
+    QTest::keyClick(frame.get(), Qt::Key_Left, Qt::AltModifier);  // back
+    expectStep(3, "add text");
+    // The step tabs take arrow keys: the tab to the right is a jump.
+    QTabBar* tabs = frame->GetHeaderBar()->GetTabs();
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_Right);
+    expectStep(4, "add images");
+}
+
+TEST_F(WizardWalk, EveryControlHasAnAccessibleName) {
+    for (int step : {1, 3}) {
+        if (step == 3) {
+            clickCell(0);
+            next();
+            next();
+        }
+        int checked = 0;
+        for (QWidget* w : frame->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(frame.get()) || w->focusPolicy() == Qt::NoFocus) continue;
+            if (qobject_cast<QScrollBar*>(w)) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, step == 1 ? 5 : 11);
+    }
+}
+
+TEST_F(WizardWalk, NeverSmallerThan800By600) {
+    EXPECT_EQ(frame->minimumSize(), QSize(800, 600));
+    frame->resize(640, 480);
+    EXPECT_EQ(frame->size(), QSize(800, 600));
+    EXPECT_TRUE(frame->menuWidget() == nullptr);
+}
+
+TEST_F(WizardWalk, AnswersTheSuitesIdentityQuery) {
+    EXPECT_EQ(frame->property("qvWindowUserData").toInt(), 41201);
+    // Asked from another thread, as another program would, while this one serves.
+    std::atomic<quint32> answer{0}, other{1};
+    std::thread asker([&] {
+        answer = CWindowIdentity::Ask(0x130E);
+        other = CWindowIdentity::Ask(0x1234);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while ((answer == 0 || other == 1) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    asker.join();
+    EXPECT_EQ(answer, 241u);
+    EXPECT_EQ(other, 0u);
 }
 
 TEST_F(WizardWalk, GrabsEveryStep) {
