@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -22,6 +23,7 @@
 #include "AppPaths.h"
 #include "CatalogueFixture.h"
 #include "ComposerDocument.h"
+#include "TempInstallation.h"
 #include "catalogue/QvcomposerView.h"
 #include "frame/CommandIds.h"
 #include "frame/HeaderBar.h"
@@ -269,6 +271,13 @@ TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
     EXPECT_EQ(dialogs.last(), "savedesign");
     EXPECT_EQ(document.GetTitle(), "qvcomposer - " + saved);
     EXPECT_EQ(view()->GetZoom(), -1.0);
+    // The command-line tool reads the saved design back.
+    QProcess batch;
+    batch.start(qv::testing::TempInstallation::built("qvbatch"), {"info", "--compact", saved});
+    ASSERT_TRUE(batch.waitForFinished(30000));
+    EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    const QByteArray info = batch.readAllStandardOutput();
+    EXPECT_TRUE(info.contains("Gartenfest")) << info.toStdString();
     // Back to the categories, then the personal templates list it.
     clickTab(1);
     expectStep(1, "choose topic");
