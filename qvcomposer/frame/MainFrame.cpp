@@ -58,8 +58,9 @@ bool CMainFrame::Create() {
 
     CreatePromoBar();
     InstallExtensions();
+    // The page view renders when the wizard first shows it, so that the
+    // printer question ("no printer") comes with the first design, not at start.
     m_pWizard->Start();
-    m_pDesignView->OnInitialUpdate();
     UpdateTitle();
     // The hidden developer command that makes label templates from a product list.
     qv::InstallConvertCsvShortcut(this, [this] { return &m_document.Page(); });
