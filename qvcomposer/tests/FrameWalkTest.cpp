@@ -488,6 +488,19 @@ TEST_F(WizardWalk, EveryControlHasAnAccessibleName) {
         }
         EXPECT_GE(checked, step == 1 ? 5 : 11);
     }
+    // The catalogue's cells are items of an accessible list; pressing one selects it.
+    frame->OnTabJump(1);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(catalogue());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 7);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Einladungen");
+    EXPECT_EQ(list->indexOfChild(list->child(3)), 3);
+    QAccessibleActionInterface* action = list->child(2)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(catalogue()->GetSelectedIndex(), 2);
+    EXPECT_TRUE(list->child(2)->state().selected);
 }
 
 TEST_F(WizardWalk, NeverSmallerThan800By600) {
