@@ -93,7 +93,8 @@ void CMainFrame::CreateCommands() {
     m_commands.Add(cmd::ID_WIZEXIT, [this] { SendCommand(cmd::ID_APP_EXIT); });
     m_commands.Add(cmd::ID_APP_EXIT, [this] { close(); });
     m_commands.Add(
-        cmd::ID_SAVE_DESIGN, [this] { OnSaveDesign(); }, [this] { return GetStep() >= 3; });
+        cmd::ID_SAVE_DESIGN, [this] { OnSaveDesign(); },
+        [this] { return GetStep() >= 3 || m_document.IsModified(); });
     m_commands.Add(cmd::ID_FILE_OPEN, [this] {
         if (!IsDesignViewActive()) return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
