@@ -229,6 +229,13 @@ TEST_F(WizardWalk, LabelsByProductLoadTheChosenSheet) {
     expectStep(3, "add text");
     EXPECT_EQ(groups, QStringList({QString(), QString()}));
     EXPECT_TRUE(document.Page().HasAdjustmentItem());
+    // Step 6 by its tab is prepared as by continue: the labels drawn over the sheet.
+    clickTab(6);
+    expectStep(6, "print");
+    EXPECT_TRUE(document.Page().GetMultiLabel());
+    clickTab(5);
+    EXPECT_FALSE(document.Page().GetMultiLabel());
+    clickTab(3);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     // A product whose template is missing is reported and the wizard stays.
     back();
