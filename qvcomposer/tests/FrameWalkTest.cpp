@@ -1,0 +1,440 @@
+// The wizard walked as a user walks it: real mouse clicks and keys on the
+// frame's widgets, over a small installation of categories and templates.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "AppPaths.h"
+#include "CatalogueFixture.h"
+#include "ComposerDocument.h"
+#include "catalogue/QvcomposerView.h"
+#include "frame/CommandIds.h"
+#include "frame/HeaderBar.h"
+#include "frame/MainFrame.h"
+#include "frame/PageFormatDialog.h"
+#include "frame/ProductPicker.h"
+#include "frame/StepBar.h"
+#include "frame/WizardState.h"
+#include "model/DesignCalendar.h"
+#include "model/DesignText.h"
+#include "platformui/MessageLayer.h"
+#include "view/DesignView.h"
+#include "view/ZoomBar.h"
+
+namespace {
+
+// A frame over the fixture, shown at 1024 × 768; every message is recorded
+// and answered with `answer`, dialogs by `modal`.
+class WizardWalk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handler = std::make_unique<qv::ScopedMessageHandler>(
+            [this](const qv::MessageRequest& m) {
+                messages << m.text;
+                return answer;
+            },
+            [this](QDialog& dialog) {
+                dialogs << dialog.objectName();
+                return modal ? modal(dialog) : int(QDialog::Rejected);
+            });
+        document.OnNewDocument();
+        document.Model().SetPrinterInfo({[] { return false; }, {}});
+        *CAppPaths::PrinterWarningFlag() = 0;
+        frame = std::make_unique<CMainFrame>(document);
+        ASSERT_TRUE(frame->Create());
+        frame->resize(1024, 768);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+
+    CQvcomposerView* catalogue() const { return frame->GetCatalogueView(); }
+    CDesignView* view() const { return frame->GetDesignView(); }
+
+    void clickCell(int index) {
+        const QRect cell = catalogue()->GetCellRect(index);
+        QTest::mouseClick(catalogue()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void press(int step, int id) {
+        QToolButton* button = frame->GetStepBar(step)->GetButton(id);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << id;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void next() { press(frame->GetStep(), cmd::ID_WIZNEXT); }
+    void back() { press(frame->GetStep(), cmd::ID_WIZBACK); }
+    void clickTab(int step) {
+        QTabBar* tabs = frame->GetHeaderBar()->GetTabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(step - 1).center());
+    }
+    // Step, visible bar, subtitle, tab and view agree.
+    void expectStep(int step, const char* subtitle) {
+        EXPECT_EQ(frame->GetStep(), step);
+        for (int s = 1; s <= 6; ++s) EXPECT_EQ(frame->GetStepBar(s)->isVisible(), s == step) << s;
+        EXPECT_EQ(frame->GetHeaderBar()->GetSubtitle(), QString::fromLatin1(subtitle));
+        EXPECT_EQ(frame->GetHeaderBar()->GetCurrentTab(), step - 1);
+        EXPECT_EQ(frame->IsDesignViewActive(), step >= 3);
+        EXPECT_EQ(frame->GetZoomBar()->isVisible(), step >= 3);
+    }
+    QString firstText() const {
+        const qv::CDesignPage& page = document.Page();
+        for (int i = 0; i < page.GetSize(); ++i)
+            if (auto* text = dynamic_cast<qv::CDesignText*>(page.GetAt(i))) return text->GetText();
+        return {};
+    }
+
+    CatalogueFixture fixture;
+    CComposerDocument document;
+    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<qv::ScopedMessageHandler> handler;
+    QStringList messages;
+    QStringList dialogs;
+    int answer = qv::IDOK;
+    std::function<int(QDialog&)> modal;
+};
+
+TEST_F(WizardWalk, OrdinaryTemplateThereAndBack) {
+    expectStep(1, "choose topic");
+    EXPECT_EQ(frame->GetPromoText(), 1001);
+    ASSERT_EQ(catalogue()->GetItemCount(), 7);
+    EXPECT_EQ(catalogue()->GetCaption(0), "Einladungen");
+    clickCell(0);
+    next();
+    expectStep(2, "choose subject");
+    EXPECT_EQ(frame->GetPromoText(), 1003);
+    // The entry without a thumbnail is not listed; the clicked cell opens its own template.
+    ASSERT_EQ(catalogue()->GetItemCount(), 2);
+    EXPECT_EQ(catalogue()->GetCaption(1), "Party");
+    clickCell(1);
+    next();
+    expectStep(3, "add text");
+    EXPECT_EQ(frame->GetPromoText(), 1102);
+    EXPECT_EQ(firstText(), "Party");
+    EXPECT_EQ(document.Page().GetPageWidth(), 297);
+    EXPECT_FALSE(view()->GetPageBitmap().isNull());
+    next();
+    expectStep(4, "add images");
+    next();
+    expectStep(5, "save / e-mail");
+    next();
+    expectStep(6, "print");
+    next();  // nothing after the last step
+    expectStep(6, "print");
+    back();
+    expectStep(5, "save / e-mail");
+    back();
+    back();
+    expectStep(3, "add text");
+    back();
+    expectStep(2, "choose subject");
+    EXPECT_EQ(document.Page().GetSize(), 0);
+    back();
+    expectStep(1, "choose topic");
+    back();  // nothing before the first step
+    expectStep(1, "choose topic");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_F(WizardWalk, BlankPagePortraitAndLandscape) {
+    for (bool landscape : {false, true}) {
+        clickCell(1);
+        modal = [landscape](QDialog& dialog) {
+            auto* format = dynamic_cast<CPageFormatDialog*>(&dialog);
+            if (!format) return int(QDialog::Rejected);
+            QTest::mouseClick(
+                format->findChild<QRadioButton*>(landscape ? "landscape" : "portrait"),
+                Qt::LeftButton);
+            return int(QDialog::Accepted);
+        };
+        next();
+        expectStep(3, "add text");
+        EXPECT_EQ(document.Page().GetPageWidth(), landscape ? 297 : 210);
+        EXPECT_EQ(document.Page().GetSize(), 0);
+        back();
+        // Blank pages have no template step: back goes to the categories.
+        expectStep(1, "choose topic");
+    }
+    // Cancelling the format question stays in step 1.
+    modal = {};
+    clickCell(1);
+    next();
+    expectStep(1, "choose topic");
+    EXPECT_EQ(dialogs.last(), "dialog197");
+}
+
+TEST_F(WizardWalk, CalendarGoesStraightToStepThree) {
+    clickCell(2);
+    next();
+    expectStep(3, "add text");
+    ASSERT_EQ(document.Page().GetSize(), 1);
+    auto* calendar = dynamic_cast<qv::CDesignCalendar*>(document.Page().GetAt(0));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->GetHeight(), 125);
+    back();
+    expectStep(1, "choose topic");
+    EXPECT_EQ(frame->GetPromoText(), 1001);
+    EXPECT_EQ(document.Page().GetSize(), 0);
+}
+
+TEST_F(WizardWalk, LabelsWithoutTheProductSelectionSayItAndStay) {
+    clickCell(3);
+    next();
+    expectStep(1, "choose topic");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], CWizardState::kNoProductSelection);
+}
+
+// Answers the product selection as a person would: a product, or Cancel.
+class FakePicker final : public CProductPicker {
+public:
+    FakePicker(QString answer, QStringList* groups)
+        : m_answer(std::move(answer)), m_groups(groups) {}
+    Result Pick(QWidget*, const QString& group, QString* labelTemplate) override {
+        *m_groups << group;
+        if (m_answer.isEmpty()) return Result::Cancelled;
+        *labelTemplate = m_answer;
+        return Result::Chosen;
+    }
+
+private:
+    QString m_answer;
+    QStringList* m_groups;
+};
+
+TEST_F(WizardWalk, LabelsByProductLoadTheChosenSheet) {
+    QStringList groups;
+    frame->SetProductPicker(std::make_unique<FakePicker>(QString(), &groups));
+    clickCell(3);
+    next();
+    expectStep(1, "choose topic");  // cancelled
+    frame->SetProductPicker(std::make_unique<FakePicker>("LP4711.lqd", &groups));
+    next();
+    expectStep(3, "add text");
+    EXPECT_EQ(groups, QStringList({QString(), QString()}));
+    EXPECT_TRUE(document.Page().HasAdjustmentItem());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    // A product whose template is missing is reported and the wizard stays.
+    back();
+    frame->SetProductPicker(std::make_unique<FakePicker>("XX0000.lqd", &groups));
+    next();
+    expectStep(1, "choose topic");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The template")) << messages[0].toStdString();
+}
+
+TEST_F(WizardWalk, LabelGroupPlacesThePictureInTheFirstLabel) {
+    QStringList groups;
+    frame->SetProductPicker(std::make_unique<FakePicker>("LP4711.lqd", &groups));
+    clickCell(4);
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(catalogue()->GetItemCount(), 1);
+    next();
+    expectStep(3, "add text");
+    EXPECT_EQ(groups, QStringList({"Visitenkarten"}));
+    ASSERT_EQ(document.Page().GetSize(), 2);  // the sheet's text and the picture
+    EXPECT_EQ(document.Page().GetAt(1)->GetX(), 15);
+    EXPECT_EQ(document.Page().GetAt(1)->GetHeight(), 54);
+    // Cancelling the product selection stays in step 2.
+    back();
+    frame->SetProductPicker(std::make_unique<FakePicker>(QString(), &groups));
+    next();
+    expectStep(2, "choose subject");
+}
+
+TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
+    clickCell(0);
+    next();
+    next();
+    const QString saved = fixture.Path("qvdata/drv/userdrv/Mein Fest.lqd");
+    modal = [&](QDialog& dialog) { return qv::MessageLayer::answerFileDialog(dialog, saved); };
+    document.SetModifiedFlag(true);
+    ASSERT_TRUE(frame->SendCommand(cmd::ID_SAVE_DESIGN));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(dialogs.last(), "savedesign");
+    EXPECT_EQ(document.GetTitle(), "qvcomposer - " + saved);
+    EXPECT_EQ(view()->GetZoom(), -1.0);
+    // Back to the categories, then the personal templates list it.
+    clickTab(1);
+    expectStep(1, "choose topic");
+    clickCell(5);
+    next();
+    expectStep(2, "choose subject");
+    QStringList captions;
+    for (int i = 0; i < catalogue()->GetItemCount(); ++i) captions << catalogue()->GetCaption(i);
+    EXPECT_EQ(captions, QStringList({"anmeldung.lqd", "Brief.lqd", "Mein Fest.lqd"}));
+    clickCell(2);
+    next();
+    expectStep(3, "add text");
+    EXPECT_EQ(firstText(), "Gartenfest");
+}
+
+// Answers the numbered prompts by number, file dialogs with `savePath`
+// (empty: Cancel), and the page format with portrait.
+struct Answers {
+    std::map<int, int> prompts;
+    QString savePath;
+    int operator()(QDialog& dialog) const {
+        const QString name = dialog.objectName();
+        if (name.startsWith("qvnotices-")) {
+            const int number = name.section('-', -1).toInt();
+            const auto it = prompts.find(number);
+            return it == prompts.end() ? 2 : it->second;
+        }
+        if (qobject_cast<QFileDialog*>(&dialog))
+            return qv::MessageLayer::answerFileDialog(dialog, savePath);
+        if (name == "dialog197") return QDialog::Accepted;
+        return QDialog::Rejected;
+    }
+};
+
+TEST_F(WizardWalk, BackFromADesignAsksToSaveAndKeepsItWhenNotSaved) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    next();
+    document.SetModifiedFlag(true);
+    // Yes, then the file dialog cancelled: the design stays in step 3.
+    Answers answers{{{9139, 1}}, QString()};
+    modal = answers;
+    back();
+    expectStep(3, "add text");
+    EXPECT_TRUE(dialogs.contains("qvnotices-218-9139")) << dialogs.join('|').toStdString();
+    EXPECT_TRUE(dialogs.contains("savedesign"));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(firstText(), "Gartenfest");
+    // Yes, and the save fails: reported with its reason, still step 3.
+    answers.savePath = fixture.Path("no/such/folder/x.lqd");
+    modal = answers;
+    back();
+    expectStep(3, "add text");
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith("The design could not be saved"))
+        << messages.last().toStdString();
+    EXPECT_TRUE(document.IsModified());
+    // No: the design is dropped and the templates are shown again.
+    modal = Answers{{{9139, 2}}, QString()};
+    back();
+    expectStep(2, "choose subject");
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.Page().GetSize(), 0);
+}
+
+TEST_F(WizardWalk, TabJumps) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickTab(1);  // the current step's tab: nothing
+    expectStep(1, "choose topic");
+    // Forward from step 1 to 4 does what continue does: template loaded, step 4.
+    clickCell(0);
+    clickTab(4);
+    expectStep(4, "add images");
+    EXPECT_EQ(firstText(), "Gartenfest");
+    clickTab(5);
+    expectStep(5, "save");
+    clickTab(6);
+    expectStep(6, "print");
+    // Back to the categories with changes: 9126, Cancel keeps everything.
+    document.SetModifiedFlag(true);
+    modal = Answers{{{9126, 2}}, QString()};
+    clickTab(1);
+    expectStep(6, "print");
+    EXPECT_TRUE(dialogs.last().endsWith("-9126")) << dialogs.last().toStdString();
+    modal = Answers{{{9126, 7}}, QString()};
+    clickTab(2);
+    expectStep(2, "choose subject");
+    EXPECT_EQ(document.Page().GetSize(), 0);
+    // A jump to step 2 with the blank page chosen stays in step 1.
+    clickTab(1);
+    clickCell(1);
+    clickTab(2);
+    expectStep(1, "choose topic");
+    // A forward jump whose flow is cancelled stays where it was.
+    modal = {};
+    clickTab(3);
+    expectStep(1, "choose topic");
+}
+
+TEST_F(WizardWalk, EmptyDesignCannotBeSaved) {
+    ASSERT_TRUE(fixture.HasMessages());
+    modal = Answers{{{9140, 1}}, QString()};
+    clickCell(1);
+    next();
+    next();
+    next();
+    expectStep(5, "save / e-mail");
+    dialogs.clear();
+    ASSERT_TRUE(frame->SendCommand(cmd::ID_SAVE_DESIGN));
+    EXPECT_EQ(dialogs, QStringList({"qvnotices-219-9140"}));
+}
+
+TEST_F(WizardWalk, TemplateThatDoesNotLoadIsReportedAndTheStepStays) {
+    ASSERT_TRUE(CatalogueFixture::WriteTemplate(fixture.Path("qvdata/drv/inv_garden.lqd"), "x"));
+    QFile broken(fixture.Path("qvdata/drv/inv_garden.lqd"));
+    ASSERT_TRUE(broken.resize(60));
+    clickCell(0);
+    next();
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The template")) << messages[0].toStdString();
+    EXPECT_EQ(document.Page().GetSize(), 0);
+}
+
+TEST_F(WizardWalk, NoCategoriesOrNothingChosenSayItAndStay) {
+    // A category whose templates all lack thumbnails: nothing to choose in step 2.
+    QFile cards(fixture.Path("qvdata/drvth/bc_wave_th.png"));
+    ASSERT_TRUE(cards.remove());
+    clickCell(4);
+    next();
+    expectStep(2, "choose subject");
+    EXPECT_EQ(catalogue()->GetItemCount(), 0);
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], CWizardState::kNothingChosen);
+    messages.clear();
+    back();
+    // No categories at all.
+    ASSERT_TRUE(fixture.WriteCategoryList("[TEMPLATECATEGORY]\r\nCount=0\r\n"));
+    catalogue()->ClearThumbnails();
+    catalogue()->ShowCategories();
+    EXPECT_EQ(catalogue()->GetItemCount(), 0);
+    next();
+    expectStep(1, "choose topic");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], CWizardState::kNoCategories);
+}
+
+TEST_F(WizardWalk, ExitAsksAboutChangesAndCancelKeepsTheWindow) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    next();
+    document.SetModifiedFlag(true);
+    modal = Answers{{{9126, 2}}, QString()};
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_TRUE(frame->isVisible());
+    modal = Answers{{{9126, 7}}, QString()};
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(WizardWalk, GrabsEveryStep) {
+    const QString out = QStringLiteral(QV_SCREENSHOT_DIR);
+    frame->grab().save(out + "/walk-step1.png");
+    clickCell(0);
+    next();
+    frame->grab().save(out + "/walk-step2.png");
+    next();
+    frame->grab().save(out + "/walk-step3.png");
+}
+
+}  // namespace
