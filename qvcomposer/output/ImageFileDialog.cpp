@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ImageInfoDialog.h"
-#include "NumberedMessage.h"
+#include "OutputMessage.h"
 #include "PreviewBox.h"
 #include "SlideShowLauncher.h"
 #include "platform/FileNames.h"
@@ -200,6 +200,9 @@ ImageFileChoice CImageFileDialog::Choice() const {
 std::optional<ImageFileChoice> CImageFileDialog::Run() {
     if (qv::MessageLayer::runModal(*this) != QDialog::Accepted) return std::nullopt;
     ImageFileChoice choice = Choice();
+    // A whole-program test answers with a path of its own.
+    const QString chosen = qv::MessageLayer::chosenFile(*this);
+    if (!chosen.isEmpty() && !choice.files.contains(chosen)) choice.files = QStringList{chosen};
     if (choice.files.isEmpty()) return std::nullopt;
     return choice;
 }
@@ -220,11 +223,11 @@ void CImageFileDialog::ShowPreview() {
 
 void CImageFileDialog::OnFileInfo() {
     if (m_strCurrent.isEmpty()) {
-        CNumberedMessage::Box3(CNumberedMessage::kNoFileSelected, this);
+        COutputMessage::Box3(COutputMessage::kNoFileSelected, this);
         return;
     }
     if (QFileInfo(m_strCurrent).suffix().compare(QLatin1String("pei"), Qt::CaseInsensitive) == 0) {
-        CNumberedMessage::Box3(CNumberedMessage::kEncryptedPicture, this);
+        COutputMessage::Box3(COutputMessage::kEncryptedPicture, this);
         return;
     }
     QString error;

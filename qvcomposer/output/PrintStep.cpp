@@ -2,9 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 
-#include "NumberedMessage.h"
+#include "OutputMessage.h"
 #include "PrintBar.h"
 #include "interfaces/IQVPressing.h"
 #include "model/EnginePrintTarget.h"
@@ -32,7 +31,7 @@ CPrintStep::CPrintStep(qv::CQvcomposerDoc& document, CPrintBar& bar, QWidget* wi
 
 bool CPrintStep::StartPrinting() {
     if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
-        CNumberedMessage::Box5(CNumberedMessage::kPrintingError, m_pWindow);
+        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
         const int answer = qv::MessageLayer::messageBox(
             m_pWindow,
             QStringLiteral("No printer is ready. Do you want to save the print as a PDF file "
@@ -46,17 +45,16 @@ bool CPrintStep::StartPrinting() {
 }
 
 bool CPrintStep::PrintToPdf() {
-    QFileDialog dialog(m_pWindow, QStringLiteral("Save the print as a PDF file"));
-    dialog.setObjectName(QString::fromLatin1(kPdfDialogName));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF file (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QDir::homePath());
-    dialog.selectFile(QStringLiteral("lumetrion.pdf"));
-    if (qv::MessageLayer::runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    qv::PdfPrintTarget target(dialog.selectedFiles().first());
+    qv::MessageLayer::FileDialogRequest request;
+    request.caption = QStringLiteral("Save the print as a PDF file");
+    request.directory = QDir::homePath();
+    request.fileName = QStringLiteral("lumetrion.pdf");
+    request.filter = QStringLiteral("PDF file (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.objectName = QString::fromLatin1(kPdfDialogName);
+    const QString path = qv::MessageLayer::getSaveFileName(m_pWindow, request);
+    if (path.isEmpty()) return false;
+    qv::PdfPrintTarget target(path);
     target.SetResolution(m_bar.QualityDpi());
     WaitCursor wait;
     // Without a printer the whole page is printable.
@@ -90,7 +88,7 @@ bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
         case qv::PrintResult::Status::StartFailed:
         case qv::PrintResult::Status::JobFailed:
             if (toPrinter)
-                CNumberedMessage::Box5(CNumberedMessage::kPrintingError, m_pWindow);
+                COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
             else
                 qv::MessageLayer::messageBox(
                     m_pWindow,
@@ -103,7 +101,7 @@ bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
 
 void CPrintStep::AdjustPrinter() {
     if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
-        CNumberedMessage::Box5(CNumberedMessage::kPrintingError, m_pWindow);
+        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
         return;
     }
     std::uint32_t result = 0;
@@ -113,7 +111,7 @@ void CPrintStep::AdjustPrinter() {
 
 void CPrintStep::CalibratePrinter() {
     if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
-        CNumberedMessage::Box5(CNumberedMessage::kPrintingError, m_pWindow);
+        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
         return;
     }
     IQVPressing& engine = *m_doc.GetPressing();

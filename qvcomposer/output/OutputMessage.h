@@ -4,9 +4,10 @@
 
 class QWidget;
 
-// Shows a numbered message of the suite's message component; when the
+// The numbered messages of the picture and print commands, shown by the
+// suite's message component; when the
 // component cannot be created, the same text in a plain message box.
-class CNumberedMessage {
+class COutputMessage {
 public:
     // Messages of the picture and print commands.
     static constexpr std::uint32_t kNoFileSelected = 9109;

@@ -1,4 +1,4 @@
-#include "NumberedMessage.h"
+#include "OutputMessage.h"
 
 #include <QString>
 
@@ -11,11 +11,11 @@ namespace {
 
 QString FallbackText(std::uint32_t id) {
     switch (id) {
-        case CNumberedMessage::kNoFileSelected:
+        case COutputMessage::kNoFileSelected:
             return QStringLiteral("You did not select a file.\nPlease select a file first.");
-        case CNumberedMessage::kPrintingError:
+        case COutputMessage::kPrintingError:
             return QStringLiteral("Printing error.\nCheck yur printer please.");
-        case CNumberedMessage::kEncryptedPicture:
+        case COutputMessage::kEncryptedPicture:
             return QStringLiteral("This functino foes not work on encrypted images.");
         default:
             return QStringLiteral("Message %1").arg(id);
@@ -38,13 +38,13 @@ std::uint32_t Display(std::uint32_t id, QWidget* owner, Call call) {
 
 }  // namespace
 
-std::uint32_t CNumberedMessage::Box3(std::uint32_t id, QWidget* owner) {
+std::uint32_t COutputMessage::Box3(std::uint32_t id, QWidget* owner) {
     return Display(id, owner, [id](IQVMessageBox& box, std::uint32_t* answer) {
         box.DisplayMsgBox3(id, answer);
     });
 }
 
-std::uint32_t CNumberedMessage::Box5(std::uint32_t id, QWidget* owner) {
+std::uint32_t COutputMessage::Box5(std::uint32_t id, QWidget* owner) {
     return Display(id, owner, [id](IQVMessageBox& box, std::uint32_t* answer) {
         box.DisplayMsgBox5(id, answer);
     });
