@@ -7,6 +7,7 @@
 #include "AppPaths.h"
 #include "ComposerDocument.h"
 #include "MailSender.h"
+#include "OutputIcons.h"
 #include "PictureExporter.h"
 #include "PrintBar.h"
 #include "PrintStep.h"

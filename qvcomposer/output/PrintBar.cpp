@@ -38,7 +38,7 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     m_pGroup = new QGroupBox(QStringLiteral("Multiple layout settings"), this);
     m_pGroup->setObjectName(QStringLiteral("control1038"));
     auto* grid = new QGridLayout(m_pGroup);
-    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setContentsMargins(8, 2, 8, 4);
     m_pStart = LabelField(QStringLiteral("control1033"), QStringLiteral("Startpos."), m_pGroup);
     m_pCount = LabelField(QStringLiteral("control1035"), QStringLiteral("Labels"), m_pGroup);
     auto* startLabel = new QLabel(QStringLiteral("Startpos.:"), m_pGroup);
@@ -52,12 +52,14 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     m_pArrange->setAccessibleName(m_pArrange->text());
     m_pArrange->setToolTip(QStringLiteral("repeat the design in the chosen labels of the sheet"));
     m_pArrange->setChecked(true);
+    // One row: the bar is low.
     grid->addWidget(startLabel, 0, 0);
     grid->addWidget(m_pStart, 0, 1);
-    grid->addWidget(countLabel, 1, 0);
-    grid->addWidget(m_pCount, 1, 1);
-    grid->addWidget(m_pArrange, 0, 2, 2, 1);
-    row->addWidget(m_pGroup);
+    grid->addWidget(countLabel, 0, 2);
+    grid->addWidget(m_pCount, 0, 3);
+    grid->addWidget(m_pArrange, 0, 4);
+    grid->setHorizontalSpacing(6);
+    row->addWidget(m_pGroup, 0, Qt::AlignVCenter);
 
     auto* quality = new QVBoxLayout;
     auto* qualityLabel = new QLabel(QStringLiteral("print quality"), this);
@@ -76,10 +78,11 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     m_pMirror->setObjectName(QStringLiteral("control1074"));
     m_pMirror->setAccessibleName(m_pMirror->text());
     m_pMirror->setToolTip(QStringLiteral("print the page mirrored left to right"));
+    quality->setSpacing(2);
     quality->addWidget(qualityLabel);
     quality->addWidget(m_pQuality);
-    quality->addWidget(m_pMirror);
     row->addLayout(quality);
+    row->addWidget(m_pMirror, 0, Qt::AlignVCenter);
 
     connect(m_pStart, &QSpinBox::valueChanged, this, [this] { ApplyRange(); });
     connect(m_pCount, &QSpinBox::valueChanged, this, [this] { ApplyRange(); });

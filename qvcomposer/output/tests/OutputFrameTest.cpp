@@ -60,7 +60,10 @@ protected:
         while (frame->GetStep() < step) Press(cmd::ID_WIZNEXT);
         while (frame->GetStep() > step) Press(cmd::ID_WIZBACK);
     }
-    CPrintBar* Bar() { return frame->GetStepBar(6)->findChild<CPrintBar*>(); }
+    CPrintBar* Bar() {
+        return dynamic_cast<CPrintBar*>(
+            frame->GetStepBar(6)->findChild<QWidget*>(QStringLiteral("printBarFields")));
+    }
 
     CatalogueFixture fixture;
     CComposerDocument document;
