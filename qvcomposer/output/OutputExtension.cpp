@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QToolButton>
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
@@ -46,17 +47,35 @@ void InstallOutput(CMainFrame& frame) {
     CComposerDocument& document = frame.GetDocument();
     CDesignView* view = frame.GetDesignView();
 
+    // The commands' actions: texts, tooltips and pictures.
+    const CommandSpec specs[] = {
+        {cmd::ID_SAVE_AS_IMAGE,
+         QStringLiteral("save as\nimage"),
+         QStringLiteral("save your design as a picture file"),
+         {},
+         COutputIcons::SaveAsImage()},
+        {cmd::ID_SEND_MAIL,
+         QStringLiteral("send design\nby e-mail"),
+         QStringLiteral("send your design as a picture by e-mail"),
+         {},
+         COutputIcons::SendMail()},
+        {cmd::ID_CALIBRATE_PRINTER,
+         QStringLiteral("Calibrate\nPrinter"),
+         QStringLiteral("Calibrate Printer"),
+         {},
+         COutputIcons::CalibratePrinter()},
+        {cmd::ID_ADJUST_PRINTER,
+         QStringLiteral("adjust\nprinter"),
+         QStringLiteral("adjust your printer"),
+         {},
+         COutputIcons::AdjustPrinter()},
+        {cmd::ID_START_PRINTING, QStringLiteral("start\nprinting"),
+         QStringLiteral("Click here to print your layout."), QKeySequence(QKeySequence::Print),
+         COutputIcons::StartPrinting()},
+    };
+    for (const CommandSpec& spec : specs) frame.AddCommand(spec);
+
     // Step 5: the picture and the e-mail.
-    frame.AddCommand({cmd::ID_SAVE_AS_IMAGE,
-                      QStringLiteral("save as\nimage"),
-                      QStringLiteral("save your design as a picture file"),
-                      {},
-                      {}});
-    frame.AddCommand({cmd::ID_SEND_MAIL,
-                      QStringLiteral("send design\nby e-mail"),
-                      QStringLiteral("send your design as a picture by e-mail"),
-                      {},
-                      {}});
     document.Commands().Add(
         cmd::ID_SAVE_AS_IMAGE,
         [&frame, &document] {
@@ -80,24 +99,12 @@ void InstallOutput(CMainFrame& frame) {
     auto* printBar = new CPrintBar;
     if (CStepBar* bar = frame.GetStepBar(6)) {
         bar->AddWidget(printBar);
-        frame.AddCommand({cmd::ID_CALIBRATE_PRINTER,
-                          QStringLiteral("Calibrate Printer"),
-                          QStringLiteral("Calibrate Printer"),
-                          {},
-                          {}});
-        frame.AddCommand({cmd::ID_ADJUST_PRINTER,
-                          QStringLiteral("adjust printer"),
-                          QStringLiteral("adjust your printer"),
-                          {},
-                          {}});
-        frame.AddCommand({cmd::ID_START_PRINTING,
-                          QStringLiteral("start\nprinting"),
-                          QStringLiteral("Click here to print your layout."),
-                          QKeySequence(QKeySequence::Print),
-                          {}});
-        bar->AddCommandButton(cmd::ID_CALIBRATE_PRINTER);
-        bar->AddCommandButton(cmd::ID_ADJUST_PRINTER);
-        bar->AddCommandButton(cmd::ID_START_PRINTING);
+        // Small pictures above the texts: this bar also holds the print fields.
+        for (int id : {cmd::ID_CALIBRATE_PRINTER, cmd::ID_ADJUST_PRINTER, cmd::ID_START_PRINTING}) {
+            QToolButton* button = bar->AddCommandButton(id);
+            button->setIconSize(QSize(20, 20));
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        }
     }
     CPrintStep::Hooks hooks;
     hooks.afterPrint = [view] {

@@ -24,7 +24,7 @@ QSpinBox* LabelField(const QString& name, const QString& accessible, QWidget* pa
     spin->setRange(1, 1);
     // Typed numbers count when the field is left or Enter is pressed.
     spin->setKeyboardTracking(false);
-    spin->setMinimumWidth(64);
+    spin->setMinimumWidth(44);
     return spin;
 }
 
@@ -34,11 +34,12 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("printBarFields"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
 
     m_pGroup = new QGroupBox(QStringLiteral("Multiple layout settings"), this);
     m_pGroup->setObjectName(QStringLiteral("control1038"));
     auto* grid = new QGridLayout(m_pGroup);
-    grid->setContentsMargins(8, 2, 8, 4);
+    grid->setContentsMargins(6, 2, 6, 4);
     m_pStart = LabelField(QStringLiteral("control1033"), QStringLiteral("Startpos."), m_pGroup);
     m_pCount = LabelField(QStringLiteral("control1035"), QStringLiteral("Labels"), m_pGroup);
     auto* startLabel = new QLabel(QStringLiteral("Startpos.:"), m_pGroup);
@@ -58,10 +59,11 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     grid->addWidget(countLabel, 0, 2);
     grid->addWidget(m_pCount, 0, 3);
     grid->addWidget(m_pArrange, 0, 4);
-    grid->setHorizontalSpacing(6);
-    row->addWidget(m_pGroup, 0, Qt::AlignVCenter);
+    grid->setHorizontalSpacing(4);
+    row->addWidget(m_pGroup);
 
     auto* quality = new QVBoxLayout;
+    auto* qualityRow = new QHBoxLayout;
     auto* qualityLabel = new QLabel(QStringLiteral("print quality"), this);
     qualityLabel->setObjectName(QStringLiteral("control1071"));
     m_pQuality = new QComboBox(this);
@@ -73,16 +75,18 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     m_pQuality->setEditText(QStringLiteral("High"));
     m_pQuality->setToolTip(
         QStringLiteral("low 150, normal 200, high 300, excellent 400 dots per inch"));
+    m_pQuality->setMaximumWidth(96);
     qualityLabel->setBuddy(m_pQuality);
     m_pMirror = new QCheckBox(QStringLiteral("Mirroring"), this);
     m_pMirror->setObjectName(QStringLiteral("control1074"));
     m_pMirror->setAccessibleName(m_pMirror->text());
     m_pMirror->setToolTip(QStringLiteral("print the page mirrored left to right"));
+    qualityRow->addWidget(qualityLabel);
+    qualityRow->addWidget(m_pQuality);
     quality->setSpacing(2);
-    quality->addWidget(qualityLabel);
-    quality->addWidget(m_pQuality);
+    quality->addLayout(qualityRow);
+    quality->addWidget(m_pMirror);
     row->addLayout(quality);
-    row->addWidget(m_pMirror, 0, Qt::AlignVCenter);
 
     connect(m_pStart, &QSpinBox::valueChanged, this, [this] { ApplyRange(); });
     connect(m_pCount, &QSpinBox::valueChanged, this, [this] { ApplyRange(); });

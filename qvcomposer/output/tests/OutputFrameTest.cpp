@@ -130,7 +130,8 @@ TEST_F(OutputFrameTest, StepSixPrintBar) {
     EXPECT_FALSE(document.Page().GetMultiLabel()) << "entering step 6 follows Arrange";
     bar->ArrangeBox()->click();
 
-    QTest::mouseClick(bar->MirrorBox(), Qt::LeftButton);
+    QTest::mouseClick(bar->MirrorBox(), Qt::LeftButton, {},
+                      QPoint(6, bar->MirrorBox()->height() / 2));
     EXPECT_TRUE(frame->GetDesignView()->GetMirror());
     GoTo(5);
     EXPECT_FALSE(frame->GetDesignView()->GetMirror());
