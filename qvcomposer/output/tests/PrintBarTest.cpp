@@ -126,7 +126,8 @@ TEST_F(PrintBarTest, QualityMirroringAndLeaving) {
     bar_.QualityBox()->setCurrentIndex(2);
 
     bar_.Enter(page_, hooks_);
-    QTest::mouseClick(bar_.MirrorBox(), Qt::LeftButton);
+    QTest::mouseClick(bar_.MirrorBox(), Qt::LeftButton, {},
+                      QPoint(6, bar_.MirrorBox()->height() / 2));
     EXPECT_TRUE(mirror_);
     EXPECT_TRUE(bar_.Mirroring());
     EXPECT_TRUE(bar_.grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-printbar.png")));
