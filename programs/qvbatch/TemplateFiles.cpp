@@ -43,21 +43,4 @@ bool ReadPreview(const QString& path, qv::Bitmap* picture) {
     return stream.skip(qint64(qv::SuiteFileHeader::kSize)) && stream.readPicture(picture, 24);
 }
 
-int ExportFormatFor(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("png")) return qv::kFormatPng;
-    if (ext == QLatin1String("bmp")) return qv::kFormatBmp;
-    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return qv::kFormatJpeg;
-    if (ext == QLatin1String("tif") || ext == QLatin1String("tiff")) return qv::kFormatTiff;
-    if (ext == QLatin1String("pcx")) return qv::kFormatPcx;
-    if (ext == QLatin1String("iff")) return qv::kFormatIff;
-    if (ext == QLatin1String("j2k")) return qv::kFormatJ2k;
-    if (ext == QLatin1String("psd")) return qv::kFormatPsd;
-    return 0;
-}
-
-QString ExportExtensions() {
-    return QStringLiteral("png, bmp, jpg, tif, pcx, iff, j2k, psd");
-}
-
 }  // namespace qvbatch

@@ -371,6 +371,10 @@ bool CDesignPage::RenderToBitmap(Bitmap* bitmap, int dpi, bool bTrim, bool bKeep
         }
     }
     dc.end();
+    // The picture records the resolution that matches its size on paper.
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0258));
+    target.setDotsPerMeterX(dotsPerMetre);
+    target.setDotsPerMeterY(dotsPerMetre);
     Bitmap out(target, 24);
     if (bTrim) out.autotrim(0);
     *bitmap = std::move(out);
