@@ -36,10 +36,15 @@ CPageEditor::CPageEditor(CDesignPage& page, Host host, std::unique_ptr<CChoosers
                             if (host_.setModified) host_.setModified();
                         },
                         [this](int index) { Redraw(index); },
-                        [this](const QString& reason) { dialogparts::Refuse(Owner(), reason); }}) {}
+                        [this](const QString& reason) { dialogparts::Refuse(Owner(), reason); }}) {
+    generation_ = page_.GetContentsGeneration();
+}
 
 CPageEditor::~CPageEditor() = default;
 
+CDesignObject* CPageEditor::Selected() const {
+    return generation_ == page_.GetContentsGeneration() ? selected_ : nullptr;
+}
 void CPageEditor::Redraw(int index) {
     if (host_.redraw) host_.redraw(index);
 }
@@ -51,6 +56,7 @@ CDesignText* CPageEditor::SelectedText() const {
 }
 
 void CPageEditor::Select(CDesignObject* object) {
+    Sync();
     if (object && page_.IndexOf(object) < 0) object = nullptr;
     if (object != selected_) funnel_.History().BreakCoalescing();
     selected_ = object;
@@ -58,19 +64,29 @@ void CPageEditor::Select(CDesignObject* object) {
 }
 
 void CPageEditor::SelectNext(bool backward) {
+    Sync();
     const int n = page_.GetSize();
     if (!selected_ || n < 2) return;
     const int i = page_.IndexOf(selected_);
     Select(page_.GetAt(backward ? (i + n - 1) % n : (i + 1) % n));
 }
 
+void CPageEditor::Sync() {
+    if (generation_ == page_.GetContentsGeneration()) return;
+    generation_ = page_.GetContentsGeneration();
+    selected_ = nullptr;
+    funnel_.ForgetHistory();
+}
+
 void CPageEditor::Reset() {
+    generation_ = page_.GetContentsGeneration();
     selected_ = nullptr;
     funnel_.ForgetHistory();
     if (host_.selectionChanged) host_.selectionChanged();
 }
 
 bool CPageEditor::Undo() {
+    Sync();
     if (funnel_.History().UndoCount() == 0) return false;
     selected_ = nullptr;
     funnel_.Undo();
@@ -79,6 +95,7 @@ bool CPageEditor::Undo() {
 }
 
 bool CPageEditor::Redo() {
+    Sync();
     if (funnel_.History().RedoCount() == 0) return false;
     selected_ = nullptr;
     funnel_.Redo();
@@ -89,6 +106,7 @@ bool CPageEditor::Redo() {
 // ---------------------------------------------------------------- texts
 
 CDesignText* CPageEditor::NewText() {
+    Sync();
     auto text = std::make_unique<CDesignText>();
     text->SetText(QStringLiteral("New Text"));
     text->SetLineSpacing(defaults_.lineDistance);
@@ -111,6 +129,7 @@ CDesignText* CPageEditor::NewText() {
 }
 
 bool CPageEditor::EditText(bool fromMenu) {
+    Sync();
     CDesignText* text = SelectedText();
     if (!text) return false;
     const QString original = text->GetText();
@@ -139,6 +158,7 @@ bool CPageEditor::EditText(bool fromMenu) {
 }
 
 bool CPageEditor::ChooseFont() {
+    Sync();
     CDesignText* text = SelectedText();
     const FontChoice preset =
         text ? FontChoice{text->GetFont(), text->GetBold(), text->GetItalic(), text->GetUnderline()}
@@ -162,6 +182,7 @@ bool CPageEditor::ChooseFont() {
 }
 
 bool CPageEditor::ChooseColor() {
+    Sync();
     CDesignText* text = SelectedText();
     const auto chosen = choosers_->ChooseColor(Owner(), text ? text->GetColor() : defaults_.color);
     if (!chosen) return false;
@@ -172,6 +193,7 @@ bool CPageEditor::ChooseColor() {
 }
 
 bool CPageEditor::ApplyBarSize(double sizeMm, int lineDistance) {
+    Sync();
     if (!std::isfinite(sizeMm)) return false;
     sizeMm = std::clamp(sizeMm, edits::kMinFontMm, edits::kMaxFontMm);
     lineDistance = std::clamp(lineDistance, edits::kMinLineDistance, edits::kMaxLineDistance);
@@ -194,6 +216,7 @@ bool CPageEditor::ApplyBarSize(double sizeMm, int lineDistance) {
 }
 
 bool CPageEditor::SetTextAlign(int align) {
+    Sync();
     CDesignText* text = SelectedText();
     if (!text) return false;
     return funnel_.Change(
@@ -201,6 +224,7 @@ bool CPageEditor::SetTextAlign(int align) {
 }
 
 bool CPageEditor::TextPropertiesDialog() {
+    Sync();
     CDesignText* text = SelectedText();
     if (!text) return false;
     TextProperties shown;
@@ -244,6 +268,7 @@ void CPageEditor::RememberFolder(const QString& file) {
 }
 
 int CPageEditor::InsertPictures() {
+    Sync();
     if (!host_.pickPictures) return 0;
     const QStringList files = host_.pickPictures(Owner(), PictureFolder(), true);
     if (files.isEmpty()) return 0;
@@ -280,6 +305,7 @@ int CPageEditor::InsertPictures() {
 }
 
 bool CPageEditor::PasteNewPicture() {
+    Sync();
     if (!intake::ClipboardHasPicture()) {
         notices::Show(Owner(), notices::kNothingInClipboard);
         return false;
@@ -305,11 +331,13 @@ bool CPageEditor::PasteNewPicture() {
 }
 
 bool CPageEditor::CopyPicture() {
+    Sync();
     if (!selected_ || selected_->GetType() != CDesignObject::kImage) return false;
     return static_cast<bool>(static_cast<CDesignImage*>(selected_)->GetPicture().copyToClipboard());
 }
 
 bool CPageEditor::ReplacePictureFromClipboard() {
+    Sync();
     if (!selected_ || selected_->GetType() != CDesignObject::kImage) return false;
     if (!intake::ClipboardHasPicture()) {
         notices::Show(Owner(), notices::kNothingInClipboard);
@@ -329,6 +357,7 @@ bool CPageEditor::ReplacePictureFromClipboard() {
 }
 
 bool CPageEditor::ImagePropertiesDialog() {
+    Sync();
     if (!selected_ || selected_->GetType() != CDesignObject::kImage) return false;
     auto* image = static_cast<CDesignImage*>(selected_);
     ImageProperties shown;
@@ -376,6 +405,7 @@ bool CPageEditor::ImagePropertiesDialog() {
 // ---------------------------------------------------------------- calendars
 
 bool CPageEditor::CalendarPropertiesDialog() {
+    Sync();
     if (!selected_ || selected_->GetType() != CDesignObject::kCalendar) return false;
     auto* c = static_cast<CDesignCalendar*>(selected_);
     CalendarProperties shown;
@@ -436,6 +466,7 @@ bool CPageEditor::CalendarPropertiesDialog() {
 // ---------------------------------------------------------------- any selection
 
 bool CPageEditor::Rotate90() {
+    Sync();
     if (!selected_) return false;
     const bool done = funnel_.Change(selected_, kTurned,
                                      [](CDesignObject& o) { o.SetAngle(o.GetAngle() + 90.0); });
@@ -444,6 +475,7 @@ bool CPageEditor::Rotate90() {
 }
 
 bool CPageEditor::Mirror(int bit) {
+    Sync();
     if (!selected_) return false;
     const bool done = funnel_.Change(selected_, kTurned,
                                      [bit](CDesignObject& o) { o.SetMirror(o.GetMirror() ^ bit); });
@@ -452,6 +484,7 @@ bool CPageEditor::Mirror(int bit) {
 }
 
 bool CPageEditor::DeleteSelection(const QString& description) {
+    Sync();
     if (!selected_) return false;
     CDesignObject* gone = selected_;
     selected_ = nullptr;
@@ -461,6 +494,7 @@ bool CPageEditor::DeleteSelection(const QString& description) {
 }
 
 bool CPageEditor::Restack(bool toFront) {
+    Sync();
     if (!selected_) return false;
     const bool done = funnel_.Restack(selected_, toFront);
     if (host_.selectionChanged) host_.selectionChanged();
@@ -468,6 +502,7 @@ bool CPageEditor::Restack(bool toFront) {
 }
 
 bool CPageEditor::AlignOnPage(Align how) {
+    Sync();
     if (!selected_) {
         notices::Show(Owner(), notices::kNothingSelected);
         return false;
@@ -535,6 +570,7 @@ bool CPageEditor::AlignOnPage(Align how) {
 }
 
 bool CPageEditor::MoveBy(double dxMm, double dyMm) {
+    Sync();
     if (!selected_) return false;
     CEditFunnel::Options options;
     options.coalesce = true;
@@ -547,6 +583,7 @@ bool CPageEditor::MoveBy(double dxMm, double dyMm) {
 }
 
 bool CPageEditor::OpenProperties() {
+    Sync();
     if (!selected_) return false;
     switch (selected_->GetType()) {
         case CDesignObject::kText:
@@ -561,6 +598,7 @@ bool CPageEditor::OpenProperties() {
 }
 
 bool CPageEditor::ApplyDrag(Drag kind, const QRect& before, const QRect& after, double angle) {
+    Sync();
     if (!selected_) return false;
     const double scale = page_.GetScale() > 0 ? page_.GetScale() : 1.0;
     bool done = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -60,13 +61,15 @@ public:
     TextDefaults& Defaults() { return defaults_; }
 
     // --- selection
-    CDesignObject* Selected() const { return selected_; }
+    CDesignObject* Selected() const;
     CDesignText* SelectedText() const;
     void Select(CDesignObject* object);
     // Tab: the next object in array order (backward: the previous one).
     void SelectNext(bool backward);
     // The design was emptied or replaced: selection and history go.
     void Reset();
+    // Resets when the page was emptied or loaded since the last look.
+    void Sync();
 
     // --- undo
     bool Undo();
@@ -120,6 +123,7 @@ private:
     CDesignObject* selected_ = nullptr;
     TextDefaults defaults_;
     QString lastPictureFolder_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace qv

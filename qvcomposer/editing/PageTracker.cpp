@@ -43,7 +43,8 @@ void CPageTracker::Paint(QPainter& p) const {
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.setBrush(Qt::white);
     for (const QPoint& c : frame_.corners)
-        p.drawRect(QRect(c.x() - kHandleHalf, c.y() - kHandleHalf, 2 * kHandleHalf, 2 * kHandleHalf));
+        p.drawRect(
+            QRect(c.x() - kHandleHalf, c.y() - kHandleHalf, 2 * kHandleHalf, 2 * kHandleHalf));
     // Rotation handle: a line from the centre and a ring.
     const QPoint centre((frame_.corners[0].x() + frame_.corners[2].x()) / 2,
                         (frame_.corners[0].y() + frame_.corners[2].y()) / 2);
@@ -87,8 +88,9 @@ std::optional<CPageTracker::Result> CPageTracker::Track(QWidget* view, QPoint pr
         moved = moved || p != press;
         if (hit == kInside) {
             const QPoint d = p - anchor;
-            dragRect_ = Edges{start.left + (p.x() - press.x()), start.top + (p.y() - press.y()),
-                              start.right + (p.x() - press.x()), start.bottom + (p.y() - press.y())};
+            dragRect_ =
+                Edges{start.left + (p.x() - press.x()), start.top + (p.y() - press.y()),
+                      start.right + (p.x() - press.x()), start.bottom + (p.y() - press.y())};
             anchor += d;
         } else if (hit == kTurn) {
             dragAngle_ = TurnAngle(QPointF(start.centre()), QPointF(p));

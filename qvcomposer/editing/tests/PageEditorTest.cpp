@@ -321,7 +321,7 @@ TEST_F(EditorFixture, AlignmentUsesTheMarginsAndIsUndone) {
     page.Add(std::move(cal));
     QImage dummy(10, 10, QImage::Format_RGB32);
     QPainter painter(&dummy);
-    page.Draw(&painter, 1, -1);
+    page.Draw(&painter, DrawMode::RebuildAll, -1);
     editor.Select(c);
     struct Case {
         CPageEditor::Align how;
@@ -334,7 +334,7 @@ TEST_F(EditorFixture, AlignmentUsesTheMarginsAndIsUndone) {
                  {CPageEditor::Align::CentreV, 30, (292 - 100 + 5) / 2.0}};
     for (const Case& k : cases) {
         c->SetPosition(30, 40);
-        page.Draw(&painter, 1, -1);
+        page.Draw(&painter, DrawMode::RebuildAll, -1);
         editor.Select(c);
         ASSERT_TRUE(editor.AlignOnPage(k.how));
         EXPECT_NEAR(c->GetX(), k.x, 0.3) << int(k.how);
@@ -420,4 +420,17 @@ TEST_F(EditorFixture, CalendarSheetChangesAreOneStepAndOpeningChangesNothing) {
     editor.Select(c);
     editor.Undo();
     EXPECT_DOUBLE_EQ(k->GetWidth(), 190.0);
+}
+
+TEST_F(EditorFixture, EmptyingOrLoadingThePageClearsSelectionAndHistory) {
+    AnswerWith([](QDialog&) {});
+    editor.NewText();
+    ASSERT_NE(editor.Selected(), nullptr);
+    page.DeleteContents();
+    EXPECT_EQ(editor.Selected(), nullptr);
+    EXPECT_FALSE(editor.Undo());
+    EXPECT_EQ(editor.Funnel().History().UndoCount(), 0);
+    // A new object at perhaps the same address is not mistaken for the old one.
+    editor.NewText();
+    EXPECT_EQ(editor.Funnel().History().UndoCount(), 2);
 }
