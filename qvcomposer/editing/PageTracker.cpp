@@ -69,6 +69,16 @@ std::optional<CPageTracker::Result> CPageTracker::Track(QWidget* view, QPoint pr
     dragAngle_ = angle_;
     QPoint anchor = press;
     bool moved = false;
+    // A corner handle is grabbed somewhere near the corner: the corner follows
+    // the pointer at that same distance, so grabbing alone changes nothing.
+    QPointF grab;
+    if (hit >= kTopLeft && hit <= kBottomLeft) {
+        const QPointF c = QPointF(start.centre());
+        const QPointF plain[4] = {QPointF(start.left, start.top), QPointF(start.right, start.top),
+                                  QPointF(start.right, start.bottom),
+                                  QPointF(start.left, start.bottom)};
+        grab = QPointF(press) - (c + Rotate(plain[hit] - c, angle_));
+    }
     auto report = [&] {
         if (!feedback.status) return;
         const double ppm = feedback.pixelsPerMm > 0 ? feedback.pixelsPerMm : 1.0;
@@ -95,7 +105,7 @@ std::optional<CPageTracker::Result> CPageTracker::Track(QWidget* view, QPoint pr
         } else if (hit == kTurn) {
             dragAngle_ = TurnAngle(QPointF(start.centre()), QPointF(p));
         } else {
-            dragRect_ = DragCorner(start, angle_, hit, QPointF(p), proportional_);
+            dragRect_ = DragCorner(start, angle_, hit, QPointF(p) - grab, proportional_);
         }
         report();
         if (repaint) repaint();
