@@ -25,9 +25,16 @@ void Arrow(QPainter& p, QPointF tip, QPointF back) {
 }  // namespace
 
 QIcon CMenuIcons::Icon(Kind kind) {
-    QPixmap pm(16, 16);
+    QIcon icon;
+    for (int size : {16, 32}) icon.addPixmap(Draw(kind, size));
+    return icon;
+}
+
+QPixmap CMenuIcons::Draw(Kind kind, int size) {
+    QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
+    p.scale(size / 16.0, size / 16.0);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     switch (kind) {
@@ -107,8 +114,55 @@ QIcon CMenuIcons::Icon(Kind kind) {
             p.drawRect(QRectF(5.5, 1.5, 5, 3));
             Arrow(p, QPointF(8, 12), QPointF(8, 6.5));
             break;
+        case NewText:
+        case Font: {
+            QFont f(QStringLiteral("Times New Roman"));
+            f.setPixelSize(kind == Font ? 14 : 12);
+            f.setBold(true);
+            p.setFont(f);
+            p.drawText(QRectF(0, 0, kind == Font ? 16 : 12, 16), Qt::AlignCenter,
+                       kind == Font ? QStringLiteral("A") : QStringLiteral("T"));
+            if (kind == NewText) {
+                p.setPen(QPen(QColor(20, 140, 40), 2));
+                p.drawLine(QPointF(12.5, 8), QPointF(12.5, 15));
+                p.drawLine(QPointF(9, 11.5), QPointF(16, 11.5));
+            }
+            break;
+        }
+        case Colour: {
+            const QColor colours[4] = {QColor(220, 40, 40), QColor(40, 160, 60),
+                                       QColor(40, 90, 210), QColor(240, 200, 40)};
+            for (int i = 0; i < 4; ++i) {
+                p.setBrush(colours[i]);
+                p.drawEllipse(QRectF(1.5 + (i % 2) * 7, 1.5 + (i / 2) * 7, 6, 6));
+            }
+            break;
+        }
+        case Picture:
+            p.setBrush(QColor(200, 230, 250));
+            p.drawRect(QRectF(1.5, 2.5, 13, 11));
+            p.setBrush(QColor(60, 150, 70));
+            p.drawPolygon(QPolygonF(
+                {QPointF(2, 13), QPointF(7, 7), QPointF(10, 10), QPointF(12, 8), QPointF(14, 13)}));
+            p.setBrush(QColor(240, 200, 40));
+            p.drawEllipse(QRectF(10, 4, 3, 3));
+            break;
+        case Undo:
+        case Redo: {
+            if (kind == Redo) {
+                p.translate(16, 0);
+                p.scale(-1, 1);
+            }
+            QPainterPath arc;
+            arc.moveTo(4, 7);
+            arc.cubicTo(QPointF(9, 2), QPointF(16, 6), QPointF(11, 13));
+            p.drawPath(arc);
+            p.setBrush(kInk);
+            p.drawPolygon(QPolygonF({QPointF(2, 4), QPointF(2.5, 10), QPointF(7.5, 8)}));
+            break;
+        }
     }
-    return QIcon(pm);
+    return pm;
 }
 
 }  // namespace qv

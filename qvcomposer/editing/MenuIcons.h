@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace qv {
 
-// The 16 x 16 pictures of the page's context menus, drawn by the program.
+// The 16 x 16 pictures of the page's context menus and the editing buttons,
+// drawn by the program.
 class CMenuIcons {
 public:
     enum Kind {
@@ -20,9 +22,19 @@ public:
         ToBack,
         ToFront,
         Copy,
-        Paste
+        Paste,
+        NewText,
+        Font,
+        Colour,
+        Picture,
+        Undo,
+        Redo
     };
+    // Drawn at 16 and 32 pixels, so bar buttons show them sharp too.
     static QIcon Icon(Kind kind);
+
+private:
+    static QPixmap Draw(Kind kind, int size);
 };
 
 }  // namespace qv

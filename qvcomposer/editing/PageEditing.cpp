@@ -203,15 +203,19 @@ void CPageEditing::AddButtons() {
             {id, QString::fromUtf8(text), QString::fromUtf8(tip), key, std::move(icon)});
     };
     // Step 3: texts.
-    add(cmd::ID_NEW_TEXT, "enter new\ntext", "enter a new text");
+    add(cmd::ID_NEW_TEXT, "enter new\ntext", "enter a new text", {},
+        CMenuIcons::Icon(CMenuIcons::NewText));
     add(cmd::ID_EDIT_TEXT, "edit text", "edit the selected text", {},
         CMenuIcons::Icon(CMenuIcons::Edit));
     add(cmd::ID_DELETE_TEXT, "delete text", "delete the selected text", {},
         CMenuIcons::Icon(CMenuIcons::Delete));
-    add(cmd::ID_TEXT_FONT, "choose\nfont", "choose the font");
-    add(cmd::ID_TEXT_COLOR, "choose fontcolor", "choose the colour of the text");
+    add(cmd::ID_TEXT_FONT, "choose\nfont", "choose the font", {},
+        CMenuIcons::Icon(CMenuIcons::Font));
+    add(cmd::ID_TEXT_COLOR, "choose fontcolor", "choose the colour of the text", {},
+        CMenuIcons::Icon(CMenuIcons::Colour));
     // Step 4: photos.
-    add(cmd::ID_LOAD_IMAGE, "load and insert image", "load and insert image");
+    add(cmd::ID_LOAD_IMAGE, "load and insert image", "load and insert image", {},
+        CMenuIcons::Icon(CMenuIcons::Picture));
     add(cmd::ID_PASTE_CLIPBOARD, "paste from\nclipboard", "paste a picture from the clipboard", {},
         CMenuIcons::Icon(CMenuIcons::Paste));
     add(cmd::ID_DELETE_IMAGE, "delete image", "delete the selected image", {},
@@ -223,8 +227,10 @@ void CPageEditing::AddButtons() {
     add(kAlignRight, "Ri", "align right");
     add(kAlignTop, "To", "align top");
     add(kAlignBottom, "Bo", "align bottom");
-    QAction* undo = add(cmd::ID_UNDO, "undo", "undo (Ctrl+Z)", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = add(cmd::ID_REDO, "redo", "redo (Ctrl+Y)", QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* undo = add(cmd::ID_UNDO, "undo", "undo (Ctrl+Z)", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                        CMenuIcons::Icon(CMenuIcons::Undo));
+    QAction* redo = add(cmd::ID_REDO, "redo", "redo (Ctrl+Y)", QKeySequence(Qt::CTRL | Qt::Key_A),
+                        CMenuIcons::Icon(CMenuIcons::Redo));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_Y),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

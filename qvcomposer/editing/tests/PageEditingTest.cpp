@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -239,4 +243,62 @@ TEST_F(PageEditingTest, ScreenshotsOfACardBeingMade) {
     Drag(turn, {turn + QPoint(-20, 40)});
     frame->grab().save(out + QStringLiteral("/card-turned.png"));
     EXPECT_FALSE(frame->grab().isNull());
+}
+
+TEST_F(PageEditingTest, ACardMadeStepByStepReadsBackThroughQvbatch) {
+    const QString out = QDir::current().absoluteFilePath(QStringLiteral("editing-screens"));
+    QDir().mkpath(out);
+    int shot = 0;
+    auto snap = [&](const char* what) {
+        frame->grab().save(
+            QStringLiteral("%1/step%2-%3.png").arg(out).arg(++shot).arg(QLatin1String(what)));
+    };
+    // A new text through the text bar's button.
+    modal = [](QDialog& d) {
+        static_cast<CTextEntryDialog&>(d).Edit()->setPlainText(
+            QStringLiteral("Happy Birthday\nAnna"));
+        d.accept();
+        return d.result();
+    };
+    QTest::mouseClick(frame->GetStepBar(3)->GetButton(cmd::ID_NEW_TEXT), Qt::LeftButton);
+    snap("text");
+    // A photo through the photo bar, chosen in the file dialog.
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(qRgb(220, 120, 40));
+    const QString photoPath = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo.save(photoPath));
+    modal = [&photoPath](QDialog& d) { return MessageLayer::answerFileDialog(d, photoPath); };
+    frame->OnContinue();
+    ASSERT_EQ(frame->GetStep(), 4);
+    QTest::mouseClick(frame->GetStepBar(4)->GetButton(cmd::ID_LOAD_IMAGE), Qt::LeftButton);
+    ASSERT_EQ(page().GetSize(), 4);
+    CDesignObject* inserted = page().GetAt(3);
+    EXPECT_EQ(editing->Editor().Selected(), inserted);
+    snap("photo");
+    // Moved and turned.
+    const QPoint c = ClientRect(inserted).center();
+    Drag(c, {c + QPoint(100, 60)});
+    editing->SetMenuRunner([](QMenu& menu, QPoint) { return menu.actions().value(0); });
+    QTest::mouseClick(port(), Qt::RightButton, {}, ClientRect(inserted).center());
+    snap("turned");
+    const QString saved = dir.filePath(QStringLiteral("made.lqd"));
+    ASSERT_EQ(page().Save(saved), 0);
+
+    QProcess batch;
+    batch.start(QStringLiteral(QV_BIN_DIR "/qvbatch"),
+                {QStringLiteral("info"), saved, QStringLiteral("--compact")});
+    ASSERT_TRUE(batch.waitForFinished(30000));
+    ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    const QJsonArray objects = QJsonDocument::fromJson(batch.readAllStandardOutput())
+                                   .object()
+                                   .value(QStringLiteral("objects"))
+                                   .toArray();
+    ASSERT_EQ(objects.size(), 4);
+    EXPECT_EQ(objects[2].toObject().value(QStringLiteral("m_strText")).toString(),
+              QStringLiteral("Happy Birthday\r\nAnna"));
+    const QJsonObject image = objects[3].toObject();
+    EXPECT_EQ(image.value(QStringLiteral("type")).toString(), QStringLiteral("image"));
+    EXPECT_DOUBLE_EQ(image.value(QStringLiteral("m_dAngle")).toDouble(), 90.0);
+    EXPECT_NEAR(image.value(QStringLiteral("m_dX")).toDouble(), 5 + 100 / view()->GetScale(), 1e-6);
+    EXPECT_DOUBLE_EQ(image.value(QStringLiteral("m_dHeight")).toDouble(), 50.0);
 }
