@@ -302,3 +302,33 @@ TEST_F(PageEditingTest, ACardMadeStepByStepReadsBackThroughQvbatch) {
     EXPECT_NEAR(image.value(QStringLiteral("m_dX")).toDouble(), 5 + 100 / view()->GetScale(), 1e-6);
     EXPECT_DOUBLE_EQ(image.value(QStringLiteral("m_dHeight")).toDouble(), 50.0);
 }
+
+TEST_F(PageEditingTest, DoubleClickAndEnterOpenTheProperties) {
+    QStringList opened;
+    modal = [&opened](QDialog& d) {
+        opened << d.objectName();
+        return int(QDialog::Rejected);
+    };
+    const QPoint p = ClientRect(image()).center();
+    Click(p);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(p), QPointF(port()->mapToGlobal(p)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port(), &dbl);
+    QTest::keyClick(port(), Qt::Key_Tab);
+    QTest::keyClick(port(), Qt::Key_Return);
+    EXPECT_EQ(opened,
+              (QStringList{QStringLiteral("qvcomposer-242"), QStringLiteral("qvcomposer-233")}));
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(PageEditingTest, TheRightButtonCancelsADrag) {
+    const QPoint p = ClientRect(image()).center();
+    Click(p);
+    PostMouse(port(), QEvent::MouseMove, p + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
+    PostMouse(port(), QEvent::MouseButtonPress, p + QPoint(30, 30), Qt::RightButton,
+              Qt::LeftButton | Qt::RightButton);
+    QTest::mousePress(port(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(image()->GetX(), 60.0);
+    EXPECT_EQ(editing->Editor().Funnel().History().UndoCount(), 0);
+}
