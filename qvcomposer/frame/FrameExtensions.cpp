@@ -1,6 +1,7 @@
 #include "frame/FrameExtensions.h"
 
 #include "output/OutputExtension.h"
+#include "editing/PageEditing.h"
 
 // Each feature declares its install function in a header of its folder, e.g.
 //   #include "editing/EditingExtension.h"   // void InstallEditing(CMainFrame&);
@@ -11,6 +12,7 @@ namespace {
 constexpr FrameExtension kExtensions[] = {
     nullptr,  // keeps the array non-empty; skipped
     InstallOutput,
+    qv::InstallEditing,
 };
 
 }  // namespace

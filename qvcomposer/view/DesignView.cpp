@@ -310,6 +310,11 @@ void CDesignView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+bool CDesignView::focusNextPrevChild(bool next) {
+    if (m_pEditor && m_bEditEnabled && m_pEditor->HasSelection()) return false;
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 void CDesignView::leaveEvent(QEvent* event) {
     if (m_pRulerH) m_pRulerH->SetMarker(std::nullopt);
     if (m_pRulerV) m_pRulerV->SetMarker(std::nullopt);

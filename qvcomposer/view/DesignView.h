@@ -92,6 +92,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // With an object selected, Tab and Shift+Tab go to the editing code (next
+    // object) instead of moving the keyboard focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QPoint Offset() const;  // centring offset of the bitmap in the client area

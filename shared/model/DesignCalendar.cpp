@@ -88,7 +88,7 @@ int CDesignCalendar::DaysInMonth(int year, int month) {
         case 11:
             return 30;
         case 2:
-            return year % 4 == 0 ? 29 : 28;
+            return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
         default:
             return 30;
     }

@@ -26,7 +26,8 @@ public:
 
     // Weekday of the 1st of the month, 1 Sunday ... 7 Saturday (Gregorian).
     static int WeekdayOfFirst(int year, int month);
-    // February has 29 days in every year divisible by 4; months outside 1-12 have 30.
+    // February has 29 days in Gregorian leap years (2000, not 1900 or 2100);
+    // months outside 1-12 have 30.
     static int DaysInMonth(int year, int month);
     static QString WeekdayName(int weekday, int language, bool shortName);
     // The 49 cell texts: weekday names, leading empty cells, the days.

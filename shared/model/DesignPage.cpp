@@ -133,6 +133,7 @@ CDesignCalendar* CDesignPage::AddCalendar(int year, int month, const QString& da
 }
 
 void CDesignPage::DeleteContents() {
+    ++m_nGeneration;
     m_objects.clear();
     m_items.clear();
 }

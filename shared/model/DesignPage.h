@@ -67,6 +67,10 @@ public:
     // Deletes every object and every item; size, output rectangle, flags and
     // label multiples keep their values.
     void DeleteContents();
+    // Counts the times the page was emptied (DeleteContents, loading), so that
+    // holders of object pointers (the editor's selection and undo history)
+    // can tell that theirs are gone.
+    std::uint64_t GetContentsGeneration() const { return m_nGeneration; }
 
     // --- the item array
     int GetItemCount() const { return int(m_items.size()); }
@@ -153,6 +157,7 @@ private:
     const CSheetItem* SheetItemAt(int i) const;
 
     std::vector<std::unique_ptr<CDesignObject>> m_objects;
+    std::uint64_t m_nGeneration = 0;
     double m_dPageWidth = 210.0;
     double m_dPageHeight = 297.0;
     double m_dOutLeft = 5.0;

@@ -59,6 +59,12 @@ bool TemplateStream::readCountedString(std::int32_t maxBytes, QString* text) {
 }
 
 bool TemplateStream::readPicture(Bitmap* picture, int bitsPerPixel) {
+    if (shared_) {
+        std::int32_t index = 0;
+        if (!readInt32(&index) || index < 0 || std::size_t(index) >= shared_->size()) return false;
+        *picture = (*shared_)[std::size_t(index)];
+        return true;
+    }
     std::int32_t width = 0, height = 0, length = 0;
     if (!readInt32(&width) || !readInt32(&height) || !readInt32(&length)) return false;
     if (length < 1 || length - 1 > remaining()) return false;
@@ -118,6 +124,10 @@ bool TemplateStream::writeCountedString(const QString& text, std::int32_t maxByt
 }
 
 bool TemplateStream::writePicture(const Bitmap& picture) {
+    if (shared_) {
+        shared_->push_back(picture);
+        return writeInt32(std::int32_t(shared_->size() - 1));
+    }
     QByteArray bytes;
     if (picture.isAllocated()) {
         bytes = PictureStream::encode(picture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -47,12 +48,18 @@ public:
     // A null picture is written as width 0, height 0, length 1 and no bytes.
     bool writePicture(const Bitmap& picture);
 
+    // In-memory copies of objects (undo steps): pictures are not encoded but
+    // kept in `pictures`, shared with the object, and the record holds their
+    // index there. Such a record is for this process only, never for a file.
+    void setSharedPictures(std::vector<Bitmap>* pictures) { shared_ = pictures; }
+
     // Why the last refused text could not be written; empty otherwise.
     QString refusal() const { return refusal_; }
 
 private:
     QIODevice* device_;
     QString refusal_;
+    std::vector<Bitmap>* shared_ = nullptr;
 };
 
 }  // namespace qv

@@ -309,16 +309,19 @@ TEST(CalendarGrid, WeekdayOfTheFirstIsRightFrom1900To3000) {
     }
 }
 
-TEST(CalendarGrid, FebruaryHasTwentyNineDaysInEveryFourthYear) {
-    EXPECT_EQ(CDesignCalendar::DaysInMonth(1900, 2), 29);
+TEST(CalendarGrid, FebruaryFollowsTheGregorianLeapYears) {
+    EXPECT_EQ(CDesignCalendar::DaysInMonth(1900, 2), 28);
+    EXPECT_EQ(CDesignCalendar::DaysInMonth(2100, 2), 28);
     EXPECT_EQ(CDesignCalendar::DaysInMonth(2000, 2), 29);
+    EXPECT_EQ(CDesignCalendar::DaysInMonth(2024, 2), 29);
     EXPECT_EQ(CDesignCalendar::DaysInMonth(2023, 2), 28);
     EXPECT_EQ(CDesignCalendar::DaysInMonth(2023, 4), 30);
     EXPECT_EQ(CDesignCalendar::DaysInMonth(2023, 12), 31);
     EXPECT_EQ(CDesignCalendar::DaysInMonth(2023, 13), 30);
     EXPECT_EQ(CDesignCalendar::DaysInMonth(2023, 0), 30);
     const auto cells = CDesignCalendar::CellTexts(1900, 2, 1, true);
-    EXPECT_EQ(cells[7 + 3 + 28], QStringLiteral("29"));  // 1 Feb 1900 was a Thursday
+    EXPECT_EQ(cells[7 + 3 + 27], QStringLiteral("28"));  // 1 Feb 1900 was a Thursday
+    EXPECT_TRUE(cells[7 + 3 + 28].isEmpty());
 }
 
 TEST(CalendarGrid, SundayStartHasSixLeadingCellsAndUsesAllSixWeeks) {

@@ -1,0 +1,488 @@
+#include "editing/PageEditing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/AppPaths.h"
+#include "app/ComposerDocument.h"
+#include "editing/MenuIcons.h"
+#include "editing/PictureFiles.h"
+#include "editing/TextSizeBar.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "frame/StepBar.h"
+#include "model/DesignObject.h"
+#include "model/DesignPage.h"
+#include "model/DesignText.h"
+#include "view/DesignView.h"
+#include "view/ZoomBar.h"
+
+namespace qv {
+
+using namespace tracker;
+
+namespace {
+const char* const kEditingProperty = "qvPageEditing";
+
+struct MenuItem {
+    int id;
+    const char* text;
+    CMenuIcons::Kind icon;
+};
+
+const MenuItem kTextMenu[] = {
+    {1201, "rotate 90\u00b0", CMenuIcons::Rotate},
+    {1202, "mirror horizontally", CMenuIcons::MirrorH},
+    {1203, "mirror vertically", CMenuIcons::MirrorV},
+    {1204, "adjust left", CMenuIcons::AlignLeft},
+    {1205, "center", CMenuIcons::AlignCentre},
+    {1206, "adjust right", CMenuIcons::AlignRight},
+    {1207, "edit text", CMenuIcons::Edit},
+    {1208, "delete text", CMenuIcons::Delete},
+    {1209, "properties", CMenuIcons::Properties},
+    {1210, "send to back", CMenuIcons::ToBack},
+    {1211, "bring to front", CMenuIcons::ToFront},
+};
+const MenuItem kImageMenu[] = {
+    {1251, "rotate 90\u00b0", CMenuIcons::Rotate},
+    {1252, "mirror horizontally", CMenuIcons::MirrorH},
+    {1253, "mirror vertically", CMenuIcons::MirrorV},
+    {1254, "copy to clipboard", CMenuIcons::Copy},
+    {1255, "paste from clipboard", CMenuIcons::Paste},
+    {1256, "delete image", CMenuIcons::Delete},
+    {1257, "properties", CMenuIcons::Properties},
+    {1259, "send to back", CMenuIcons::ToBack},
+    {1260, "bring to front", CMenuIcons::ToFront},
+};
+const MenuItem kCalendarMenu[] = {
+    {1601, "rotate by 90\u00b0", CMenuIcons::Rotate},
+    {1602, "mirror horizontally", CMenuIcons::MirrorH},
+    {1603, "mirror vertically", CMenuIcons::MirrorV},
+    {1604, "delete calender", CMenuIcons::Delete},
+    {1605, "calender properties", CMenuIcons::Properties},
+    {1606, "send back", CMenuIcons::ToBack},
+    {1607, "send to front", CMenuIcons::ToFront},
+};
+}  // namespace
+
+CPageEditing::CPageEditing(CMainFrame& frame, std::unique_ptr<CChoosers> choosers)
+    : QObject(&frame), frame_(frame), view_(frame.GetDesignView()) {
+    CComposerDocument& document = frame.GetDocument();
+    CPageEditor::Host host;
+    host.owner = [this] { return static_cast<QWidget*>(&frame_); };
+    host.redraw = [this](int index) { Redraw(index); };
+    host.setModified = [this] {
+        frame_.GetDocument().SetModifiedFlag(true);
+        frame_.UpdateTitle();
+    };
+    host.selectionChanged = [this] { SelectionChanged(); };
+    host.pickPictures = [](QWidget* owner, const QString& folder, bool many) {
+        return AskPictureFiles(owner, folder, many);
+    };
+    host.margins = [this] {
+        double l = 0, t = 0, r = 0, b = 0;
+        if (!frame_.GetDocument().Model().GetPrinterMargins(&l, &t, &r, &b)) return QMarginsF();
+        return QMarginsF(l, t, r, b);
+    };
+    host.programDir = CAppPaths::IsInitialised() ? CAppPaths::ProgramDir() : QString();
+    editor_ = std::make_unique<CPageEditor>(document.Page(), std::move(host), std::move(choosers));
+    frame.setProperty(kEditingProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    if (view_) view_->SetEditor(this);
+    InstallCommands();
+    AddButtons();
+}
+
+CPageEditing::~CPageEditing() {
+    if (view_ && view_->GetEditor() == this) view_->SetEditor(nullptr);
+}
+
+void CPageEditing::Redraw(int index) {
+    if (!view_) return;
+    view_->SetDrawMode(index >= 0 ? DrawMode::RebuildOne : DrawMode::RebuildAll, index);
+    view_->Refresh(true);
+}
+
+// ---------------------------------------------------------------- commands
+
+void CPageEditing::InstallCommands() {
+    if (!view_) return;
+    CCommandMap& c = view_->Commands();
+    CPageEditor& e = *editor_;
+    auto text = [this] { return editor_->SelectedText() != nullptr; };
+    auto ofType = [this](int type) {
+        return
+            [this, type] { return editor_->Selected() && editor_->Selected()->GetType() == type; };
+    };
+    auto any = [this] { return editor_->Selected() != nullptr; };
+
+    c.Add(cmd::ID_NEW_TEXT, [&e] { e.NewText(); });
+    c.Add(
+        cmd::ID_EDIT_TEXT, [&e] { e.EditText(false); }, text);
+    c.Add(
+        cmd::ID_DELETE_TEXT, [&e] { e.DeleteSelection(QStringLiteral("Delete Text")); }, text);
+    c.Add(cmd::ID_TEXT_FONT, [&e] { e.ChooseFont(); });
+    c.Add(cmd::ID_TEXT_COLOR, [&e] { e.ChooseColor(); });
+    c.Add(cmd::ID_TEXT_REDRAW, [this] {
+        if (sizeBar_) editor_->ApplyBarSize(sizeBar_->Size(), sizeBar_->LineDistance());
+    });
+    c.Add(cmd::ID_TEXT_REFRESH, [this] { SelectionChanged(); });
+    c.Add(cmd::ID_LOAD_IMAGE, [&e] { e.InsertPictures(); });
+    c.Add(cmd::ID_PASTE_CLIPBOARD, [&e] { e.PasteNewPicture(); });
+    c.Add(
+        cmd::ID_DELETE_IMAGE, [&e] { e.DeleteSelection(QStringLiteral("Bitmap deleted")); },
+        ofType(CDesignObject::kImage));
+    c.Add(
+        cmd::ID_UNDO, [&e] { e.Undo(); },
+        [this] { return editor_->Funnel().History().UndoCount() > 0; });
+    c.Add(
+        cmd::ID_REDO, [&e] { e.Redo(); },
+        [this] { return editor_->Funnel().History().RedoCount() > 0; });
+
+    const struct {
+        int id;
+        CPageEditor::Align how;
+    } aligns[] = {
+        {kCentreH, CPageEditor::Align::CentreH}, {kCentreV, CPageEditor::Align::CentreV},
+        {kAlignLeft, CPageEditor::Align::Left},  {kAlignRight, CPageEditor::Align::Right},
+        {kAlignTop, CPageEditor::Align::Top},    {kAlignBottom, CPageEditor::Align::Bottom}};
+    for (const auto& a : aligns) {
+        const auto how = a.how;
+        c.Add(a.id, [&e, how] { e.AlignOnPage(how); });
+    }
+
+    // Context menus: the same commands for each type.
+    const int rotate[] = {kTextRotate, kImageRotate, kCalendarRotate};
+    for (int id : rotate)
+        c.Add(
+            id, [&e] { e.Rotate90(); }, any);
+    for (int id : {kTextMirrorH, kImageMirrorH, kCalendarMirrorH})
+        c.Add(
+            id, [&e] { e.Mirror(1); }, any);
+    for (int id : {kTextMirrorV, kImageMirrorV, kCalendarMirrorV})
+        c.Add(
+            id, [&e] { e.Mirror(2); }, any);
+    for (int id : {kTextToBack, kImageToBack, kCalendarToBack})
+        c.Add(
+            id, [&e] { e.Restack(false); }, any);
+    for (int id : {kTextToFront, kImageToFront, kCalendarToFront})
+        c.Add(
+            id, [&e] { e.Restack(true); }, any);
+    for (int id : {kTextProperties, kImageProperties, kCalendarProperties})
+        c.Add(
+            id, [&e] { e.OpenProperties(); }, any);
+    c.Add(
+        kTextLeft, [&e] { e.SetTextAlign(0); }, text);
+    c.Add(
+        kTextCentre, [&e] { e.SetTextAlign(6); }, text);
+    c.Add(
+        kTextRight, [&e] { e.SetTextAlign(2); }, text);
+    c.Add(
+        kTextEdit, [&e] { e.EditText(true); }, text);
+    c.Add(
+        kTextDelete, [&e] { e.DeleteSelection(QStringLiteral("Item deleted")); }, text);
+    c.Add(
+        kImageCopy, [&e] { e.CopyPicture(); }, ofType(CDesignObject::kImage));
+    c.Add(
+        kImagePaste, [&e] { e.ReplacePictureFromClipboard(); }, ofType(CDesignObject::kImage));
+    c.Add(
+        kImageDelete, [&e] { e.DeleteSelection(QStringLiteral("Item deleted")); },
+        ofType(CDesignObject::kImage));
+    c.Add(
+        kCalendarDelete, [&e] { e.DeleteSelection(QStringLiteral("Item deleted")); },
+        ofType(CDesignObject::kCalendar));
+}
+
+void CPageEditing::AddButtons() {
+    auto add = [this](int id, const char* text, const char* tip, QKeySequence key = {},
+                      QIcon icon = {}) {
+        return frame_.AddCommand(
+            {id, QString::fromUtf8(text), QString::fromUtf8(tip), key, std::move(icon)});
+    };
+    // Step 3: texts.
+    add(cmd::ID_NEW_TEXT, "enter new\ntext", "enter a new text", {},
+        CMenuIcons::Icon(CMenuIcons::NewText));
+    add(cmd::ID_EDIT_TEXT, "edit text", "edit the selected text", {},
+        CMenuIcons::Icon(CMenuIcons::Edit));
+    add(cmd::ID_DELETE_TEXT, "delete text", "delete the selected text", {},
+        CMenuIcons::Icon(CMenuIcons::Delete));
+    add(cmd::ID_TEXT_FONT, "choose\nfont", "choose the font", {},
+        CMenuIcons::Icon(CMenuIcons::Font));
+    add(cmd::ID_TEXT_COLOR, "choose fontcolor", "choose the colour of the text", {},
+        CMenuIcons::Icon(CMenuIcons::Colour));
+    // Step 4: photos.
+    add(cmd::ID_LOAD_IMAGE, "load and insert image", "load and insert image", {},
+        CMenuIcons::Icon(CMenuIcons::Picture));
+    add(cmd::ID_PASTE_CLIPBOARD, "paste from\nclipboard", "paste a picture from the clipboard", {},
+        CMenuIcons::Icon(CMenuIcons::Paste));
+    add(cmd::ID_DELETE_IMAGE, "delete image", "delete the selected image", {},
+        CMenuIcons::Icon(CMenuIcons::Delete));
+    // Zoom bar: alignment, undo, redo.
+    add(kCentreH, "H", "center horizontally");
+    add(kCentreV, "V", "center vertically");
+    add(kAlignLeft, "Le", "align left");
+    add(kAlignRight, "Ri", "align right");
+    add(kAlignTop, "To", "align top");
+    add(kAlignBottom, "Bo", "align bottom");
+    QAction* undo = add(cmd::ID_UNDO, "undo", "undo (Ctrl+Z)", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                        CMenuIcons::Icon(CMenuIcons::Undo));
+    QAction* redo = add(cmd::ID_REDO, "redo", "redo (Ctrl+Y)", QKeySequence(Qt::CTRL | Qt::Key_A),
+                        CMenuIcons::Icon(CMenuIcons::Redo));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (int id :
+         {1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1251, 1252, 1253,
+          1254, 1255, 1256, 1257, 1259, 1260, 1601, 1602, 1603, 1604, 1605, 1606, 1607})
+        frame_.GetCommand(id);
+
+    if (CStepBar* bar = frame_.GetStepBar(3)) {
+        for (int id : {cmd::ID_NEW_TEXT, cmd::ID_EDIT_TEXT, cmd::ID_DELETE_TEXT, cmd::ID_TEXT_FONT,
+                       cmd::ID_TEXT_COLOR})
+            bar->AddCommandButton(id);
+        sizeBar_ = new CTextSizeBar(
+            [this](double size, int distance) { editor_->ApplyBarSize(size, distance); }, bar);
+        bar->AddWidget(sizeBar_);
+    }
+    if (CStepBar* bar = frame_.GetStepBar(4))
+        for (int id : {cmd::ID_LOAD_IMAGE, cmd::ID_PASTE_CLIPBOARD, cmd::ID_DELETE_IMAGE})
+            bar->AddCommandButton(id);
+    if (CZoomBar* zoom = frame_.GetZoomBar())
+        for (int id : {int(kCentreH), int(kCentreV), int(kAlignLeft), int(kAlignRight),
+                       int(kAlignTop), int(kAlignBottom), cmd::ID_UNDO, cmd::ID_REDO})
+            zoom->AddCommandButton(id);
+    frame_.UpdateCommandStates();
+}
+
+// ---------------------------------------------------------------- selection
+
+void CPageEditing::SelectionChanged() {
+    SyncTracker();
+    if (CDesignText* text = editor_->SelectedText(); text && sizeBar_)
+        sizeBar_->Show(text->GetHeight(), text->GetLineSpacing());
+    if (view_) view_->viewport()->update();
+    frame_.UpdateCommandStates();
+}
+
+QPoint CPageEditing::BitmapOrigin() const {
+    return view_ ? view_->GetDestRect().topLeft() : QPoint();
+}
+
+void CPageEditing::SyncTracker() {
+    CDesignObject* o = editor_->Selected();
+    if (!o || tracker_.IsDragging()) {
+        if (!o) tracker_.Hide();
+        return;
+    }
+    const QRect r = o->GetPixelRect().translated(BitmapOrigin());
+    tracker_.Set(Edges::of(r), o->GetAngle());
+}
+
+bool CPageEditing::HasSelection() const {
+    return editor_->Selected() != nullptr;
+}
+
+void CPageEditing::PageRendered() {
+    editor_->Sync();
+    SyncTracker();
+}
+
+void CPageEditing::PaintOverlay(QPainter& painter) {
+    SyncTracker();
+    tracker_.Paint(painter);
+}
+
+CDesignObject* CPageEditing::ObjectAt(QPoint client) const {
+    const QPoint b = client - BitmapOrigin();
+    CDesignObject* o = editor_->Page().HitTest(b.x(), b.y());
+    return o && o->GetType() != CDesignObject::kLine ? o : nullptr;
+}
+
+// ---------------------------------------------------------------- mouse
+
+void CPageEditing::Manipulate(QPoint client) {
+    CDesignObject* o = editor_->Selected();
+    if (!o) return;
+    tracker_.SetProportional(o->GetType() != CDesignObject::kCalendar);
+    const Edges before = tracker_.Rect();
+    CPageTracker::Feedback feedback;
+    feedback.status = [this](const QString& text) {
+        if (CZoomBar* zoom = frame_.GetZoomBar()) zoom->SetStatusText(text);
+    };
+    feedback.toMillimetre = [this](QPoint c) { return view_->ClientToMillimetre(c); };
+    feedback.pixelsPerMm = view_->GetScale();
+    const auto result = tracker_.Track(view_->viewport(), client, feedback,
+                                       [this] { view_->viewport()->repaint(); });
+    if (!result) {
+        SyncTracker();
+        view_->viewport()->update();
+        return;
+    }
+    const CPageEditor::Drag kind = result->hit == kTurn     ? CPageEditor::Drag::Rotate
+                                   : result->hit == kInside ? CPageEditor::Drag::Move
+                                                            : CPageEditor::Drag::Resize;
+    editor_->ApplyDrag(kind, before.toRect(), result->rect.toRect(), result->angle);
+}
+
+bool CPageEditing::MousePress(QMouseEvent* event) {
+    editor_->Sync();
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        ContextMenu(p, event->globalPosition().toPoint());
+        return true;
+    }
+    if (event->button() != Qt::LeftButton) return false;
+    view_->setFocus(Qt::MouseFocusReason);
+    if (editor_->Selected()) {
+        SyncTracker();
+        if (tracker_.HitTest(p) != kNone) {
+            Manipulate(p);
+            return true;
+        }
+    }
+    CDesignObject* hit = ObjectAt(p);
+    editor_->Select(hit);
+    if (hit && tracker_.HitTest(p) != kNone) Manipulate(p);
+    return true;
+}
+
+bool CPageEditing::MouseMove(QMouseEvent* event) {
+    if (!view_) return false;
+    const QPoint p = event->position().toPoint();
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    bool chosen = false;
+    if (editor_->Selected()) {
+        switch (tracker_.HitTest(p)) {
+            case kTopLeft:
+            case kBottomRight:
+                shape = Qt::SizeFDiagCursor;
+                chosen = true;
+                break;
+            case kTopRight:
+            case kBottomLeft:
+                shape = Qt::SizeBDiagCursor;
+                chosen = true;
+                break;
+            case kInside:
+                shape = Qt::SizeAllCursor;
+                chosen = true;
+                break;
+            case kTurn:
+                shape = Qt::CrossCursor;
+                chosen = true;
+                break;
+            default:
+                break;
+        }
+    }
+    if (!chosen && ObjectAt(p)) shape = Qt::PointingHandCursor;
+    view_->viewport()->setCursor(shape);
+    return false;
+}
+
+bool CPageEditing::MouseRelease(QMouseEvent*) {
+    return false;
+}
+
+bool CPageEditing::MouseDoubleClick(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !editor_->Selected()) return false;
+    editor_->OpenProperties();
+    return true;
+}
+
+void CPageEditing::ContextMenu(QPoint client, QPoint global) {
+    if (!editor_->Selected() || tracker_.HitTest(client) == kNone)
+        editor_->Select(ObjectAt(client));
+    if (!editor_->Selected()) return;
+    std::unique_ptr<QMenu> menu = BuildContextMenu();
+    QAction* chosen = menuRunner_ ? menuRunner_(*menu, global) : menu->exec(global);
+    if (chosen) frame_.SendCommand(chosen->data().toInt());
+}
+
+std::unique_ptr<QMenu> CPageEditing::BuildContextMenu() {
+    auto menu = std::make_unique<QMenu>(view_);
+    menu->setObjectName(QStringLiteral("qvcomposer-161"));
+    CDesignObject* o = editor_->Selected();
+    if (!o) return menu;
+    auto fill = [&menu](const auto& items) {
+        for (const MenuItem& item : items) {
+            QAction* a = menu->addAction(CMenuIcons::Icon(item.icon), QString::fromUtf8(item.text));
+            a->setData(item.id);
+            a->setObjectName(QStringLiteral("command%1").arg(item.id));
+        }
+    };
+    switch (o->GetType()) {
+        case CDesignObject::kText:
+            fill(kTextMenu);
+            break;
+        case CDesignObject::kImage:
+            fill(kImageMenu);
+            break;
+        case CDesignObject::kCalendar:
+            fill(kCalendarMenu);
+            break;
+        default:
+            break;
+    }
+    return menu;
+}
+
+// ---------------------------------------------------------------- keys
+
+bool CPageEditing::KeyPress(QKeyEvent* event) {
+    editor_->Sync();
+    if (!editor_->Selected()) return false;
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
+                       event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (arrow && !event->isAutoRepeat()) editor_->EndMoveBurst();
+    switch (event->key()) {
+        case Qt::Key_Tab:
+            editor_->SelectNext(false);
+            break;
+        case Qt::Key_Backtab:
+            editor_->SelectNext(true);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            editor_->OpenProperties();
+            break;
+        case Qt::Key_Left:
+            editor_->MoveBy(-1.0, 0);
+            break;
+        case Qt::Key_Right:
+            editor_->MoveBy(1.0, 0);
+            break;
+        case Qt::Key_Up:
+            editor_->MoveBy(0, -1.0);
+            break;
+        case Qt::Key_Down:
+            editor_->MoveBy(0, 1.0);
+            break;
+        case Qt::Key_Delete:
+            editor_->DeleteSelection(QStringLiteral("Item deleted"));
+            break;
+        case Qt::Key_Escape:
+            editor_->Select(nullptr);
+            break;
+        default:
+            return false;
+    }
+    event->accept();
+    return true;
+}
+
+// ---------------------------------------------------------------- install
+
+void InstallEditing(CMainFrame& frame) {
+    if (!frame.GetDesignView() || EditingOf(frame)) return;
+    new CPageEditing(frame);  // owned by the frame (QObject parent)
+}
+
+CPageEditing* EditingOf(CMainFrame& frame) {
+    return static_cast<CPageEditing*>(frame.property(kEditingProperty).value<QObject*>());
+}
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QPoint>
+
+#include "editing/PageEditor.h"
+#include "editing/PageTracker.h"
+#include "view/DesignViewEditor.h"
+
+class CMainFrame;
+class CDesignView;
+class QAction;
+class QMenu;
+
+namespace qv {
+
+class CTextSizeBar;
+
+// Editing on the page view: selection by click, Tab and the insert commands,
+// the tracker painted over the page and its drags, the keys, the context
+// menus, and the commands of the text bar, photo bar and zoom bar routed to
+// the view. The model side is CPageEditor.
+class CPageEditing final : public QObject, public CDesignViewEditor {
+public:
+    // Context menu commands.
+    enum : int {
+        kTextRotate = 1201,
+        kTextMirrorH = 1202,
+        kTextMirrorV = 1203,
+        kTextLeft = 1204,
+        kTextCentre = 1205,
+        kTextRight = 1206,
+        kTextEdit = 1207,
+        kTextDelete = 1208,
+        kTextProperties = 1209,
+        kTextToBack = 1210,
+        kTextToFront = 1211,
+        kImageRotate = 1251,
+        kImageMirrorH = 1252,
+        kImageMirrorV = 1253,
+        kImageCopy = 1254,
+        kImagePaste = 1255,
+        kImageDelete = 1256,
+        kImageProperties = 1257,
+        kImageToBack = 1259,
+        kImageToFront = 1260,
+        kCalendarRotate = 1601,
+        kCalendarMirrorH = 1602,
+        kCalendarMirrorV = 1603,
+        kCalendarDelete = 1604,
+        kCalendarProperties = 1605,
+        kCalendarToBack = 1606,
+        kCalendarToFront = 1607,
+        // Zoom bar.
+        kCentreH = 1018,
+        kCentreV = 1020,
+        kAlignLeft = 1023,
+        kAlignRight = 1027,
+        kAlignTop = 1030,
+        kAlignBottom = 1033,
+    };
+    // Shows a context menu at a global position and returns the chosen item
+    // (tests choose without a person).
+    using MenuRunner = std::function<QAction*(QMenu& menu, QPoint global)>;
+
+    CPageEditing(CMainFrame& frame, std::unique_ptr<CChoosers> choosers = nullptr);
+    ~CPageEditing() override;
+
+    CPageEditor& Editor() { return *editor_; }
+    CPageTracker& Tracker() { return tracker_; }
+    CTextSizeBar* SizeBar() const { return sizeBar_; }
+    void SetMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
+    // The context menu of the selection's type (empty without a selection).
+    std::unique_ptr<QMenu> BuildContextMenu();
+
+    // CDesignViewEditor
+    bool MousePress(QMouseEvent* event) override;
+    bool MouseMove(QMouseEvent* event) override;
+    bool MouseRelease(QMouseEvent* event) override;
+    bool MouseDoubleClick(QMouseEvent* event) override;
+    bool KeyPress(QKeyEvent* event) override;
+    void PaintOverlay(QPainter& painter) override;
+    bool HasSelection() const override;
+    void PageRendered() override;
+
+private:
+    void InstallCommands();
+    void AddButtons();
+    void SelectionChanged();
+    void SyncTracker();
+    QPoint BitmapOrigin() const;  // client position of the page bitmap's corner
+    CDesignObject* ObjectAt(QPoint client) const;
+    void Manipulate(QPoint client);
+    void ContextMenu(QPoint client, QPoint global);
+    void Redraw(int index);
+
+    CMainFrame& frame_;
+    CDesignView* view_;
+    std::unique_ptr<CPageEditor> editor_;
+    CPageTracker tracker_;
+    CTextSizeBar* sizeBar_ = nullptr;
+    MenuRunner menuRunner_;
+};
+
+// Installs editing into the frame (the list in frame/FrameExtensions.cpp).
+void InstallEditing(CMainFrame& frame);
+// The editing of a frame, once installed.
+CPageEditing* EditingOf(CMainFrame& frame);
+
+}  // namespace qv

@@ -1,0 +1,334 @@
+// Editing on the real page view inside the main frame, driven with mouse and
+// key events: selection, drags at 100 % and 200 % and on a turned object,
+// cancelling, keys, context menus, the bars' commands and undo.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/AppPaths.h"
+#include "app/ComposerDocument.h"
+#include "editing/PageEditing.h"
+#include "editing/TextEntryDialog.h"
+#include "editing/TextSizeBar.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "frame/StepBar.h"
+#include "model/DesignImage.h"
+#include "model/DesignPage.h"
+#include "model/DesignText.h"
+#include "platformui/MessageLayer.h"
+#include "view/DesignView.h"
+#include "view/ZoomBar.h"
+
+using namespace qv;
+
+namespace {
+
+void PostMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QCoreApplication::postEvent(w, new QMouseEvent(type, QPointF(p), QPointF(w->mapToGlobal(p)),
+                                                   button, buttons, Qt::NoModifier));
+}
+
+class PageEditingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handler = std::make_unique<ScopedMessageHandler>(
+            [this](const MessageRequest& m) {
+                messages << m.text;
+                return int(IDOK);
+            },
+            [this](QDialog& d) { return modal ? modal(d) : int(QDialog::Rejected); });
+        document.OnNewDocument();
+        document.Model().SetPrinterInfo({[] { return false; }, {}});
+        *CAppPaths::PrinterWarningFlag() = 0;
+        // A design with a text and a 400 x 200 picture.
+        CDesignPage page;
+        page.AddText(QStringLiteral("Hello"), QStringLiteral("Arial"), 0, 20, 20, 20, 0, 0, 0);
+        QImage img(400, 200, QImage::Format_RGB32);
+        img.fill(qRgb(30, 120, 200));
+        page.AddImage(Bitmap(img, 24), 60, 80, 0, 40, 0, 0);
+        path = dir.filePath(QStringLiteral("card.lqd"));
+        ASSERT_EQ(page.Save(path), 0);
+        frame = std::make_unique<CMainFrame>(document);
+        ASSERT_TRUE(frame->Create());
+        frame->resize(1024, 768);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        view()->SetScreenDpi(96, 96);
+        ASSERT_TRUE(frame->OpenTemplate(path));
+        editing = EditingOf(*frame);
+        ASSERT_NE(editing, nullptr);
+        QApplication::processEvents();
+    }
+    void TearDown() override { QApplication::processEvents(); }
+
+    CDesignView* view() const { return frame->GetDesignView(); }
+    QWidget* port() const { return view()->viewport(); }
+    CDesignPage& page() { return document.Page(); }
+    CDesignObject* text() { return page().GetAt(0); }
+    CDesignObject* image() { return page().GetAt(1); }
+    QRect ClientRect(CDesignObject* o) const {
+        return o->GetPixelRect().translated(view()->GetDestRect().topLeft());
+    }
+    // A press on an object may start a drag at once, so the release waits in
+    // the queue as a person's would.
+    void Click(QPoint p) {
+        PostMouse(port(), QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        QTest::mousePress(port(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    }
+    // A drag as a person makes it: press, moves, release.
+    void Drag(QPoint from, std::initializer_list<QPoint> path, bool cancel = false) {
+        for (QPoint p : path) PostMouse(port(), QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        if (cancel)
+            QCoreApplication::postEvent(
+                port(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        else
+            PostMouse(port(), QEvent::MouseButtonRelease, *(path.end() - 1), Qt::LeftButton,
+                      Qt::NoButton);
+        QTest::mousePress(port(), Qt::LeftButton, {}, from);
+        QApplication::processEvents();
+    }
+    void Zoom(int id) {
+        ASSERT_TRUE(frame->SendCommand(id));
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    CComposerDocument document;
+    std::unique_ptr<CMainFrame> frame;
+    CPageEditing* editing = nullptr;
+    std::unique_ptr<ScopedMessageHandler> handler;
+    QStringList messages;
+    std::function<int(QDialog&)> modal;
+};
+
+}  // namespace
+
+TEST_F(PageEditingTest, AClickOnAnObjectSelectsItAndEmptyPageClearsTheSelection) {
+    const QRect r = ClientRect(image());
+    Click(r.center());
+    EXPECT_EQ(editing->Editor().Selected(), image());
+    EXPECT_TRUE(editing->Tracker().IsVisible());
+    EXPECT_FALSE(document.IsModified());
+    Click(ClientRect(image()).bottomRight() + QPoint(80, 80));
+    EXPECT_EQ(editing->Editor().Selected(), nullptr);
+}
+
+struct MoveCase {
+    int zoom;
+    QPoint delta;
+};
+
+class PageEditingMove : public PageEditingTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(PageEditingMove, ADragMovesExactlyByThePointer) {
+    Zoom(GetParam().zoom);
+    const double scale = view()->GetScale();
+    const QPoint start = ClientRect(image()).center();
+    Click(start);
+    Drag(start, {start + GetParam().delta / 2, start + GetParam().delta});
+    EXPECT_NEAR(image()->GetX(), 60 + GetParam().delta.x() / scale, 1e-9);
+    EXPECT_NEAR(image()->GetY(), 80 + GetParam().delta.y() / scale, 1e-9);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(frame->SendCommand(cmd::ID_UNDO));
+    EXPECT_DOUBLE_EQ(image()->GetX(), 60.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, PageEditingMove,
+                         ::testing::Values(MoveCase{cmd::ID_ZOOM_100, {1, 0}},
+                                           MoveCase{cmd::ID_ZOOM_100, {37, -12}},
+                                           MoveCase{cmd::ID_ZOOM_200, {1, 1}},
+                                           MoveCase{cmd::ID_ZOOM_200, {-50, 21}}));
+
+TEST_F(PageEditingTest, ACornerDragResizesInProportionAndEscapeCancels) {
+    const QRect r = ClientRect(image());
+    Click(r.center());
+    const QPoint corner = editing->Tracker().CurrentFrame().corners[2];
+    Drag(corner, {corner + QPoint(40, 5), corner + QPoint(80, 10)}, true);
+    EXPECT_DOUBLE_EQ(image()->GetHeight(), 40.0);
+    EXPECT_EQ(editing->Editor().Funnel().History().UndoCount(), 0);
+    EXPECT_FALSE(document.IsModified());
+    Drag(corner, {corner + QPoint(40, 5), corner + QPoint(r.width(), 0)});
+    // Twice as wide: twice as high, the width following the picture.
+    EXPECT_NEAR(image()->GetHeight(), 80.0, 0.5);
+    EXPECT_NEAR(image()->GetX(), 60.0, 0.3);
+    EXPECT_EQ(frame->GetZoomBar()->GetStatusText().left(2), QStringLiteral("W="));
+}
+
+TEST_F(PageEditingTest, DraggingTheRotationHandleBelowTheCentreGivesNinetyDegrees) {
+    Click(ClientRect(image()).center());
+    const QPoint turn = editing->Tracker().CurrentFrame().turn;
+    const QPoint centre = ClientRect(image()).center();
+    Drag(turn, {turn + QPoint(0, 30), centre + QPoint(0, 150)});
+    EXPECT_NEAR(image()->GetAngle(), 90.0, 0.5);
+    EXPECT_TRUE(frame->GetZoomBar()->GetStatusText().startsWith(QStringLiteral("Angle = ")));
+    // On the turned picture a drag still moves by the pointer.
+    const QPoint inside = ClientRect(image()).center();
+    Click(inside);
+    Drag(inside, {inside + QPoint(10, 10)});
+    EXPECT_NEAR(image()->GetX(), 60 + 10 / view()->GetScale(), 1e-9);
+}
+
+TEST_F(PageEditingTest, KeysMoveDeleteAndTabAndUndoBringsItBack) {
+    Click(ClientRect(image()).center());
+    QTest::keyClick(port(), Qt::Key_Right);
+    QTest::keyClick(port(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(image()->GetX(), 61.0);
+    EXPECT_DOUBLE_EQ(image()->GetY(), 81.0);
+    QTest::keyClick(port(), Qt::Key_Tab);
+    EXPECT_EQ(editing->Editor().Selected(), text());
+    QTest::keyClick(port(), Qt::Key_Tab);
+    QTest::keyClick(port(), Qt::Key_Delete);
+    EXPECT_EQ(page().GetSize(), 1);
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(page().GetSize(), 2);
+    EXPECT_EQ(page().GetAt(1)->GetType(), CDesignObject::kImage);
+    QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(page().GetSize(), 1);
+}
+
+TEST_F(PageEditingTest, RightClickOpensTheMenuOfTheTypeAndRunsTheChosenCommand) {
+    QStringList shown;
+    editing->SetMenuRunner([&shown](QMenu& menu, QPoint) -> QAction* {
+        for (QAction* a : menu.actions()) {
+            shown << a->text();
+            EXPECT_FALSE(a->icon().isNull());
+        }
+        return menu.actions().value(0);  // rotate
+    });
+    QTest::mouseClick(port(), Qt::RightButton, {}, ClientRect(image()).center());
+    EXPECT_EQ(shown.size(), 9);
+    EXPECT_EQ(shown.value(3), QStringLiteral("copy to clipboard"));
+    EXPECT_DOUBLE_EQ(image()->GetAngle(), 90.0);
+}
+
+TEST_F(PageEditingTest, TheTextBarMakesAndSizesText) {
+    modal = [](QDialog& d) {
+        static_cast<CTextEntryDialog&>(d).Edit()->setPlainText(QStringLiteral("Dear Anna"));
+        d.accept();
+        return d.result();
+    };
+    ASSERT_TRUE(frame->SendCommand(cmd::ID_NEW_TEXT));
+    ASSERT_EQ(page().GetSize(), 3);
+    auto* t = static_cast<CDesignText*>(page().GetAt(2));
+    EXPECT_EQ(t->GetText(), QStringLiteral("Dear Anna"));
+    QDoubleSpinBox* size = editing->SizeBar()->SizeSpin();
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("12,5"));
+    EXPECT_NEAR(t->GetHeight(), 12.5, 1e-9);
+}
+
+TEST_F(PageEditingTest, ScreenshotsOfACardBeingMade) {
+    const QString out = QDir::current().absoluteFilePath(QStringLiteral("editing-screens"));
+    QDir().mkpath(out);
+    Click(ClientRect(image()).center());
+    frame->grab().save(out + QStringLiteral("/card-selected.png"));
+    const QPoint turn = editing->Tracker().CurrentFrame().turn;
+    Drag(turn, {turn + QPoint(-20, 40)});
+    frame->grab().save(out + QStringLiteral("/card-turned.png"));
+    EXPECT_FALSE(frame->grab().isNull());
+}
+
+TEST_F(PageEditingTest, ACardMadeStepByStepReadsBackThroughQvbatch) {
+    const QString out = QDir::current().absoluteFilePath(QStringLiteral("editing-screens"));
+    QDir().mkpath(out);
+    int shot = 0;
+    auto snap = [&](const char* what) {
+        frame->grab().save(
+            QStringLiteral("%1/step%2-%3.png").arg(out).arg(++shot).arg(QLatin1String(what)));
+    };
+    // A new text through the text bar's button.
+    modal = [](QDialog& d) {
+        static_cast<CTextEntryDialog&>(d).Edit()->setPlainText(
+            QStringLiteral("Happy Birthday\nAnna"));
+        d.accept();
+        return d.result();
+    };
+    QTest::mouseClick(frame->GetStepBar(3)->GetButton(cmd::ID_NEW_TEXT), Qt::LeftButton);
+    snap("text");
+    // A photo through the photo bar, chosen in the file dialog.
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(qRgb(220, 120, 40));
+    const QString photoPath = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo.save(photoPath));
+    modal = [&photoPath](QDialog& d) { return MessageLayer::answerFileDialog(d, photoPath); };
+    frame->OnContinue();
+    ASSERT_EQ(frame->GetStep(), 4);
+    QTest::mouseClick(frame->GetStepBar(4)->GetButton(cmd::ID_LOAD_IMAGE), Qt::LeftButton);
+    ASSERT_EQ(page().GetSize(), 4);
+    CDesignObject* inserted = page().GetAt(3);
+    EXPECT_EQ(editing->Editor().Selected(), inserted);
+    snap("photo");
+    // Moved and turned.
+    const QPoint c = ClientRect(inserted).center();
+    Drag(c, {c + QPoint(100, 60)});
+    editing->SetMenuRunner([](QMenu& menu, QPoint) { return menu.actions().value(0); });
+    QTest::mouseClick(port(), Qt::RightButton, {}, ClientRect(inserted).center());
+    snap("turned");
+    const QString saved = dir.filePath(QStringLiteral("made.lqd"));
+    ASSERT_EQ(page().Save(saved), 0);
+
+    QProcess batch;
+    batch.start(QStringLiteral(QV_BIN_DIR "/qvbatch"),
+                {QStringLiteral("info"), saved, QStringLiteral("--compact")});
+    ASSERT_TRUE(batch.waitForFinished(30000));
+    ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    const QJsonArray objects = QJsonDocument::fromJson(batch.readAllStandardOutput())
+                                   .object()
+                                   .value(QStringLiteral("objects"))
+                                   .toArray();
+    ASSERT_EQ(objects.size(), 4);
+    EXPECT_EQ(objects[2].toObject().value(QStringLiteral("m_strText")).toString(),
+              QStringLiteral("Happy Birthday\r\nAnna"));
+    const QJsonObject image = objects[3].toObject();
+    EXPECT_EQ(image.value(QStringLiteral("type")).toString(), QStringLiteral("image"));
+    EXPECT_DOUBLE_EQ(image.value(QStringLiteral("m_dAngle")).toDouble(), 90.0);
+    EXPECT_NEAR(image.value(QStringLiteral("m_dX")).toDouble(), 5 + 100 / view()->GetScale(), 1e-6);
+    EXPECT_DOUBLE_EQ(image.value(QStringLiteral("m_dHeight")).toDouble(), 50.0);
+}
+
+TEST_F(PageEditingTest, DoubleClickAndEnterOpenTheProperties) {
+    QStringList opened;
+    modal = [&opened](QDialog& d) {
+        opened << d.objectName();
+        return int(QDialog::Rejected);
+    };
+    const QPoint p = ClientRect(image()).center();
+    Click(p);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(p), QPointF(port()->mapToGlobal(p)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port(), &dbl);
+    QTest::keyClick(port(), Qt::Key_Tab);
+    QTest::keyClick(port(), Qt::Key_Return);
+    EXPECT_EQ(opened,
+              (QStringList{QStringLiteral("qvcomposer-242"), QStringLiteral("qvcomposer-233")}));
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(PageEditingTest, TheRightButtonCancelsADrag) {
+    const QPoint p = ClientRect(image()).center();
+    Click(p);
+    PostMouse(port(), QEvent::MouseMove, p + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
+    PostMouse(port(), QEvent::MouseButtonPress, p + QPoint(30, 30), Qt::RightButton,
+              Qt::LeftButton | Qt::RightButton);
+    QTest::mousePress(port(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(image()->GetX(), 60.0);
+    EXPECT_EQ(editing->Editor().Funnel().History().UndoCount(), 0);
+}
