@@ -22,7 +22,14 @@ public:
 
 }  // namespace
 
-AppLinkPage::AppLinkPage(QObject* parent) : QWebEnginePage(parent) {
+AppLinkPage::AppLinkPage(QObject* parent) : QWebEnginePage(parent) { setUp(); }
+
+AppLinkPage::AppLinkPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
+    setUp();
+}
+
+void AppLinkPage::setUp() {
     QWebEngineProfile* p = profile();
     if (!p->urlSchemeHandler("app")) p->installUrlSchemeHandler("app", new RefuseHandler(p));
     WebSetup::applySafeSettings(settings());

@@ -10,6 +10,7 @@ class AppLinkPage : public QWebEnginePage {
     Q_OBJECT
 public:
     explicit AppLinkPage(QObject* parent = nullptr);
+    AppLinkPage(QWebEngineProfile* profile, QObject* parent);
 
     // The command of an "app:" address, or a null text for any other address.
     static QString appCommand(const QUrl& url);
@@ -18,6 +19,7 @@ signals:
     void appCommandRequested(const QString& command);
 
 protected:
+    void setUp();
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 };
 
