@@ -346,6 +346,23 @@ bool writeOtherLibraries() {
         !finishLibrary(ten))
         return false;
 
+    Library help{QStringLiteral("qvhelp"), {}};
+    if (!addPage(help, QStringLiteral("browser_help1.htm"),
+                 page(QStringLiteral("Hilfe zum Internetbrowser"),
+                      QStringLiteral(
+                          "<div class=\"card\"><h2>Seiten aufrufen</h2><p>Tippen Sie eine Adresse "
+                          "in das Feld \"Internet-Adresse\" und drücken Sie die Eingabetaste. "
+                          "Adressen, die Sie getippt haben, bietet die Liste des Feldes wieder "
+                          "an.</p></div><div class=\"card\"><h2>Tipps</h2><p>Die Schaltflächen der "
+                          "Leiste rechts öffnen unsere Tipps nach Themen.</p></div>"
+                          "<div class=\"card\"><h2>Tasten</h2><ul><li>Alt+Pfeil links: zurück</li>"
+                          "<li>Alt+Pfeil rechts: vor</li><li>F5: neu laden</li><li>Esc: "
+                          "anhalten</li><li>F11: Vollbild, Strg+Alt+Umschalt+S: zurück zur "
+                          "normalen Ansicht</li></ul></div>"),
+                      QStringLiteral("#455a64"))) ||
+        !finishLibrary(help))
+        return false;
+
     Library sponsors{QStringLiteral("sp00001"), {}};
     const struct {
         const char* file;
