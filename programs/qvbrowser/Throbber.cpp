@@ -6,6 +6,7 @@ namespace qvbrowser {
 
 Throbber::Throbber(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Ladeanzeige"));
+    setFixedSize(28, 28);
     timer_.setInterval(60);
     connect(&timer_, &QTimer::timeout, this, [this] {
         angle_ = (angle_ + 30) % 360;
