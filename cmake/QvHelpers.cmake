@@ -1,6 +1,36 @@
 # Helpers shared by every deliverable's CMakeLists.txt.
 
 set(QV_RUNTIME_DIR "${CMAKE_BINARY_DIR}/bin")
+
+# Where `cmake --install` puts things (see "Installation layout" in docs/architecture.md):
+#   folder  the prefix is the program folder itself: bin/, qvdata/, ... (scripts/install.sh)
+#   system  for packagers (prefix /usr or /usr/local): programs and libraries in
+#           lib/lumetrion/bin, the program folder's data in share/lumetrion/program,
+#           launchers in bin/, machine values in etc/lumetrion (/etc for /usr)
+# Desktop entries, icons, the MIME type, metainfo and manual pages go to share/ in both.
+# The layout is chosen when installing: the environment variable QV_INSTALL_LAYOUT,
+# else the cache value below. Install rules name QV_INSTALL_BINDIR for programs and
+# libraries and QV_INSTALL_DATADIR for the program folder's data (.../qvdata/...);
+# both are resolved by the install script.
+set(QV_INSTALL_LAYOUT "folder" CACHE STRING "Default installation layout: folder or system")
+set_property(CACHE QV_INSTALL_LAYOUT PROPERTY STRINGS folder system)
+set(QV_INSTALL_BINDIR "\${QV_BINDIR}")
+set(QV_INSTALL_DATADIR "\${QV_DATADIR}")
+install(CODE "
+set(QV_LAYOUT \"\$ENV{QV_INSTALL_LAYOUT}\")
+if(QV_LAYOUT STREQUAL \"\")
+    set(QV_LAYOUT \"${QV_INSTALL_LAYOUT}\")
+endif()
+if(QV_LAYOUT STREQUAL \"system\")
+    set(QV_BINDIR lib/lumetrion/bin)
+    set(QV_DATADIR share/lumetrion/program)
+elseif(QV_LAYOUT STREQUAL \"folder\")
+    set(QV_BINDIR bin)
+    set(QV_DATADIR .)
+else()
+    message(FATAL_ERROR \"QV_INSTALL_LAYOUT must be folder or system, not \${QV_LAYOUT}\")
+endif()
+message(STATUS \"Installation layout: \${QV_LAYOUT}\")")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${QV_RUNTIME_DIR}")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${QV_RUNTIME_DIR}")
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
@@ -33,7 +63,7 @@ function(qv_add_shared_library name)
     if(ARG_DELIVERABLE)
         set_target_properties(${name} PROPERTIES PREFIX "")
     endif()
-    install(TARGETS ${name} LIBRARY DESTINATION bin RUNTIME DESTINATION bin)
+    install(TARGETS ${name} LIBRARY DESTINATION "${QV_INSTALL_BINDIR}" RUNTIME DESTINATION "${QV_INSTALL_BINDIR}")
 endfunction()
 
 # An in-process component library: exports DllGetClassObject, DllCanUnloadNow,
@@ -56,7 +86,7 @@ function(qv_add_component name)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()
     if(NOT ARG_TEST_ONLY)
-        install(TARGETS ${name} LIBRARY DESTINATION bin)
+        install(TARGETS ${name} LIBRARY DESTINATION "${QV_INSTALL_BINDIR}")
     endif()
 endfunction()
 
@@ -67,7 +97,7 @@ function(qv_add_program name)
     qv_set_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
-    install(TARGETS ${name} RUNTIME DESTINATION bin)
+    install(TARGETS ${name} RUNTIME DESTINATION "${QV_INSTALL_BINDIR}")
 endfunction()
 
 # A GoogleTest executable, registered with ctest test by test.

@@ -20,6 +20,9 @@ bash "$root/scripts/build.sh" "$root/build" \
     -DCMAKE_BUILD_TYPE=Release \
     -DQV_MACHINE_REGISTRY_FILE="$prog/etc/machine-registry.json"
 bash "$root/scripts/install.sh" "$root/build" "$prog"
+# The programs on PATH, the manual pages on MANPATH, the menu entries, the
+# template file type and its thumbnails for this user.
+bash "$root/scripts/install-desktop.sh" "$prog"
 
 cd "$prog/bin"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

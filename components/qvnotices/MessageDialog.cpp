@@ -9,8 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "DialogUnits.h"
 #include "RedStrip.h"
+#include "platformui/DialogUnits.h"
 
 namespace qvnotices {
 namespace {
@@ -126,7 +126,7 @@ MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const Q
     // The template's size is the least. A line a little longer than the
     // template's text area widens the dialog (up to half again) rather than
     // breaking; longer texts wrap and make the dialog taller.
-    const DialogUnits units(font());
+    const qv::DialogUnits units(font());
     const QSize least = units.size(templateSize(dialogId).width(), templateSize(dialogId).height());
     const QMargins m = body->contentsMargins();
     const int templateTextWidth =
@@ -150,7 +150,7 @@ void MessageDialog::addButton(QHBoxLayout* row, int id, const QString& text, boo
     b->setObjectName(QStringLiteral("control%1").arg(id));
     b->setDefault(isDefault);
     b->setAutoDefault(true);
-    b->setMinimumWidth(DialogUnits(font()).x(50));
+    b->setMinimumWidth(qv::DialogUnits(font()).x(50));
     if (isDefault) b->setFocus();
     connect(b, &QPushButton::clicked, this, [this, id] { done(id); });
     row->addWidget(b);

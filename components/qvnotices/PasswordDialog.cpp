@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogUnits.h"
 #include "RedStrip.h"
+#include "platformui/DialogUnits.h"
 #include "platformui/MessageLayer.h"
 
 namespace qvnotices {
@@ -61,7 +61,7 @@ PasswordDialog::PasswordDialog(Kind kind, bool confirm)
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
-    const int buttonWidth = DialogUnits(font()).x(40);
+    const int buttonWidth = qv::DialogUnits(font()).x(40);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("control1"));
     ok_->setDefault(true);
@@ -91,7 +91,7 @@ PasswordDialog::PasswordDialog(Kind kind, bool confirm)
     setProperty("qvDefaultResult", 1);
     setProperty("qvDialogId", int(kind));
 
-    const QSize least = DialogUnits(font()).size(143, 114);
+    const QSize least = qv::DialogUnits(font()).size(143, 114);
     const QSize hint = sizeHint();
     resize(std::max(least.width(), hint.width()), std::max(least.height(), hint.height()));
 }

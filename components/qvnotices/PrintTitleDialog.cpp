@@ -7,8 +7,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "DialogUnits.h"
 #include "RedStrip.h"
+#include "platformui/DialogUnits.h"
 
 namespace qvnotices {
 
@@ -41,7 +41,7 @@ PrintTitleDialog::PrintTitleDialog(const QString& initial)
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("control2"));
     cancel_->setAutoDefault(false);
-    const int buttonWidth = DialogUnits(font()).x(40);
+    const int buttonWidth = qv::DialogUnits(font()).x(40);
     for (QPushButton* b : {ok_, cancel_}) {
         b->setMinimumWidth(buttonWidth);
         buttons->addWidget(b);
@@ -59,7 +59,7 @@ PrintTitleDialog::PrintTitleDialog(const QString& initial)
     setProperty("qvDefaultResult", 1);
     setProperty("qvDialogId", kDialogId);
 
-    const QSize least = DialogUnits(font()).size(137, 114);
+    const QSize least = qv::DialogUnits(font()).size(137, 114);
     const QSize hint = sizeHint();
     resize(std::max(least.width(), hint.width()), std::max(least.height(), hint.height()));
 }

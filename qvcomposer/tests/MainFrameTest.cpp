@@ -4,12 +4,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QStackedWidget>
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
-#include "MainFrame.h"
 #include "SplashWnd.h"
 #include "catalogue/QvcomposerView.h"
+#include "frame/MainFrame.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(MainFrame, HoldsTheCatalogueViewOfANewDocument) {
     CMainFrame frame(document);
     ASSERT_TRUE(frame.Create());
     ASSERT_NE(frame.GetCatalogueView(), nullptr);
-    EXPECT_EQ(frame.centralWidget(), frame.GetCatalogueView());
+    EXPECT_EQ(frame.GetViewStack()->currentWidget(), frame.GetCatalogueView());
     EXPECT_EQ(&frame.GetCatalogueView()->GetDocument(), &document);
     EXPECT_EQ(frame.windowTitle(), "qvcomposer - lumetrion");
 

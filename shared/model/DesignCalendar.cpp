@@ -198,10 +198,11 @@ void CDesignCalendar::RenderSheet() {
 }
 
 void CDesignCalendar::Draw(QPainter* dc, bool rebuild) {
-    const bool fresh = rebuild || !m_haveSheet;
+    const bool fresh = rebuild || !m_haveSheet || CacheStale();
     if (fresh) {
         FillGrid();
         RenderSheet();
+        MarkCacheBuilt();
     }
     if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle)
         BuildDrawn(m_bmpSheet, true);

@@ -33,8 +33,10 @@ double CDesignImage::GetSourceWidthMm() const {
 }
 
 void CDesignImage::Draw(QPainter* dc, bool rebuild) {
-    if (rebuild || !m_haveWorking || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle) {
+    if (rebuild || !m_haveWorking || CacheStale() || m_shownMirror != m_nMirror ||
+        m_shownAngle != m_dAngle) {
         m_haveWorking = true;
+        MarkCacheBuilt();
         QImage sized;
         if (m_bmpSource.isAllocated()) {
             const double hp = std::floor(m_dHeight * m_dScale + 0.5);

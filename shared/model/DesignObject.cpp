@@ -139,7 +139,7 @@ void CDesignObject::Place() {
 void CDesignObject::PaintDrawn(QPainter* dc) const {
     if (m_shown.isNull()) return;
     dc->save();
-    if (m_pClip) dc->setClipRect(*m_pClip, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (m_clip) dc->setClipRect(*m_clip, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     dc->drawImage(m_ptPixel, m_shown);
     dc->restore();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QPoint>
@@ -54,7 +55,9 @@ public:
     // In render-bitmap pixels: inside the drawn picture's non-key pixels.
     virtual bool HitTest(int x, int y) const;
 
-    void SetClip(const QRect* clip) { m_pClip = clip; }
+    // Painting is cut to this rectangle of render-bitmap pixels when set.
+    void SetClip(std::optional<QRect> clip) { m_clip = clip; }
+    std::optional<QRect> GetClip() const { return m_clip; }
     std::int32_t GetType() const { return m_nType; }
     double GetAngle() const { return m_dAngle; }
     double GetScale() const { return m_dScale; }
@@ -90,6 +93,10 @@ protected:
     void Place();
     void PaintDrawn(QPainter* dc) const;
     void ClearDrawn();
+    // The cached picture was built at another scale than the current one (or
+    // never): a save, print or export in between must not leave it stale.
+    bool CacheStale() const { return m_dCacheScale != m_dScale; }
+    void MarkCacheBuilt() { m_dCacheScale = m_dScale; }
 
     std::int32_t m_nType;
     double m_dAngle = 0.0;
@@ -103,7 +110,7 @@ protected:
     ColorRef m_crColor = 0xFFFFFF;
     std::int32_t m_bShadow = 0;
     QPoint m_ptOrigin{25, 25};
-    const QRect* m_pClip = nullptr;
+    std::optional<QRect> m_clip;
 
     QImage m_shown;
     QSize m_unrotatedSize;
@@ -113,6 +120,7 @@ protected:
     QPoint m_ptPixel;
     // What the drawn picture was built from, so that an unchanged object is not rebuilt.
     int m_shownMirror = -1;
+    double m_dCacheScale = -1.0;
     double m_shownAngle = 0.0;
 };
 

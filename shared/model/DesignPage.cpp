@@ -269,21 +269,21 @@ void CDesignPage::DrawObject(QPainter* dc, CDesignObject* object, bool rebuild) 
     object->SetPosition(x0, y0);
 }
 
-void CDesignPage::Draw(QPainter* dc, int mode, int index) {
+void CDesignPage::Draw(QPainter* dc, DrawMode mode, int index) {
     if (m_bShowTextures) DrawTextures(dc);
     for (int i = 0; i < GetSize(); ++i) {
         CDesignObject* object = m_objects[std::size_t(i)].get();
         object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
-        object->SetClip(m_pClip);
-        if (mode == 2) {
+        object->SetClip(m_clip);
+        if (mode == DrawMode::RebuildOne) {
             DrawObject(dc, object, i == index);
-        } else if (mode == 3) {
+        } else if (mode == DrawMode::Output) {
             const double x = object->GetX(), y = object->GetY();
             object->SetPosition(x - m_dOutLeft, y - m_dOutTop);
             DrawObject(dc, object, true);
             object->SetPosition(x, y);
         } else {
-            DrawObject(dc, object, mode != 0);
+            DrawObject(dc, object, mode != DrawMode::Cached);
         }
     }
     DrawLayoutItems(dc);
@@ -305,14 +305,14 @@ void CDesignPage::RenderPreview() {
     preview.fill(Qt::white);
     if (w > 1 && h > 1) {
         SetScale(std::min(150 / W, 150 / H), 0, 0);
-        const QRect* clip = m_pClip;
+        const std::optional<QRect> clip = m_clip;
         const std::int32_t printMode = m_bItemsPrintMode;
-        m_pClip = nullptr;
+        m_clip.reset();
         m_bItemsPrintMode = 1;
         QPainter dc(&preview);
-        Draw(&dc, 1, -1);
+        Draw(&dc, DrawMode::RebuildAll);
         dc.end();
-        m_pClip = clip;
+        m_clip = clip;
         m_bItemsPrintMode = printMode;
     }
     m_bmpPreview = Bitmap(preview, 24);
@@ -339,12 +339,12 @@ bool CDesignPage::RenderToBitmap(Bitmap* bitmap, int dpi, bool bTrim, bool bKeep
     SetScale(std::min(h / outH, w / outW), 0, 0);
 
     QPainter dc(&target);
-    const QRect* clip = m_pClip;
+    const std::optional<QRect> clip = m_clip;
     const std::int32_t hide = m_bHideItems;
-    m_pClip = nullptr;
+    m_clip.reset();
     m_bHideItems = 1;
-    Draw(&dc, 3, -1);
-    m_pClip = clip;
+    Draw(&dc, DrawMode::Output);
+    m_clip = clip;
     m_bHideItems = hide;
 
     // The items cut their labels out of the whole picture, shifted as the objects were.
@@ -391,11 +391,14 @@ bool CDesignPage::FitPicture(const QString& path) {
     else
         SetPageSize(210.0, 297.0);
     if (!loaded) return false;
-    const double Hb = m_dPageHeight - m_dOutTop - m_dOutBottom;
-    const double Wb = m_dPageWidth - m_dOutRight - m_dOutLeft;
+    // Fixed margins: the output rectangle is set for printing and exports as
+    // edges, which must not shrink the next fitted picture.
+    const double m = kFitMargin;
+    const double Hb = m_dPageHeight - 2 * m;
+    const double Wb = m_dPageWidth - 2 * m;
     const double Wp = double(picture.width()) * Hb / picture.height();
     const double f = Wp > m_dPageWidth ? Wb / Wp : 1.0;
-    AddImage(picture, m_dOutLeft, m_dOutTop, 0.0, Hb * f, 0, 0);
+    AddImage(picture, m, m, 0.0, Hb * f, 0, 0);
     return true;
 }
 

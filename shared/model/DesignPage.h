@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QPoint>
@@ -24,6 +25,14 @@ class CDesignImage;
 class CDesignText;
 class CSheetItem;
 class TemplateStream;
+
+// How CDesignPage::Draw treats the objects' cached pictures.
+enum class DrawMode : int {
+    Cached = 0,      // reuse (rebuilt anyway when the scale changed)
+    RebuildAll = 1,  // rebuild every object's picture
+    RebuildOne = 2,  // rebuild the object at the given index only
+    Output = 3,      // rebuild all, shifted by the output rectangle's left and top
+};
 
 // The design: an ordered array of design objects (index 0 drawn first, the
 // last on top) and an array of layout items describing the label stock, on a
@@ -77,7 +86,8 @@ public:
     // Background textures (when shown), the objects in array order, the layout
     // items. Mode 0 reuses cached pictures, 1 rebuilds all, 2 rebuilds the object
     // at `index`, 3 rebuilds all shifted by the output rectangle's left and top.
-    void Draw(QPainter* dc, int mode, int index);
+    void Draw(QPainter* dc, DrawMode mode, int index = -1);
+    void Draw(QPainter* dc, int mode, int index) { Draw(dc, static_cast<DrawMode>(mode), index); }
     void DrawLayoutItems(QPainter* dc);
     void DrawTextures(QPainter* dc);
     // The 150-pixel preview stored in the template file; items without captions.
@@ -86,9 +96,16 @@ public:
     // The output rectangle at `dpi` (25.8 mm to the inch) into a 24-bit picture,
     // without layout items; outside the labels blanked unless bKeepOutside.
     // False when the picture cannot be made.
+    // Takes the labels of every layout item (scaled with the current scale and
+    // placed at the origin) out of `region`: what is left is the sheet outside
+    // the labels. Used by RenderToBitmap to blank it and by the page view to
+    // wash it out.
+    void CutLabels(QRegion* region, int originX, int originY) const;
     bool RenderToBitmap(Bitmap* bitmap, int dpi, bool bTrim, bool bKeepOutside, bool bLinesOnTop);
 
     // --- pictures placed by the wizard
+    // The margin in millimetres around a picture placed with FitPicture.
+    static constexpr double kFitMargin = 5.0;
     bool FitPicture(const QString& path);
     bool PlacePictureInLabel(const QString& path, bool bBleed, bool bRotate, bool bThirdItem);
 
@@ -121,8 +138,9 @@ public:
     QRectF GetOutputRect() const;  // from (left, top) to (right, bottom)
     double GetScale() const { return m_dScale; }
     QPoint GetOrigin() const { return m_ptOrigin; }
-    void SetClip(const QRect* clip) { m_pClip = clip; }
-    const QRect* GetClip() const { return m_pClip; }
+    // The rectangle of render-bitmap pixels objects are cut to; none: uncut.
+    void SetClip(std::optional<QRect> clip) { m_clip = clip; }
+    std::optional<QRect> GetClip() const { return m_clip; }
     QString GetLastPicture() const { return m_strLastPicture; }
     QString GetPathName() const { return m_strPathName; }
     void SetPathName(const QString& path) { m_strPathName = path; }
@@ -131,7 +149,6 @@ private:
     int WriteRecords(TemplateStream& file);
     int ReadRecords(QIODevice& device, const QString& path);
     void DrawObject(QPainter* dc, CDesignObject* object, bool rebuild);
-    void CutLabels(QRegion* region, int originX, int originY) const;
     const CSheetItem* SheetItemAt(int i) const;
 
     std::vector<std::unique_ptr<CDesignObject>> m_objects;
@@ -143,7 +160,7 @@ private:
     double m_dOutBottom = 5.0;
     double m_dScale = 1.0;
     QPoint m_ptOrigin{0, 0};
-    const QRect* m_pClip = nullptr;
+    std::optional<QRect> m_clip;
     QString m_strLastPicture;
     QString m_strPathName;
     QString m_strLastError;

@@ -131,8 +131,11 @@ void CDesignText::RenderTextPicture() {
 }
 
 void CDesignText::Draw(QPainter* dc, bool rebuild) {
-    const bool fresh = rebuild || !m_haveText;
-    if (fresh) RenderTextPicture();
+    const bool fresh = rebuild || !m_haveText || CacheStale();
+    if (fresh) {
+        RenderTextPicture();
+        MarkCacheBuilt();
+    }
     if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle)
         BuildDrawn(m_bmpText, false);
     Place();

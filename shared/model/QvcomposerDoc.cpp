@@ -74,14 +74,19 @@ bool CQvcomposerDoc::PrinterReady() {
     return false;
 }
 
+bool CQvcomposerDoc::GetPrinterMargins(double* left, double* top, double* right, double* bottom) {
+    if (!PrinterReady()) return false;
+    if (m_printer.margins)
+        m_printer.margins(left, top, right, bottom);
+    else if (m_pPressing)
+        m_pPressing->GetMargins(left, top, right, bottom);
+    return true;
+}
+
 void CQvcomposerDoc::SetOutputRectFromPrinter() {
     const double w = m_page.GetPageWidth(), h = m_page.GetPageHeight();
-    if (PrinterReady()) {
-        double left = 0, top = 0, right = 0, bottom = 0;
-        if (m_printer.margins)
-            m_printer.margins(&left, &top, &right, &bottom);
-        else if (m_pPressing)
-            m_pPressing->GetMargins(&left, &top, &right, &bottom);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    if (GetPrinterMargins(&left, &top, &right, &bottom)) {
         m_page.SetOutputRect(left, top, w - right, h - bottom);
     } else {
         m_page.SetOutputRect(0, 0, w, h);

@@ -40,6 +40,7 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     QString GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString& title) { m_strTitle = title; }
     QString GetPathName() const { return m_strPathName; }
 
     // Title "qvcomposer", path name "noname.lqd"; the page keeps its contents.
@@ -54,6 +55,9 @@ public:
     // True when the engine reports an installed printer; otherwise message 9135,
     // at most once while the printer-warning flag is armed.
     bool PrinterReady();
+    // PrinterReady(), then the engine's margins in millimetres (left, top,
+    // right, bottom); false without a printer, the values untouched.
+    bool GetPrinterMargins(double* left, double* top, double* right, double* bottom);
     // The printable area (page minus margins) or, without a printer, the whole page.
     void SetOutputRectFromPrinter();
 

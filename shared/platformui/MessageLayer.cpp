@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,8 +26,10 @@ Handlers& handlers() {
 }
 
 QString escaped(QString text) {
-    return text.replace('\\', QStringLiteral("\\\\")).replace('\n', QStringLiteral("\\n"))
-        .replace('\r', QStringLiteral("\\r")).replace('\t', QStringLiteral("\\t"));
+    return text.replace('\\', QStringLiteral("\\\\"))
+        .replace('\n', QStringLiteral("\\n"))
+        .replace('\r', QStringLiteral("\\r"))
+        .replace('\t', QStringLiteral("\\t"));
 }
 
 // Appends one line to the QV_MESSAGE_LOG file; false when no log is set.
@@ -44,27 +48,61 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttonsFor(unsigned style) {
     switch (style & 0xF) {
-        case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+        case MB_OKCANCEL:
+            return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
         case MB_ABORTRETRYIGNORE:
-            return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY},
+            return {{QMessageBox::Abort, IDABORT},
+                    {QMessageBox::Retry, IDRETRY},
                     {QMessageBox::Ignore, IDIGNORE}};
         case MB_YESNOCANCEL:
-            return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO},
+            return {{QMessageBox::Yes, IDYES},
+                    {QMessageBox::No, IDNO},
                     {QMessageBox::Cancel, IDCANCEL}};
-        case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-        case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-        default: return {{QMessageBox::Ok, IDOK}};
+        case MB_YESNO:
+            return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+        case MB_RETRYCANCEL:
+            return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+        default:
+            return {{QMessageBox::Ok, IDOK}};
     }
 }
 
 QMessageBox::Icon iconFor(unsigned style) {
     switch (style & 0xF0) {
-        case MB_ICONERROR: return QMessageBox::Critical;
-        case MB_ICONQUESTION: return QMessageBox::Question;
-        case MB_ICONWARNING: return QMessageBox::Warning;
-        case MB_ICONINFORMATION: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MB_ICONERROR:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONWARNING:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
+}
+
+// The next answer of QV_FILE_ANSWERS; empty (cancel) when there is none.
+QString nextFileAnswer() {
+    static int taken = 0;
+    const QByteArray path = qgetenv("QV_FILE_ANSWERS");
+    if (path.isEmpty()) return {};
+    QFile f(QString::fromLocal8Bit(path));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    const int index = taken++;
+    return index < lines.size() ? QString::fromUtf8(lines[index]).trimmed() : QString();
+}
+
+QString runFileDialog(QWidget* owner, const MessageLayer::FileDialogRequest& request,
+                      QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(owner);
+    MessageLayer::prepareFileDialog(dialog, request);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (MessageLayer::runModal(dialog) != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
 }
 
 }  // namespace
@@ -120,10 +158,42 @@ int MessageLayer::runModal(QDialog& dialog) {
         handler = handlers().modals;
     }
     if (handler) return handler(dialog);
+    if (qobject_cast<QFileDialog*>(&dialog) &&
+        logLine(QStringLiteral("file:") + dialog.objectName() + '\t' +
+                escaped(dialog.windowTitle())))
+        return answerFileDialog(dialog, nextFileAnswer());
     if (logLine(QStringLiteral("dialog:") + dialog.objectName() + '\t' +
                 escaped(dialog.property("qvMessageText").toString())))
         return dialog.property("qvDefaultResult").toInt();
     return dialog.exec();
+}
+
+void MessageLayer::prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setObjectName(request.objectName.isEmpty() ? QStringLiteral("qvFileDialog")
+                                                      : request.objectName);
+    dialog.setWindowTitle(request.caption);
+    if (!request.directory.isEmpty()) dialog.setDirectory(request.directory);
+    if (!request.filter.isEmpty()) dialog.setNameFilter(request.filter);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+}
+
+QString MessageLayer::getOpenFileName(QWidget* owner, const FileDialogRequest& request) {
+    return runFileDialog(owner, request, QFileDialog::AcceptOpen);
+}
+
+QString MessageLayer::getSaveFileName(QWidget* owner, const FileDialogRequest& request) {
+    return runFileDialog(owner, request, QFileDialog::AcceptSave);
+}
+
+int MessageLayer::answerFileDialog(QDialog& dialog, const QString& path) {
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files || path.isEmpty()) return QDialog::Rejected;
+    const QFileInfo info(path);
+    files->setDirectory(info.absolutePath());
+    files->selectFile(info.fileName());
+    return QDialog::Accepted;
 }
 
 void MessageLayer::setMessageHandler(MessageHandler handler) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace qv {
@@ -67,6 +68,32 @@ public:
                           unsigned style);
     // Runs a dialog modally; returns what QDialog::exec() returns (or the handler's answer).
     static int runModal(QDialog& dialog);
+
+    // File dialogs are Qt's own QFileDialog widgets (never the platform's
+    // native dialog) run through runModal, so that handlers answer them too.
+    // Under QV_MESSAGE_LOG a file dialog is logged as
+    // "file:<object name><TAB><caption>" and answered from the file named by
+    // QV_FILE_ANSWERS: its lines are taken in turn by the file dialogs of the
+    // run; an empty line, the end of the file or no such file cancels.
+    struct FileDialogRequest {
+        QString caption;
+        QString directory;      // the folder shown first
+        QString fileName;       // a file name proposed in it
+        QString filter;         // "Text (*.txt);;All (*)"
+        QString defaultSuffix;  // appended to a typed name without one ("lqd")
+        QString objectName;     // what the log calls the dialog
+    };
+    // The chosen file; empty when the user cancelled.
+    static QString getOpenFileName(QWidget* owner, const FileDialogRequest& request);
+    // Asks before replacing an existing file; empty when the user cancelled.
+    static QString getSaveFileName(QWidget* owner, const FileDialogRequest& request);
+    // Prepares a file dialog whose class the caller extends (a preview, say):
+    // Qt's widgets, object name, caption, folder, filter and suffix.
+    static void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+    // For handlers: picks `path` in a file dialog and returns what "Open" or
+    // "Save" would; IDCANCEL-like QDialog::Rejected for an empty path or a dialog
+    // that is no file dialog.
+    static int answerFileDialog(QDialog& dialog, const QString& path);
 
     static void setMessageHandler(MessageHandler handler);
     static void setModalHandler(ModalHandler handler);

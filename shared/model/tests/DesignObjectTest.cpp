@@ -260,7 +260,7 @@ TEST(ImageRendering, KeyColouredPixelsAreLeftOutAndClipIsKept) {
     image.SetPosition(0, 0);
     image.SetScale(1, 0, 0);
     const QRect clip(0, 0, 8, 8);
-    image.SetClip(&clip);
+    image.SetClip(clip);
     QImage img = canvas(20, 20);
     QPainter p(&img);
     image.Draw(&p, true);

@@ -244,6 +244,35 @@ TEST(PageDrawing, ModeTwoRebuildsOnlyTheIndexedObject) {
     EXPECT_EQ(b->GetPixelRect().height(), 20);  // rebuilt
 }
 
+// A save (which renders the preview at its own scale) or an export between two
+// paints of the view must not leave the view's cached pictures at that scale.
+TEST(PageDrawing, CachedPicturesFollowAScaleChangeMadeInBetween) {
+    CDesignPage page;
+    auto* img = page.AddImage(solid(10, 10, qRgb(255, 0, 0)), 0, 0, 0, 10, 0, 0);
+    auto* text =
+        page.AddText(QStringLiteral("Gruss"), QStringLiteral("Arial"), 0, 10, 0, 20, 0, 0, 0);
+    auto* cal = page.AddCalendar(2026, 12, QStringLiteral("Arial"), QStringLiteral("Arial"), 0, 40,
+                                 60, 0, 40, 0, 0, 0xFF, 0xFFFFFF);
+    QImage target = canvas(400, 400);
+    QPainter p(&target);
+    page.SetScale(3, 25, 25);
+    page.Draw(&p, DrawMode::RebuildAll);
+    const int imgH = img->GetPixelRect().height();
+    const int textH = text->GetPixelRect().height();
+    const int calH = cal->GetPixelRect().height();
+    page.RenderPreview();  // draws every object at the preview's scale
+    Bitmap exported;
+    page.SetOutputRect(0, 0, 100, 100);
+    ASSERT_TRUE(page.RenderToBitmap(&exported, 50, false, true, false));
+    page.SetScale(3, 25, 25);
+    page.Draw(&p, DrawMode::Cached);
+    p.end();
+    EXPECT_EQ(img->GetPixelRect().height(), imgH);
+    EXPECT_EQ(text->GetPixelRect().height(), textH);
+    EXPECT_EQ(cal->GetPixelRect().height(), calH);
+    EXPECT_EQ(imgH, 30);
+}
+
 struct PreviewCase {
     double w, h;
     QSize size;
@@ -358,6 +387,14 @@ TEST(WizardPictures, FitPictureTurnsThePageForLandscapePictures) {
     ASSERT_TRUE(portrait.FitPicture(dir.filePath("tall.png")));
     EXPECT_EQ(portrait.GetPageWidth(), 210);
     EXPECT_DOUBLE_EQ(portrait.GetAt(0)->GetHeight(), 287);
+
+    // After a print or export set the output rectangle (as edges), the next
+    // fitted picture comes out as on a fresh page.
+    CDesignPage printed;
+    printed.SetOutputRect(3.2, 4.1, 206.8, 292.9);
+    ASSERT_TRUE(printed.FitPicture(dir.filePath("tall.png")));
+    EXPECT_EQ(printed.GetAt(0)->GetX(), 5);
+    EXPECT_DOUBLE_EQ(printed.GetAt(0)->GetHeight(), 287);
 
     CDesignPage missing;
     missing.SetPageSize(297, 210);

@@ -75,7 +75,7 @@ QImage renderBusyPage() {
     QPainter dc(&bitmap);
     dc.fillRect(QRect(25, 25, w, h), Qt::white);
     const QRect clip(25 + 15, 25 + 15, w - 30, h - 30);  // a printable area 5 mm in
-    page.SetClip(&clip);
+    page.SetClip(clip);
     page.SetScale(scale, 25, 25);
     page.Draw(&dc, 1, -1);
     dc.end();

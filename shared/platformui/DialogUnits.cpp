@@ -1,10 +1,10 @@
-#include "DialogUnits.h"
+#include "platformui/DialogUnits.h"
 
 #include <cmath>
 
 #include <QFontMetricsF>
 
-namespace qvnotices {
+namespace qv {
 
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetricsF metrics(font);
@@ -22,4 +22,4 @@ int DialogUnits::y(int units) const {
     return int(std::lround(units * baseY_ / 8.0));
 }
 
-}  // namespace qvnotices
+}  // namespace qv

@@ -1,0 +1,98 @@
+#include "frame/BarIcons.h"
+
+#include <functional>
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kIconSize = 32;
+
+// A round badge with a white symbol, in the bar's colours (normal) or grey (disabled).
+QPixmap Badge(const QColor& fill, const std::function<void(QPainter&)>& symbol) {
+    QPixmap pm(kIconSize, kIconSize);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, kIconSize);
+    g.setColorAt(0, fill.lighter(135));
+    g.setColorAt(1, fill.darker(115));
+    p.setPen(QPen(fill.darker(150), 1.5));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(1.5, 1.5, kIconSize - 3, kIconSize - 3));
+    p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    symbol(p);
+    return pm;
+}
+
+QIcon MakeIcon(const QColor& fill, const std::function<void(QPainter&)>& symbol) {
+    QIcon icon;
+    icon.addPixmap(Badge(fill, symbol), QIcon::Normal);
+    icon.addPixmap(Badge(QColor(0xA8, 0xA8, 0xA8), symbol), QIcon::Disabled);
+    return icon;
+}
+
+void Arrow(QPainter& p, bool right) {
+    const double c = kIconSize / 2.0;
+    const double d = right ? 1 : -1;
+    QPainterPath path;
+    path.moveTo(c - 7 * d, c);
+    path.lineTo(c + 7 * d, c);
+    path.moveTo(c + 1 * d, c - 6);
+    path.lineTo(c + 7 * d, c);
+    path.lineTo(c + 1 * d, c + 6);
+    p.drawPath(path);
+}
+
+}  // namespace
+
+QIcon CBarIcons::Back() {
+    return MakeIcon(QColor(0x2F, 0x6F, 0xB8), [](QPainter& p) { Arrow(p, false); });
+}
+
+QIcon CBarIcons::Continue() {
+    return MakeIcon(QColor(0x2E, 0x9A, 0x4A), [](QPainter& p) { Arrow(p, true); });
+}
+
+QIcon CBarIcons::Exit() {
+    return MakeIcon(QColor(0xC0, 0x3A, 0x2B), [](QPainter& p) {
+        const double c = kIconSize / 2.0;
+        p.drawLine(QPointF(c - 5.5, c - 5.5), QPointF(c + 5.5, c + 5.5));
+        p.drawLine(QPointF(c + 5.5, c - 5.5), QPointF(c - 5.5, c + 5.5));
+    });
+}
+
+QPixmap CBarIcons::Emblem(int size) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size / 48.0;
+    p.scale(s, s);
+    // A card, slightly turned, with a coloured picture and two text lines.
+    p.translate(24, 24);
+    p.rotate(-8);
+    p.setPen(QPen(QColor(0x20, 0x30, 0x50), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(-15, -19, 30, 38), 2, 2);
+    QLinearGradient sky(0, -16, 0, 2);
+    sky.setColorAt(0, QColor(0xF6, 0xB0, 0x3C));
+    sky.setColorAt(1, QColor(0xE0, 0x4E, 0x5A));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawRect(QRectF(-11, -15, 22, 17));
+    p.setBrush(QColor(0x2E, 0x7D, 0x32));
+    QPainterPath hill;
+    hill.moveTo(-11, 2);
+    hill.quadTo(-2, -9, 11, 0);
+    hill.lineTo(11, 2);
+    hill.closeSubpath();
+    p.drawPath(hill);
+    p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-10, 8), QPointF(10, 8));
+    p.drawLine(QPointF(-10, 13), QPointF(4, 13));
+    return pm;
+}

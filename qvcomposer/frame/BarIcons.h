@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+
+// The pictures of the wizard's bars, drawn by the program itself so that
+// they scale with the screen and need no picture files.
+class CBarIcons {
+public:
+    static QIcon Back();
+    static QIcon Continue();
+    static QIcon Exit();
+    // The header's emblem: a folded card with a pen.
+    static QPixmap Emblem(int size);
+};

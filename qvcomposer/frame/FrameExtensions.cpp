@@ -1,0 +1,17 @@
+#include "frame/FrameExtensions.h"
+
+// Each feature declares its install function in a header of its folder, e.g.
+//   #include "editing/EditingExtension.h"   // void InstallEditing(CMainFrame&);
+// and adds it below.
+
+namespace {
+
+constexpr FrameExtension kExtensions[] = {
+    nullptr,  // keeps the array non-empty; skipped
+};
+
+}  // namespace
+
+std::span<const FrameExtension> FrameExtensions() {
+    return kExtensions;
+}

@@ -1,0 +1,292 @@
+#include "frame/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "ComposerDocument.h"
+#include "SplashWnd.h"
+#include "catalogue/QvcomposerView.h"
+#include "frame/BarIcons.h"
+#include "frame/CommandIds.h"
+#include "frame/FrameExtensions.h"
+#include "frame/HeaderBar.h"
+#include "frame/ProductPicker.h"
+#include "frame/StepBar.h"
+#include "frame/StepTable.h"
+#include "frame/WindowIdentity.h"
+#include "frame/WizardState.h"
+#include "labelcsv/ConvertCsv.h"
+#include "view/DesignView.h"
+#include "view/RulerBar.h"
+#include "view/ZoomBar.h"
+
+CMainFrame::CMainFrame(CComposerDocument& document)
+    : m_document(document),
+      m_pWizard(std::make_unique<CWizardState>(*this)),
+      m_pProductPicker(CProductPicker::CreateInstalled()) {
+    setObjectName(QStringLiteral("qvcomposer-mainframe"));
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::Create() {
+    setMinimumSize(kMinWidth, kMinHeight);
+    setStyleSheet(QStringLiteral(
+        "QToolTip { color: black; background-color: #FFFF00; border: 1px solid black; }"));
+    CreateCommands();
+    setCentralWidget(CreateCentre());
+    m_pIdentity = std::make_unique<CWindowIdentity>(*this);
+
+    // The document saves and asks through the frame.
+    m_document.Model().SetSaveCommand([this] { SendCommand(cmd::ID_SAVE_DESIGN); });
+    m_pCatalogueView->SetContinueHandler([this] { SendCommand(cmd::ID_WIZNEXT); });
+    m_pCatalogueView->OnInitialUpdate();
+    m_pDesignView->SetRulers(m_pRulerH, m_pRulerV);
+    m_pDesignView->SetStatusSink([this](const QString& text) { m_pZoomBar->SetStatusText(text); });
+    m_pHeaderBar->SetTabHandler([this](int index) { OnTabJump(index + 1); });
+
+    InstallExtensions();
+    m_pWizard->Start();
+    m_pDesignView->OnInitialUpdate();
+    UpdateTitle();
+    // The hidden developer command that makes label templates from a product list.
+    qv::InstallConvertCsvShortcut(this, [this] { return &m_document.Page(); });
+    CSplashWnd::ShowSplashScreen(this);
+    return true;
+}
+
+void CMainFrame::CreateCommands() {
+    auto add = [this](int id, const char* text, const char* tip, QKeySequence key = {},
+                      QIcon icon = {}) {
+        AddCommand({id, QString::fromUtf8(text), QString::fromUtf8(tip), key, icon});
+    };
+    add(cmd::ID_WIZBACK, "back", "previous step", QKeySequence(Qt::ALT | Qt::Key_Left),
+        CBarIcons::Back());
+    add(cmd::ID_WIZNEXT, "continue", "next step", QKeySequence(Qt::ALT | Qt::Key_Right),
+        CBarIcons::Continue());
+    add(cmd::ID_WIZEXIT, "Exit", "quit printwizzard", {}, CBarIcons::Exit());
+    add(cmd::ID_APP_EXIT, "", "quit printwizzard");
+    add(cmd::ID_SAVE_DESIGN, "save design", "save design", QKeySequence(QKeySequence::Save));
+    add(cmd::ID_ZOOM_200, "200 %", "200 %");
+    add(cmd::ID_ZOOM_150, "150 %", "150 %");
+    add(cmd::ID_ZOOM_100, "100 %", "100 %");
+    add(cmd::ID_ZOOM_75, "75 %", "75 %");
+    add(cmd::ID_ZOOM_50, "50 %", "50 %");
+    add(cmd::ID_ZOOM_ALL, "all", "all");
+    add(cmd::ID_PLAY_SOUND, "", "play sound");
+
+    m_commands.Add(cmd::ID_WIZNEXT, [this] { OnContinue(); });
+    m_commands.Add(cmd::ID_WIZBACK, [this] { OnBack(); });
+    m_commands.Add(cmd::ID_WIZEXIT, [this] { SendCommand(cmd::ID_APP_EXIT); });
+    m_commands.Add(cmd::ID_APP_EXIT, [this] { close(); });
+    m_commands.Add(
+        cmd::ID_SAVE_DESIGN, [this] { OnSaveDesign(); }, [this] { return GetStep() >= 3; });
+    m_commands.Add(cmd::ID_FILE_OPEN, [this] {
+        if (!IsDesignViewActive()) return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_pDesignView->Refresh(true);
+        QGuiApplication::restoreOverrideCursor();
+    });
+    for (int id : {cmd::ID_PLAY_SOUND, cmd::ID_STEP_PICTURE, cmd::ID_HIDDEN_T})
+        m_commands.Add(id, [] {});
+}
+
+QWidget* CMainFrame::CreateCentre() {
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_pHeaderBar = new CHeaderBar(centre);
+    column->addWidget(m_pHeaderBar);
+    auto actionFor = [this](int id) { return GetCommand(id); };
+    m_pZoomBar = new CZoomBar(actionFor, centre);
+    column->addWidget(m_pZoomBar);
+
+    // The views with their rulers; the promotion bar at the right.
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    m_pRulerH = new CRulerBar(Qt::Horizontal, centre);
+    m_pRulerV = new CRulerBar(Qt::Vertical, centre);
+    m_pViewStack = new QStackedWidget(centre);
+    m_pCatalogueView = new CQvcomposerView(m_document, m_pViewStack);
+    m_pDesignView = new CDesignView(m_document, m_pViewStack);
+    m_pViewStack->addWidget(m_pCatalogueView);
+    m_pViewStack->addWidget(m_pDesignView);
+    grid->addWidget(m_pRulerH, 0, 0, 1, 2);
+    grid->addWidget(m_pRulerV, 1, 0);
+    grid->addWidget(m_pViewStack, 1, 1);
+    middle->addLayout(grid, 1);
+    m_pPromoArea = new QHBoxLayout;
+    m_pPromoArea->setContentsMargins(0, 0, 0, 0);
+    middle->addLayout(m_pPromoArea);
+    column->addLayout(middle, 1);
+
+    for (const StepInfo& info : kSteps) {
+        auto* bar = new CStepBar(info.step, info.barId, actionFor, centre);
+        bar->setVisible(info.step == 1);
+        column->addWidget(bar);
+        m_stepBars.push_back(bar);
+    }
+    m_pZoomBar->hide();
+    m_pRulerH->hide();
+    m_pRulerV->hide();
+    return centre;
+}
+
+void CMainFrame::InstallExtensions() {
+    for (FrameExtension install : FrameExtensions())
+        if (install) install(*this);
+}
+
+CStepBar* CMainFrame::GetStepBar(int step) const {
+    return step >= kFirstStep && step <= kLastStep ? m_stepBars[std::size_t(step - 1)] : nullptr;
+}
+
+CRulerBar* CMainFrame::GetRuler(Qt::Orientation orientation) const {
+    return orientation == Qt::Horizontal ? m_pRulerH : m_pRulerV;
+}
+
+bool CMainFrame::IsDesignViewActive() const {
+    return m_pViewStack && m_pViewStack->currentWidget() == m_pDesignView;
+}
+
+// ------------------------------------------------------------------ commands
+
+QAction* CMainFrame::GetCommand(int id) {
+    auto it = m_actions.find(id);
+    if (it != m_actions.end()) return it->second;
+    auto* action = new QAction(this);
+    action->setObjectName(QStringLiteral("command%1").arg(id));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, id] { SendCommand(id); });
+    addAction(action);
+    m_actions.emplace(id, action);
+    return action;
+}
+
+QAction* CMainFrame::AddCommand(const CommandSpec& spec) {
+    QAction* action = GetCommand(spec.id);
+    action->setText(spec.text);
+    action->setToolTip(spec.toolTip.isEmpty() ? QString(spec.text).replace('\n', ' ')
+                                              : spec.toolTip);
+    if (!spec.shortcut.isEmpty()) action->setShortcut(spec.shortcut);
+    if (!spec.icon.isNull()) action->setIcon(spec.icon);
+    return action;
+}
+
+bool CMainFrame::SendCommand(int id) {
+    CCommandMap* route[3] = {nullptr, &m_document.Commands(), &m_commands};
+    if (m_pViewStack)
+        route[0] =
+            IsDesignViewActive() ? &m_pDesignView->Commands() : &m_pCatalogueView->Commands();
+    for (CCommandMap* stop : route) {
+        if (!stop || !stop->Has(id)) continue;
+        const bool ran = stop->Execute(id);
+        UpdateCommandStates();
+        return ran;
+    }
+    return false;
+}
+
+void CMainFrame::UpdateCommandStates() {
+    if (!m_pViewStack) return;
+    CCommandMap* view =
+        IsDesignViewActive() ? &m_pDesignView->Commands() : &m_pCatalogueView->Commands();
+    for (auto& [id, action] : m_actions) {
+        bool enabled = false;
+        for (CCommandMap* stop : {view, &m_document.Commands(), &m_commands})
+            if (stop->Has(id)) {
+                enabled = stop->IsEnabled(id);
+                break;
+            }
+        // The developer tool's command lives outside the route.
+        if (id == cmd::ID_CONVERT_CSV) continue;
+        action->setEnabled(enabled);
+    }
+}
+
+// -------------------------------------------------------------------- wizard
+
+int CMainFrame::GetStep() const {
+    return m_pWizard->GetStep();
+}
+
+void CMainFrame::OnContinue() {
+    m_pWizard->OnContinue();
+}
+
+void CMainFrame::OnBack() {
+    m_pWizard->OnBack();
+}
+
+void CMainFrame::OnTabJump(int step) {
+    m_pWizard->OnTabJump(step);
+}
+
+void CMainFrame::OnSaveDesign() {
+    m_pWizard->OnSaveDesign();
+}
+
+bool CMainFrame::OpenTemplate(const QString& path) {
+    return m_pWizard->OpenTemplate(path);
+}
+
+void CMainFrame::SwitchView(bool design) {
+    QWidget* target = design ? static_cast<QWidget*>(m_pDesignView) : m_pCatalogueView;
+    if (m_pViewStack->currentWidget() == target) return;
+    m_pViewStack->setCurrentWidget(target);
+    m_pZoomBar->setVisible(design);
+    m_pRulerH->setVisible(design);
+    m_pRulerV->setVisible(design);
+    target->setFocus(Qt::OtherFocusReason);
+    UpdateCommandStates();
+}
+
+void CMainFrame::AddStepListener(StepListener listener) {
+    m_stepListeners.push_back(std::move(listener));
+}
+
+void CMainFrame::NotifyStep(int oldStep, int newStep) {
+    for (const StepListener& listener : m_stepListeners) listener(oldStep, newStep);
+}
+
+// ------------------------------------------------------------ plugged parts
+
+void CMainFrame::SetProductPicker(std::unique_ptr<CProductPicker> picker) {
+    m_pProductPicker = std::move(picker);
+}
+
+void CMainFrame::SetPromoBar(QWidget* bar, std::function<void(int)> showText) {
+    if (m_pPromoBar) m_pPromoBar->deleteLater();
+    m_pPromoBar = bar;
+    m_showPromoText = std::move(showText);
+    if (bar) m_pPromoArea->addWidget(bar);
+    ShowPromoText(m_nPromoText);
+}
+
+void CMainFrame::ShowPromoText(int textId) {
+    m_nPromoText = textId;
+    if (m_showPromoText && textId) m_showPromoText(textId);
+}
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(m_document.GetTitle() + QStringLiteral(" - lumetrion"));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Asks about unsaved changes (9126); Cancel, or a save that did not
+    // happen, keeps the program open.
+    if (!m_document.Model().SaveModified()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,385 @@
+#include "frame/WizardState.h"
+
+#include <QDate>
+#include <QDir>
+#include <QGuiApplication>
+
+#include "AppPaths.h"
+#include "ComposerDocument.h"
+#include "NumberedMessage.h"
+#include "catalogue/QvcomposerView.h"
+#include "catalogue/TemplateCatalogue.h"
+#include "frame/CommandIds.h"
+#include "frame/HeaderBar.h"
+#include "frame/MainFrame.h"
+#include "frame/PageFormatDialog.h"
+#include "frame/ProductPicker.h"
+#include "frame/StepBar.h"
+#include "frame/StepTable.h"
+#include "interfaces/IQVMessageBox.h"
+#include "platform/FileNames.h"
+#include "platformui/MessageLayer.h"
+#include "view/DesignView.h"
+
+const QString CWizardState::kNoCategories = QStringLiteral(
+    "There are no categories to choose from.\nThe category list of the installation is missing "
+    "or empty.");
+const QString CWizardState::kNothingChosen =
+    QStringLiteral("Please choose a template first, then click on \"continue\".");
+const QString CWizardState::kNoProductSelection = QStringLiteral(
+    "The product selection is not installed.\nLabel templates by product cannot be chosen.");
+const QString CWizardState::kOpenFailed =
+    QStringLiteral("The template \"%1\" could not be opened.\n%2");
+const QString CWizardState::kSaveFailed =
+    QStringLiteral("The design could not be saved as \"%1\".\n%2\nThe design is still open.");
+const QString CWizardState::kCaption = QStringLiteral("Print wizzard");
+
+namespace {
+
+// Shows the wait cursor while it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+CWizardState::CWizardState(CMainFrame& frame) : m_frame(frame) {}
+
+void CWizardState::ShowError(const QString& text) {
+    qv::MessageLayer::messageBox(&m_frame, text, kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+}
+
+void CWizardState::Start() {
+    m_nStep = 0;
+    EnterCategories();
+}
+
+void CWizardState::ChangeStep(int step, bool byTab) {
+    const int old = m_nStep;
+    const StepInfo& info = StepAt(step);
+    for (int s = kFirstStep; s <= kLastStep; ++s) m_frame.GetStepBar(s)->setVisible(s == step);
+    CHeaderBar* header = m_frame.GetHeaderBar();
+    header->SetSubtitle(
+        QString::fromLatin1(byTab && step == 5 ? kStep5ByTabSubtitle : info.subtitle));
+    header->SetCurrentTab(step - 1);
+    m_nStep = step;
+    m_frame.GetCatalogueView()->SetMode(info.browseMode);
+    m_frame.ShowPromoText(info.promoTextId);
+    m_frame.NotifyStep(old, step);
+    m_frame.UpdateCommandStates();
+}
+
+void CWizardState::EnterCategories() {
+    ChangeStep(1);
+    CQvcomposerView* catalogue = m_frame.GetCatalogueView();
+    catalogue->ClearThumbnails();
+    catalogue->ShowCategories();
+}
+
+void CWizardState::EnterTemplates() {
+    ChangeStep(2);
+    CQvcomposerView* catalogue = m_frame.GetCatalogueView();
+    catalogue->ClearThumbnails();
+    catalogue->ShowTemplates();
+}
+
+void CWizardState::EnterDesign() {
+    m_frame.SwitchView(true);
+    CDesignView* view = m_frame.GetDesignView();
+    view->SetDrawMode(qv::DrawMode::RebuildAll);
+    view->Refresh(true);
+    ChangeStep(3);
+}
+
+void CWizardState::DiscardDesign() {
+    CComposerDocument& document = m_frame.GetDocument();
+    document.SetModifiedFlag(false);
+    document.Page().DeleteContents();
+}
+
+// ------------------------------------------------------------------ continue
+
+void CWizardState::OnContinue() {
+    switch (m_nStep) {
+        case 1:
+            ContinueFromCategory();
+            break;
+        case 2:
+            ContinueFromTemplate();
+            break;
+        case 3:
+        case 4:
+            ChangeStep(m_nStep + 1);
+            break;
+        case 5:
+            ChangeStep(6);
+            PrepareStep6();
+            break;
+        default:
+            break;
+    }
+}
+
+bool CWizardState::ContinueFromCategory() {
+    CQvcomposerView* catalogue = m_frame.GetCatalogueView();
+    if (catalogue->GetCategoryCount() == 0) {
+        ShowError(kNoCategories);
+        return false;
+    }
+    const int id = catalogue->GetCategoryId();
+    CComposerDocument& document = m_frame.GetDocument();
+    if (id == CTemplateCatalogue::kCalendar) {
+        BlankPage(false);
+        const QDate today = QDate::currentDate();
+        document.Page().AddCalendar(today.year(), today.month(), QStringLiteral("Arial"),
+                                    QStringLiteral("Times New Roman"), 0, 125, 190, 10, 160, 0, 0,
+                                    0x0000FF, 0xFFFFFF);
+        EnterDesign();
+        return true;
+    }
+    if (id == CTemplateCatalogue::kBlankPage) {
+        if (!BlankPage(true)) return false;
+        EnterDesign();
+        return true;
+    }
+    if (id == CTemplateCatalogue::kLabelsByProduct) {
+        QString label;
+        if (!LabelFromProduct(QString(), &label)) {
+            ChangeStep(1);
+            return false;
+        }
+        if (!LoadTemplate(label)) {
+            ChangeStep(1);
+            return false;
+        }
+        EnterDesign();
+        return true;
+    }
+    EnterTemplates();
+    return true;
+}
+
+bool CWizardState::BlankPage(bool askFormat) {
+    bool landscape = false;
+    if (askFormat) {
+        CPageFormatDialog dialog(&m_frame);
+        if (qv::MessageLayer::runModal(dialog) != QDialog::Accepted) return false;
+        landscape = dialog.IsLandscape();
+    }
+    qv::CDesignPage& page = m_frame.GetDocument().Page();
+    const QString picture =
+        CAppPaths::IsInitialised()
+            ? CAppPaths::TemplateDir() +
+                  (landscape ? QStringLiteral("leerquer.jpg") : QStringLiteral("leer.jpg"))
+            : QString();
+    page.DeleteContents();
+    // The empty picture gives the page its size; without it, A4 as asked.
+    if (picture.isEmpty() || !page.FitPicture(qv::FileNames::resolveNoCase(picture)))
+        page.SetPageSize(landscape ? 297.0 : 210.0, landscape ? 210.0 : 297.0);
+    page.DeleteContents();
+    return true;
+}
+
+bool CWizardState::LabelFromProduct(const QString& group, QString* labelPath) {
+    CProductPicker* picker = m_frame.GetProductPicker();
+    QString name;
+    CQvcomposerView::SetProductDialogOpen(true);
+    const auto result =
+        picker ? picker->Pick(&m_frame, group, &name) : CProductPicker::Result::NotInstalled;
+    CQvcomposerView::SetProductDialogOpen(false);
+    m_frame.GetCatalogueView()->viewport()->update();
+    if (result == CProductPicker::Result::NotInstalled) ShowError(kNoProductSelection);
+    if (result != CProductPicker::Result::Chosen) return false;
+    const QString folder = CAppPaths::IsInitialised() ? CAppPaths::LabelTemplateDir() : QString();
+    *labelPath = CTemplateCatalogue::InsideFolder(folder, name);
+    if (labelPath->isEmpty()) {
+        ShowError(kOpenFailed.arg(name, qv::CDesignPage::CodeText(-100)));
+        return false;
+    }
+    return true;
+}
+
+bool CWizardState::LoadTemplate(const QString& path) {
+    WaitCursor wait;
+    CComposerDocument& document = m_frame.GetDocument();
+    if (document.Model().OnOpenDocument(path)) return true;
+    const QString reason = document.Page().GetLastError();
+    document.Page().DeleteContents();
+    ShowError(kOpenFailed.arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+bool CWizardState::ContinueFromTemplate() {
+    CQvcomposerView* catalogue = m_frame.GetCatalogueView();
+    const QString chosen = catalogue->GetChosenFile();
+    if (chosen.isEmpty()) {
+        ShowError(kNothingChosen);
+        return false;
+    }
+    const int id = catalogue->GetCategoryId();
+    qv::CDesignPage& page = m_frame.GetDocument().Page();
+    if (CTemplateCatalogue::IsLabelGroup(id)) {
+        QString label;
+        if (!LabelFromProduct(CTemplateCatalogue::GroupName(id), &label)) return false;
+        if (!LoadTemplate(label)) return false;
+        WaitCursor wait;
+        if (!page.PlacePictureInLabel(chosen, id == CTemplateCatalogue::kDiscLabels,
+                                      id == CTemplateCatalogue::kFolderLabels, false))
+            ShowError(kOpenFailed.arg(QDir::toNativeSeparators(chosen),
+                                      QStringLiteral("The picture could not be placed.")));
+    } else if (catalogue->IsChosenDesign()) {
+        if (!LoadTemplate(chosen)) return false;
+    } else {
+        WaitCursor wait;
+        page.DeleteContents();
+        if (!page.FitPicture(chosen)) {
+            page.DeleteContents();
+            ShowError(kOpenFailed.arg(QDir::toNativeSeparators(chosen),
+                                      QStringLiteral("The picture could not be read.")));
+            return false;
+        }
+    }
+    EnterDesign();
+    return true;
+}
+
+void CWizardState::PrepareStep6() {
+    qv::CDesignPage& page = m_frame.GetDocument().Page();
+    if (page.HasAdjustmentItem()) page.SetMultiLabel(true);
+    CDesignView* view = m_frame.GetDesignView();
+    view->SetMirror(false);
+    view->Refresh(true);
+}
+
+void CWizardState::LeaveStep6() {
+    m_frame.GetDocument().Page().SetMultiLabel(false);
+    CDesignView* view = m_frame.GetDesignView();
+    view->SetMirror(false);
+    view->Refresh(true);
+}
+
+// ---------------------------------------------------------------------- back
+
+bool CWizardState::AskSaveOnBack() {
+    CComposerDocument& document = m_frame.GetDocument();
+    if (!document.IsModified()) return true;
+    if (CNumberedMessage::YesNo(kMsgChangesBack) == IQVMessageBox::kOk) {
+        m_frame.SendCommand(cmd::ID_SAVE_DESIGN);
+        // Not saved (dialog cancelled, save failed): the design stays.
+        if (document.IsModified()) return false;
+    }
+    return true;
+}
+
+void CWizardState::OnBack() {
+    const int category = m_frame.GetCatalogueView()->GetCategoryId();
+    switch (m_nStep) {
+        case 2:
+            if (!AskSaveOnBack()) return;
+            DiscardDesign();
+            EnterCategories();
+            break;
+        case 3:
+            if (!AskSaveOnBack()) return;
+            DiscardDesign();
+            m_frame.SwitchView(false);
+            if (CTemplateCatalogue::SkipsTemplates(category))
+                EnterCategories();
+            else
+                EnterTemplates();
+            break;
+        case 4:
+        case 5:
+            ChangeStep(m_nStep - 1);
+            break;
+        case 6:
+            LeaveStep6();
+            ChangeStep(5);
+            break;
+        default:
+            break;  // step 1: nothing before it
+    }
+}
+
+// ------------------------------------------------------------------ tab jump
+
+void CWizardState::OnTabJump(int target) {
+    if (target < kFirstStep || target > kLastStep || target == m_nStep) return;
+    CComposerDocument& document = m_frame.GetDocument();
+    if (target <= 2 && document.IsModified()) {
+        if (!document.Model().SaveModified()) return;  // cancelled, or still not saved
+    }
+    // Forward from the catalogue: what "continue" does, flows and dialogs included.
+    if (m_nStep <= 2 && target > m_nStep) {
+        if (target == 2 &&
+            CTemplateCatalogue::SkipsTemplates(m_frame.GetCatalogueView()->GetCategoryId()))
+            return;  // these categories have no template step: the wizard stays in step 1
+        while (m_nStep < target) {
+            const int before = m_nStep;
+            OnContinue();
+            if (m_nStep == before) return;  // the flow stayed where it was
+        }
+        if (m_nStep == 5) ChangeStep(5, true);
+        return;
+    }
+    if (m_nStep == 6) LeaveStep6();
+    if (target <= 2) {
+        const bool fromDesign = m_nStep >= 3;
+        DiscardDesign();
+        if (fromDesign) m_frame.SwitchView(false);
+        if (target == 1 ||
+            CTemplateCatalogue::SkipsTemplates(m_frame.GetCatalogueView()->GetCategoryId()))
+            EnterCategories();
+        else
+            EnterTemplates();
+        return;
+    }
+    ChangeStep(target, true);
+    if (target == 6) PrepareStep6();
+}
+
+// ---------------------------------------------------------------------- save
+
+void CWizardState::OnSaveDesign() {
+    CComposerDocument& document = m_frame.GetDocument();
+    qv::CDesignPage& page = document.Page();
+    if (page.GetSize() == 0 && page.GetItemCount() == 0) {
+        CNumberedMessage::Error(kMsgEmptyDesign);
+        return;
+    }
+    qv::MessageLayer::FileDialogRequest request;
+    request.caption = QStringLiteral("Save As");
+    request.directory = CAppPaths::IsInitialised() ? CAppPaths::UserTemplateDir() : QString();
+    request.filter = QStringLiteral("Lumetrion Druckvorlagen (*.lqd)");
+    request.defaultSuffix = QStringLiteral("lqd");
+    request.objectName = QStringLiteral("savedesign");
+    const QString path = qv::MessageLayer::getSaveFileName(&m_frame, request);
+    if (path.isEmpty()) return;
+    int code = 0;
+    {
+        WaitCursor wait;
+        const double scale = page.GetScale();
+        const QPoint origin = page.GetOrigin();
+        code = page.Save(path);
+        page.SetScale(scale, origin.x(), origin.y());
+    }
+    if (code != 0) {
+        ShowError(kSaveFailed.arg(QDir::toNativeSeparators(path), page.GetLastError()));
+        return;
+    }
+    document.Model().SetTitle(QStringLiteral("qvcomposer - ") + path);
+    document.SetModifiedFlag(false);
+    m_frame.UpdateTitle();
+    m_frame.SendCommand(cmd::ID_ZOOM_ALL);
+    m_frame.setFocus();
+}
+
+bool CWizardState::OpenTemplate(const QString& path) {
+    if (!LoadTemplate(path)) return false;
+    EnterDesign();
+    return true;
+}

@@ -1,0 +1,317 @@
+#include "view/DesignView.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "ComposerDocument.h"
+#include "frame/CommandIds.h"
+#include "view/DesignViewEditor.h"
+#include "view/PageGeometry.h"
+#include "view/RulerBar.h"
+
+namespace {
+
+int Trunc(double v) {
+    return static_cast<int>(std::trunc(v));
+}
+
+}  // namespace
+
+CDesignView::CDesignView(CComposerDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document) {
+    setObjectName(QStringLiteral("designview"));
+    setAccessibleName(QStringLiteral("page"));
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(kBackground));
+    viewport()->setPalette(pal);
+    AddZoomCommand(cmd::ID_ZOOM_200, 2.0);
+    AddZoomCommand(cmd::ID_ZOOM_150, 1.5);
+    AddZoomCommand(cmd::ID_ZOOM_100, 1.0);
+    AddZoomCommand(cmd::ID_ZOOM_75, 0.75);
+    AddZoomCommand(cmd::ID_ZOOM_50, 0.5);
+    AddZoomCommand(cmd::ID_ZOOM_ALL, PageGeometry::kZoomAll);
+}
+
+CDesignView::~CDesignView() = default;
+
+void CDesignView::AddZoomCommand(int id, double zoom) {
+    m_commands.Add(id, [this, zoom] { SetZoom(zoom); });
+}
+
+void CDesignView::SetScreenDpi(int dpiX, int dpiY) {
+    m_nDpiX = dpiX;
+    m_nDpiY = dpiY;
+}
+
+void CDesignView::SetDrawMode(qv::DrawMode mode, int index) {
+    m_nDrawMode = mode;
+    m_nDrawIndex = index;
+}
+
+void CDesignView::SetZoom(double zoom) {
+    m_dZoom = zoom;
+    setFocus(Qt::OtherFocusReason);
+    SetDrawMode(qv::DrawMode::RebuildAll);
+    Refresh(true);
+}
+
+void CDesignView::OnInitialUpdate() {
+    Render();
+}
+
+QRect CDesignView::GetPrintableRect() const {
+    const double s = m_dScale;
+    const int right = m_rcPage.left() + m_rcPage.width();
+    const int bottom = m_rcPage.top() + m_rcPage.height();
+    return QRect(QPoint(m_rcPage.left() + Trunc(m_dMarginLeft * s),
+                        m_rcPage.top() + Trunc(m_dMarginTop * s)),
+                 QPoint(right - Trunc(m_dMarginRight * s), bottom - Trunc(m_dMarginBottom * s)));
+}
+
+void CDesignView::Render() {
+    qv::CDesignPage& page = m_document.Page();
+    const double W = page.GetPageWidth(), H = page.GetPageHeight();
+    const int dpiX = m_nDpiX > 0 ? m_nDpiX : logicalDpiX();
+    const int dpiY = m_nDpiY > 0 ? m_nDpiY : logicalDpiY();
+    const QSize client = viewport()->size();
+    const QSize px = PageGeometry::PagePixels(W, H, m_dZoom, dpiX, dpiY, client);
+    m_renderedViewport = client;
+    m_rcPage = QRect(kMargin, kMargin, px.width(), px.height());
+    m_dScale = PageGeometry::Scale(px, W, H);
+    page.SetScale(m_dScale, kMargin, kMargin);
+
+    m_bmpPage = QImage(px.width() + 2 * kMargin, px.height() + 2 * kMargin, QImage::Format_RGB32);
+    m_bmpPage.fill(kBackground);
+    QPainter dc(&m_bmpPage);
+    // Paper, and the printable area when a printer says where it is.
+    dc.fillRect(m_rcPage, Qt::white);
+    double l = 0, t = 0, r = 0, b = 0;
+    const bool printer = m_document.Model().GetPrinterMargins(&l, &t, &r, &b);
+    if (printer) {
+        m_dMarginLeft = l;
+        m_dMarginTop = t;
+        m_dMarginRight = r;
+        m_dMarginBottom = b;
+    }
+    const QRect printable = GetPrintableRect();
+    if (printer) {
+        dc.setPen(QPen(QColor::fromRgb(kPrintableLine), 1));
+        const QPoint edge[] = {printable.topLeft(), printable.topRight(), printable.bottomRight(),
+                               printable.bottomLeft(), printable.topLeft()};
+        dc.drawPolyline(edge, 5);
+    }
+    // Border one pixel outside the page, and the shadow.
+    const int L = m_rcPage.left(), T = m_rcPage.top();
+    const int R = L + m_rcPage.width(), B = T + m_rcPage.height();
+    dc.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const QPoint border[] = {
+        {L - 1, T - 1}, {R + 1, T - 1}, {R + 1, B + 1}, {L - 1, B + 1}, {L - 1, T - 2}};
+    dc.drawPolyline(border, 5);
+    const QPoint shadow[] = {{L + 2, B + 3}, {R + 3, B + 3}, {R + 3, T + 1}};
+    dc.drawPolyline(shadow, 3);
+    // The design, cut to the printable area.
+    page.SetClip(printable);
+    page.Draw(&dc, m_nDrawMode, m_nDrawIndex);
+    page.SetClip(std::nullopt);
+    m_nDrawMode = qv::DrawMode::Cached;
+    m_nDrawIndex = -1;
+    // A label sheet is washed out outside its labels.
+    if (page.HasAdjustmentItem()) {
+        QRegion outside(printable);
+        page.CutLabels(&outside, kMargin, kMargin);
+        dc.setClipRegion(outside);
+        dc.setOpacity(0.7);
+        dc.fillRect(m_bmpPage.rect(), Qt::white);
+    }
+    dc.end();
+    if (m_bMirror) m_bmpPage.mirror(true, false);
+    UpdateScrollBars();
+    if (m_pEditor) m_pEditor->PageRendered();
+}
+
+void CDesignView::Refresh(bool repaint) {
+    Render();
+    if (repaint) viewport()->repaint();
+    UpdateRulers();
+}
+
+void CDesignView::UpdateScrollBars() {
+    const QSize vp = viewport()->size();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setRange(0, std::max(0, m_bmpPage.width() - vp.width()));
+    v->setRange(0, std::max(0, m_bmpPage.height() - vp.height()));
+    // Desktop habits: a page is the visible part, a line a small fixed distance.
+    h->setPageStep(std::max(1, vp.width()));
+    v->setPageStep(std::max(1, vp.height()));
+    h->setSingleStep(20);
+    v->setSingleStep(20);
+}
+
+QPoint CDesignView::Offset() const {
+    const QSize vp = viewport()->size();
+    const int offX = vp.width() < m_bmpPage.width() ? 0 : (vp.width() - m_bmpPage.width()) / 2;
+    const int offY = vp.height() < m_bmpPage.height() ? 0 : (vp.height() - m_bmpPage.height()) / 2;
+    return {offX, offY};
+}
+
+QPoint CDesignView::Scroll() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+QRect CDesignView::GetDestRect() const {
+    return QRect(Offset() - Scroll(), m_bmpPage.size());
+}
+
+QPoint CDesignView::ClientToPagePixel(QPoint client) const {
+    return client + Scroll() - Offset() - QPoint(kMargin, kMargin);
+}
+
+QPointF CDesignView::ClientToMillimetre(QPoint client) const {
+    const QPoint p = ClientToPagePixel(client);
+    return {p.x() / m_dScale, p.y() / m_dScale};
+}
+
+QPoint CDesignView::BitmapToClient(QPoint bitmap) const {
+    return bitmap - Scroll() + Offset() - QPoint(1, 1);
+}
+
+QPoint CDesignView::MillimetreToClient(QPointF mm) const {
+    return BitmapToClient(
+        QPoint(kMargin + Trunc(mm.x() * m_dScale), kMargin + Trunc(mm.y() * m_dScale)));
+}
+
+void CDesignView::SetRulers(CRulerBar* horizontal, CRulerBar* vertical) {
+    m_pRulerH = horizontal;
+    m_pRulerV = vertical;
+}
+
+void CDesignView::UpdateRulers() {
+    const QSize vp = viewport()->size();
+    if (m_pRulerH)
+        m_pRulerH->SetRange(ClientToMillimetre({0, 0}).x(), ClientToMillimetre({vp.width(), 0}).x(),
+                            vp.width());
+    if (m_pRulerV)
+        m_pRulerV->SetRange(ClientToMillimetre({0, 0}).y(),
+                            ClientToMillimetre({0, vp.height()}).y(), vp.height());
+}
+
+void CDesignView::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    const QRect dest = GetDestRect();
+    // The bands around the bitmap, then the bitmap at 1:1.
+    QRegion bands(viewport()->rect());
+    bands -= dest;
+    for (const QRect& band : bands) p.fillRect(band, QColor::fromRgb(kBackground));
+    p.drawImage(dest.topLeft(), m_bmpPage);
+    if (m_pEditor) m_pEditor->PaintOverlay(p);
+}
+
+void CDesignView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    // "all" fits the page to the viewport: render again only when its size changed.
+    if (m_dZoom == PageGeometry::kZoomAll && viewport()->size() != m_renderedViewport) {
+        SetDrawMode(qv::DrawMode::RebuildAll);
+        Render();
+    } else {
+        UpdateScrollBars();
+    }
+    UpdateRulers();
+}
+
+void CDesignView::scrollContentsBy(int, int) {
+    viewport()->update();
+    UpdateRulers();
+}
+
+void CDesignView::wheelEvent(QWheelEvent* event) {
+    // The wheel scrolls, never moves the selection; Ctrl turns it sideways.
+    const QPoint delta = event->angleDelta();
+    const int notches = (delta.y() != 0 ? delta.y() : delta.x());
+    const bool sideways = (event->modifiers() & Qt::ControlModifier) || delta.y() == 0;
+    QScrollBar* bar = sideways ? horizontalScrollBar() : verticalScrollBar();
+    const int lines = QApplication::wheelScrollLines();
+    bar->setValue(bar->value() - notches * lines * bar->singleStep() / 120);
+    event->accept();
+}
+
+void CDesignView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    if (m_pEditor && m_bEditEnabled && m_pEditor->MousePress(event)) return;
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CDesignView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_bEditEnabled) {
+        const QPointF mm = ClientToMillimetre(event->position().toPoint());
+        if (m_status) m_status(PageGeometry::StatusText(mm.x(), mm.y()));
+        if (m_pRulerH) m_pRulerH->SetMarker(mm.x());
+        if (m_pRulerV) m_pRulerV->SetMarker(mm.y());
+        if (m_pEditor && m_pEditor->MouseMove(event)) return;
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void CDesignView::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_pEditor && m_bEditEnabled && m_pEditor->MouseRelease(event)) return;
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void CDesignView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_pEditor && m_bEditEnabled && m_pEditor->MouseDoubleClick(event)) return;
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+}
+
+void CDesignView::keyPressEvent(QKeyEvent* event) {
+    if (m_pEditor && m_bEditEnabled && m_pEditor->KeyPress(event)) return;
+    // Without the editing code's use for them, the keys scroll as in any viewer.
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    switch (event->key()) {
+        case Qt::Key_Left:
+            h->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+            h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Up:
+            v->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Down:
+            v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            v->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            v->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            v->triggerAction(QAbstractSlider::SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            v->triggerAction(QAbstractSlider::SliderToMaximum);
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void CDesignView::leaveEvent(QEvent* event) {
+    if (m_pRulerH) m_pRulerH->SetMarker(std::nullopt);
+    if (m_pRulerV) m_pRulerV->SetMarker(std::nullopt);
+    QAbstractScrollArea::leaveEvent(event);
+}
