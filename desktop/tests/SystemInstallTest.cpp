@@ -35,6 +35,17 @@ struct Result {
     QString err;
 };
 
+// Pixels of strong colour below the header bar and above the step bar.
+int ColourfulPixels(const QImage& screen) {
+    int n = 0;
+    for (int y = 120; y < screen.height() - 80; ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QColor c(screen.pixel(x, y));
+            if (c.saturation() > 120 && c.value() > 80) ++n;
+        }
+    return n;
+}
+
 QStringList Files(const QString& root) {
     QStringList files;
     QDirIterator it(root, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
@@ -184,18 +195,22 @@ TEST_F(SystemInstall, AnOrdinaryUserWithAFreshHomeStartsListsAndSavesATemplate) 
     gui.insert(QStringLiteral("DISPLAY"), x.Display());
     gui.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     gui.insert(QStringLiteral("QV_MESSAGE_LOG"), log);
-    gui.insert(QStringLiteral("QV_EXIT_AFTER_MS"), QStringLiteral("6000"));
+    gui.insert(QStringLiteral("QV_EXIT_AFTER_MS"), QStringLiteral("8000"));
     const QString catalogueShot =
         QStringLiteral(QV_BUILD_DIR "/tests/screens/system-install-first-start.png");
     QDir().mkpath(QFileInfo(catalogueShot).absolutePath());
-    bool shot = false;
+    // Pictures of the screen once a second, until the catalogue shows (after the splash).
+    int colourful = 0;
+    qint64 lastShot = 0;
     const Result first =
         AsUser(prefix + QStringLiteral("/bin/qvcomposer"), {}, gui, 60000, [&](qint64 ms) {
-            if (ms < 4500 || shot) return;
-            shot = true;
+            if (ms - lastShot < 1000 || colourful > 20000) return;
+            lastShot = ms;
             QProcess::execute(QStringLiteral("import"),
                               {QStringLiteral("-display"), x.Display(), QStringLiteral("-window"),
                                QStringLiteral("root"), catalogueShot});
+            colourful =
+                ColourfulPixels(QImage(catalogueShot).convertToFormat(QImage::Format_RGB32));
         });
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(Messages(log), QStringList());
@@ -208,14 +223,6 @@ TEST_F(SystemInstall, AnOrdinaryUserWithAFreshHomeStartsListsAndSavesATemplate) 
     ASSERT_TRUE(userRegistry.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(userRegistry.readAll()).contains(folder));
     // The categories' pictures fill the catalogue: many pixels of strong colour.
-    const QImage screen = QImage(catalogueShot).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(screen.isNull());
-    int colourful = 0;
-    for (int y = 120; y < screen.height() - 80; ++y)
-        for (int x2 = 0; x2 < screen.width(); ++x2) {
-            const QColor c(screen.pixel(x2, y));
-            if (c.saturation() > 120 && c.value() > 80) ++colourful;
-        }
     EXPECT_GT(colourful, 20000) << "see " << catalogueShot;
 
     // 4. A template opened from the user's folder and saved as a personal template.
@@ -229,28 +236,42 @@ TEST_F(SystemInstall, AnOrdinaryUserWithAFreshHomeStartsListsAndSavesATemplate) 
     if (geteuid() == 0)
         QProcess::execute(QStringLiteral("chown"), {QStringLiteral("%1:%1").arg(kUser), answers});
     gui.insert(QStringLiteral("QV_FILE_ANSWERS"), answers);
-    gui.insert(QStringLiteral("QV_EXIT_AFTER_MS"), QStringLiteral("9000"));
+    gui.insert(QStringLiteral("QV_EXIT_AFTER_MS"), QStringLiteral("12000"));
     QFile::remove(log);
+    // Ctrl+S once the main window is up and the splash (3 s, it takes the first key) has gone.
     bool pressed = false;
+    qint64 frameSeenAt = -1;
+    QProcessEnvironment xEnv = QProcessEnvironment::systemEnvironment();
+    xEnv.insert(QStringLiteral("DISPLAY"), x.Display());
+    auto xdotool = [&](const QStringList& args) {
+        QProcess tool;
+        tool.setProcessEnvironment(xEnv);
+        tool.start(QStringLiteral("xdotool"), args);
+        tool.waitForFinished(10000);
+        return tool.exitCode() == 0 && !tool.readAllStandardOutput().trimmed().isEmpty();
+    };
+    const QString title = QStringLiteral(" - lumetrion$");
     const Result save = AsUser(
         prefix + QStringLiteral("/bin/qvcomposer"),
         {folder + QStringLiteral("/qvdata/drv/Einladung_Taufe.lqd")}, gui, 60000, [&](qint64 ms) {
-            if (ms < 5000 || pressed) return;
+            if (pressed) return;
+            if (frameSeenAt < 0) {
+                if (xdotool({QStringLiteral("search"), QStringLiteral("--name"), title}))
+                    frameSeenAt = ms;
+                return;
+            }
+            if (ms - frameSeenAt < 4000) return;
             pressed = true;
-            QProcess key;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DISPLAY"), x.Display());
-            key.setProcessEnvironment(env);
-            key.start(QStringLiteral("xdotool"),
-                      {QStringLiteral("search"), QStringLiteral("--name"),
-                       QStringLiteral(" - lumetrion"), QStringLiteral("windowfocus"),
-                       QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("ctrl+s")});
-            key.waitForFinished(10000);
+            xdotool({QStringLiteral("search"), QStringLiteral("--name"), title,
+                     QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
+                     QStringLiteral("ctrl+s")});
         });
     ASSERT_EQ(save.status, 0) << save.err;
     EXPECT_TRUE(pressed);
     ASSERT_TRUE(QFileInfo::exists(saved)) << Messages(log).join(u'|');
-    if (geteuid() == 0) EXPECT_EQ(QFileInfo(saved).ownerId(), uint(kUser));
+    if (geteuid() == 0) {
+        EXPECT_EQ(QFileInfo(saved).ownerId(), uint(kUser));
+    }
     const Result info = AsUser(prefix + QStringLiteral("/bin/qvbatch"),
                                {QStringLiteral("info"), QStringLiteral("--compact"), saved});
     EXPECT_EQ(info.status, 0) << info.err;
