@@ -534,6 +534,19 @@ TEST_F(WizardWalk, AnswersTheSuitesIdentityQuery) {
     EXPECT_EQ(other, 0u);
 }
 
+TEST_F(WizardWalk, DoubleClickContinuesAndOpenTemplateGoesToStepThree) {
+    QTest::mouseDClick(catalogue()->viewport(), Qt::LeftButton, {},
+                       catalogue()->GetCellRect(0).center());
+    expectStep(2, "choose subject");
+    // The command line's way in: a template straight into step 3.
+    EXPECT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/inv_party.lqd")));
+    expectStep(3, "add text");
+    EXPECT_EQ(firstText(), "Party");
+    EXPECT_FALSE(frame->OpenTemplate(fixture.Path("qvdata/drv/none.lqd")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The template")) << messages[0].toStdString();
+}
+
 TEST_F(WizardWalk, GrabsEveryStep) {
     const QString out = QStringLiteral(QV_SCREENSHOT_DIR);
     frame->grab().save(out + "/walk-step1.png");
