@@ -26,6 +26,12 @@ if [[ -s "$log" ]]; then
 fi
 rm -f "$log"
 
+# The stand-in of the outside image-effect component is not on qvenlist's list:
+# its own small program registers it.
+if [[ -x "$prog/bin/qvfxenlist" ]]; then
+    "$prog/bin/qvfxenlist" || echo "install: the image-effect stand-in could not be registered"
+fi
+
 # The stand-in of the outside video player (companions/qvvideoplayer) is not one
 # of the suite's components, so qvenlist leaves it alone: register its class here.
 if [[ -f "$prog/bin/qvvideoplayer.so" ]]; then

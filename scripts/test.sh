@@ -5,8 +5,10 @@
 #     outside files: their tests (ctest label "sanitize") and each fuzz target
 #     for FUZZ_SECONDS (default 30) from seed FUZZ_SEED;
 #  3. the services the tests need (scripts/services/*.sh), an installation
-#     laid out from the build, and all tests through ctest, whose summary
-#     closes the output.
+#     laid out from the build, and all tests through ctest;
+#  4. the source checks: clang-format over the tracked C++ files and
+#     ShellCheck over the scripts (scripts/check-*.sh). Their findings fail
+#     the run after the tests, so one badly formatted line hides no test result.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -35,11 +37,13 @@ if [[ -n "$(ctest --test-dir "$root/build-san" -N -L sanitize | grep -E '^ *Test
     ctest --test-dir "$root/build-san" -L sanitize --output-on-failure -j"$(nproc)"
 fi
 if [[ -s "$root/build-san/fuzzers.txt" ]]; then
-    while IFS=$'\t' read -r fuzzer seeds; do
+    while IFS=$'\t' read -r fuzzer seeds crashers; do
         [[ -n "$fuzzer" ]] || continue
         echo "== fuzzing $fuzzer for ${fuzz_seconds}s"
         corpus="$(mktemp -d)"
         [[ -n "$seeds" && -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
+        # Earlier findings (regression tests of their own) seed the run as well.
+        [[ -n "$crashers" && -d "$crashers" ]] && cp -r "$crashers"/. "$corpus"/
         log="$corpus.log"
         # A fixed seed makes a run repeatable (FUZZ_SEED picks another path); a
         # finding is shown whole (report and the input as base64), then fails the run.
@@ -70,5 +74,11 @@ QV_MACHINE_REGISTRY="$(dirname "$install_dir")/machine-registry.json" \
     bash scripts/install.sh "$root/build" "$install_dir"
 
 echo "== tests"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 600
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 600 || status=$?
+
+echo "== source checks"
+bash scripts/check-format.sh || status=1
+bash scripts/check-scripts.sh || status=1
+exit "$status"

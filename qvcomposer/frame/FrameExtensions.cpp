@@ -1,5 +1,7 @@
 #include "frame/FrameExtensions.h"
 
+#include "output/OutputExtension.h"
+
 // Each feature declares its install function in a header of its folder, e.g.
 //   #include "editing/EditingExtension.h"   // void InstallEditing(CMainFrame&);
 // and adds it below.
@@ -8,6 +10,7 @@ namespace {
 
 constexpr FrameExtension kExtensions[] = {
     nullptr,  // keeps the array non-empty; skipped
+    InstallOutput,
 };
 
 }  // namespace

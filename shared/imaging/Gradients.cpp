@@ -13,8 +13,23 @@ bool isGradientStyle(int style) {
 }
 
 Gradient::Gradient(const QRect& area, int style, COLORREF from, COLORREF to, std::int64_t steps)
-    : area_(area.normalized()), style_(style), valid_(isGradientStyle(style) && !area_.isEmpty()) {
+    : Gradient(area.left(), area.top(), area.right(), area.bottom(), style, from, to, steps) {
+    if (area.isEmpty()) valid_ = false;
+}
+
+Gradient::Gradient(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   int style, COLORREF from, COLORREF to, std::int64_t steps)
+    : left_(std::min(left, right)),
+      top_(std::min(top, bottom)),
+      right_(std::max(left, right)),
+      bottom_(std::max(top, bottom)),
+      style_(style),
+      valid_(isGradientStyle(style)) {
     const std::int64_t bands = std::clamp<std::int64_t>(steps, 1, kMaxSteps);
+    // Positions across the area run from 0 to 1 (a one-pixel side stays at
+    // 0); sides are measured in 64 bits, as an area may span any two ints.
+    invSpanX_ = 1.0 / static_cast<double>(std::max<std::int64_t>(1, right_ - left_));
+    invSpanY_ = 1.0 / static_cast<double>(std::max<std::int64_t>(1, bottom_ - top_));
     colors_.resize(static_cast<std::size_t>(bands));
     const auto channel = [bands](int a, int b, std::int64_t k) {
         if (bands == 1) return a;
@@ -29,56 +44,100 @@ Gradient::Gradient(const QRect& area, int style, COLORREF from, COLORREF to, std
                  channel(blueOf(from), blueOf(to), k));
 }
 
-QRgb Gradient::band(double position) const {
+std::int64_t Gradient::bandIndex(double position) const {
     const auto count = static_cast<std::int64_t>(colors_.size());
-    std::int64_t k = static_cast<std::int64_t>(position * static_cast<double>(count));
-    k = std::clamp<std::int64_t>(k, 0, count - 1);
-    return colors_[static_cast<std::size_t>(k)];
+    const double scaled = position * static_cast<double>(count);
+    if (!(scaled > 0)) return 0;
+    if (scaled >= static_cast<double>(count - 1)) return count - 1;
+    return static_cast<std::int64_t>(scaled);
+}
+
+QRgb Gradient::band(double position) const {
+    return colors_[static_cast<std::size_t>(bandIndex(position))];
+}
+
+double Gradient::uAt(int x) const {
+    return static_cast<double>(x - left_) * invSpanX_;
+}
+
+double Gradient::vAt(int y) const {
+    return static_cast<double>(y - top_) * invSpanY_;
+}
+
+// Styles whose band is the smaller of a band by column and a band by row
+// (1 − max(a, b) = min(1 − a, 1 − b), and bands grow with the position).
+bool Gradient::separable() const {
+    return style_ == kGradientLeftToRight || style_ == kGradientRightToLeft ||
+           style_ == kGradientAngleToTopLeft || style_ == kGradientRectangleToCenter;
+}
+
+double Gradient::columnPosition(int x) const {
+    const double u = uAt(x);
+    switch (style_) {
+        case kGradientRightToLeft:
+            return 1.0 - u;
+        case kGradientAngleToTopLeft:
+            return 1.0 - u;
+        case kGradientRectangleToCenter:
+            return 1.0 - std::abs(2 * u - 1);
+        default:
+            return u;
+    }
+}
+
+double Gradient::rowPosition(int y) const {
+    const double v = vAt(y);
+    switch (style_) {
+        case kGradientAngleToTopLeft:
+            return 1.0 - v;
+        case kGradientRectangleToCenter:
+            return 1.0 - std::abs(2 * v - 1);
+        default:
+            return 2.0;  // no limit from the row
+    }
 }
 
 void Gradient::fillRow(int y, int x0, int x1, QRgb* out) const {
     if (!valid_ || x1 < x0) return;
-    // Positions across the area from 0 to 1 (a one-pixel side stays at 0).
-    const double spanX = std::max(1, area_.width() - 1);
-    const double spanY = std::max(1, area_.height() - 1);
-    const double v = (y - area_.top()) / spanY;
-    const auto u = [&](int x) { return (x - area_.left()) / spanX; };
     const int n = x1 - x0 + 1;
-    switch (style_) {
-        case kGradientTopToBottom:
-        case kGradientBottomToTop:
-            std::fill(out, out + n, band(style_ == kGradientTopToBottom ? v : 1.0 - v));
-            return;
-        case kGradientLeftToRight:
-            for (int i = 0; i < n; ++i) out[i] = band(u(x0 + i));
-            return;
-        case kGradientRightToLeft:
-            for (int i = 0; i < n; ++i) out[i] = band(1.0 - u(x0 + i));
-            return;
-        case kGradientTopLeftToBottomRight:
-            for (int i = 0; i < n; ++i) out[i] = band((u(x0 + i) + v) / 2);
-            return;
-        case kGradientBottomLeftToTopRight:
-            for (int i = 0; i < n; ++i) out[i] = band((u(x0 + i) + 1.0 - v) / 2);
-            return;
-        case kGradientTopRightToBottomLeft:
-            for (int i = 0; i < n; ++i) out[i] = band((1.0 - u(x0 + i) + v) / 2);
-            return;
-        case kGradientBottomRightToTopLeft:
-            for (int i = 0; i < n; ++i) out[i] = band((2.0 - u(x0 + i) - v) / 2);
-            return;
-        case kGradientAngleToTopLeft:
-            for (int i = 0; i < n; ++i) out[i] = band(1.0 - std::max(u(x0 + i), v));
-            return;
-        case kGradientRectangleToCenter: {
-            const double dv = std::abs(2 * v - 1);
-            for (int i = 0; i < n; ++i)
-                out[i] = band(1.0 - std::max(std::abs(2 * u(x0 + i) - 1), dv));
-            return;
-        }
-        default:
-            return;
+    if (style_ == kGradientTopToBottom || style_ == kGradientBottomToTop) {
+        const double v = vAt(y);
+        std::fill(out, out + n, band(style_ == kGradientTopToBottom ? v : 1.0 - v));
+        return;
     }
+    if (separable()) {
+        // Bands by column are worked out once for the span rows are asked for.
+        if (columnsFrom_ != x0 || static_cast<int>(columnBands_.size()) != n) {
+            columnBands_.resize(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i)
+                columnBands_[static_cast<std::size_t>(i)] = bandIndex(columnPosition(x0 + i));
+            columnsFrom_ = x0;
+        }
+        const std::int64_t rowBand = bandIndex(rowPosition(y));
+        for (int i = 0; i < n; ++i)
+            out[i] = colors_[static_cast<std::size_t>(
+                std::min(columnBands_[static_cast<std::size_t>(i)], rowBand))];
+        return;
+    }
+    // Diagonals: half the sum of the two positions, each side running either way.
+    const bool fromRight =
+        style_ == kGradientTopRightToBottomLeft || style_ == kGradientBottomRightToTopLeft;
+    const bool fromBottom =
+        style_ == kGradientBottomLeftToTopRight || style_ == kGradientBottomRightToTopLeft;
+    const double v = fromBottom ? 1.0 - vAt(y) : vAt(y);
+    const double step = (fromRight ? -invSpanX_ : invSpanX_) / 2;
+    double position = ((fromRight ? 1.0 - uAt(x0) : uAt(x0)) + v) / 2;
+    for (int i = 0; i < n; ++i, position += step) out[i] = band(position);
+}
+
+QRect Gradient::clipped(const QRect& bounds) const {
+    const std::int64_t l = std::max<std::int64_t>(left_, bounds.left());
+    const std::int64_t t = std::max<std::int64_t>(top_, bounds.top());
+    const std::int64_t r = std::min<std::int64_t>(right_, bounds.right());
+    const std::int64_t b = std::min<std::int64_t>(bottom_, bounds.bottom());
+    if (r < l || b < t) return {};
+    return QRect(QPoint(static_cast<int>(l), static_cast<int>(t)),
+                 QPoint(static_cast<int>(r), static_cast<int>(b)));
 }
 
 QRgb Gradient::colorAt(int x, int y) const {
@@ -98,7 +157,7 @@ ImageStatus drawGradient(Bitmap& target, const QRect& area, int style, COLORREF 
     if (!gradient.isValid())
         return ImageStatus::failure(ImageStatus::Failure,
                                     QStringLiteral("the gradient's area is empty"));
-    const QRect drawn = gradient.area().intersected(QRect(QPoint(0, 0), target.size()));
+    const QRect drawn = gradient.clipped(QRect(QPoint(0, 0), target.size()));
     if (drawn.isEmpty()) return ImageStatus::success();
 
     // Take the pixels out of the bitmap so that writing them does not copy

@@ -46,24 +46,43 @@ class Gradient {
 public:
     static constexpr std::int64_t kMaxSteps = 1 << 17;
 
+    // An empty QRect (no width or height) makes no gradient.
     Gradient(const QRect& area, int style, COLORREF from, COLORREF to, std::int64_t steps);
+    // The area from (left, top) to (right, bottom) inclusive, in either order;
+    // any int coordinates (a QRect cannot hold sides wider than an int).
+    Gradient(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+             int style, COLORREF from, COLORREF to, std::int64_t steps);
 
-    // False for an unknown style or an empty area (nothing is drawn then).
+    // False for an unknown style or an empty QRect (nothing is drawn then).
     bool isValid() const { return valid_; }
-    const QRect& area() const { return area_; }
+    // The part of the area inside `bounds` (empty when they do not meet).
+    QRect clipped(const QRect& bounds) const;
 
     // Colours of the pixels x0 ... x1 of row y (all inside the area), written
-    // to out[0 ... x1 - x0] as opaque Qt colours.
+    // to out[0 ... x1 - x0] as opaque Qt colours. Rows of one span are
+    // fastest asked for one after the other.
     void fillRow(int y, int x0, int x1, QRgb* out) const;
     QRgb colorAt(int x, int y) const;
 
 private:
+    std::int64_t bandIndex(double position) const;
     QRgb band(double position) const;
+    double uAt(int x) const;
+    double vAt(int y) const;
+    bool separable() const;
+    double columnPosition(int x) const;
+    double rowPosition(int y) const;
 
-    QRect area_;
+    std::int64_t left_, top_, right_, bottom_;
     int style_;
     bool valid_;
     std::vector<QRgb> colors_;  // one per band
+    double invSpanX_ = 1.0;
+    double invSpanY_ = 1.0;
+    // Bands of the columns of the last span asked for (one object is used
+    // from one thread at a time).
+    mutable std::vector<std::int64_t> columnBands_;
+    mutable int columnsFrom_ = 0;
 };
 
 // Draws the gradient into area (cut to the picture) of a 24- or 32-bit

@@ -10,6 +10,12 @@
 
 namespace {
 
+QString screenshot(const char* name) {
+    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    return dir.filePath(QString::fromLatin1(name));
+}
+
 using qv::rgb;
 
 // A small picture whose pixels all differ.
@@ -158,7 +164,7 @@ TEST_F(ExpandTest, PicturesOfBothTypes) {
         p.drawImage(10, 10, colour.image());
         p.drawImage(180, 10, stretched.image());
     }
-    EXPECT_TRUE(sheet.save(QDir::current().filePath("expand-types.png")));
+    EXPECT_TRUE(sheet.save(screenshot("expand-types.png")));
 }
 
 }  // namespace

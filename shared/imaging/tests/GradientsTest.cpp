@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <limits>
 #include <set>
 
 #include "imaging/Bitmap.h"
@@ -112,6 +113,21 @@ TEST(Gradients, AreaIsCutToThePictureButKeepsItsShape) {
     EXPECT_EQ(b.pixel(10, 15), rgb(10, 200, 30));
 }
 
+TEST(Gradients, AreasSpanningAllIntegersWork) {
+    // Sides of such an area do not fit an int; they are measured in 64 bits.
+    constexpr std::int64_t lo = std::numeric_limits<int>::min(),
+                           hi = std::numeric_limits<int>::max();
+    for (int style : {1000, 1004, 3000, 4000}) {
+        SCOPED_TRACE(style);
+        const Gradient g(hi, hi, lo, lo, style, kBlack, kWhite, 256);  // corners in either order
+        ASSERT_TRUE(g.isValid());
+        EXPECT_EQ(g.clipped(QRect(0, 0, 10, 10)), QRect(0, 0, 10, 10));
+        EXPECT_NEAR(qRed(g.colorAt(5, 5)), style == 4000 ? 255 : 128, 2);
+    }
+    EXPECT_TRUE(
+        Gradient(0, 0, 5, 5, 1000, kBlack, kWhite, 2).clipped(QRect(10, 10, 5, 5)).isEmpty());
+}
+
 TEST(Gradients, BadRequestsFailAndChangeNothing) {
     Bitmap b = blank(20, 20);
     const QImage before = b.image();
@@ -159,8 +175,9 @@ TEST(Gradients, PicturesOfEveryStyle) {
         ASSERT_TRUE(drawGradient(sheet, cell, style, rgb(255, 200, 0), rgb(30, 40, 160), 16).ok());
         ++i;
     }
-    const QString dir = QDir::currentPath();
-    EXPECT_TRUE(sheet.image().save(dir + "/gradient-styles.png"));
+    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(sheet.image().save(dir.filePath("gradient-styles.png")));
 }
 
 }  // namespace
