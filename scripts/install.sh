@@ -31,6 +31,7 @@ rm -f "$log"
 if [[ -x "$prog/bin/qvfxenlist" ]]; then
     "$prog/bin/qvfxenlist" || echo "install: the image-effect stand-in could not be registered"
 fi
+
 # The stand-in of the outside video player (companions/qvvideoplayer) is not one
 # of the suite's components, so qvenlist leaves it alone: register its class here.
 if [[ -f "$prog/bin/qvvideoplayer.so" ]]; then
