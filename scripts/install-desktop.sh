@@ -34,8 +34,12 @@ cp "$prog/share/mime/packages/lumetrion-template.xml" "$data/mime/packages/"
 cp -R "$prog/share/icons/hicolor" "$data/icons/"
 
 update-mime-database "$data/mime" >/dev/null 2>&1 || echo "install-desktop: update-mime-database failed; templates are known by name only"
-command -v update-desktop-database >/dev/null && update-desktop-database "$data/applications" >/dev/null 2>&1 || true
-command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$data/icons/hicolor" >/dev/null 2>&1 || true
+if command -v update-desktop-database >/dev/null; then
+    update-desktop-database "$data/applications" >/dev/null 2>&1 || true
+fi
+if command -v gtk-update-icon-cache >/dev/null; then
+    gtk-update-icon-cache -q -t "$data/icons/hicolor" >/dev/null 2>&1 || true
+fi
 
 case ":$PATH:" in
     *":$bindir:"*) ;;
