@@ -181,12 +181,30 @@ function(qv_add_fuzzer name)
     if(NOT QV_FUZZ)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+    # CRASHERS: the folder of this target's earlier findings (default
+    # crashers/<name> in the fuzz folder: fuzz/crashers/<name> beside the
+    # caller, or crashers/<name> when the caller is that folder). Each file
+    # there runs once as a regression test (ctest label "sanitize") and seeds
+    # every fuzz run.
+    cmake_parse_arguments(ARG "" "SEEDS;CRASHERS" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_CRASHERS)
+        get_filename_component(here "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+        if(here STREQUAL "fuzz")
+            set(ARG_CRASHERS "${CMAKE_CURRENT_SOURCE_DIR}/crashers/${name}")
+        else()
+            set(ARG_CRASHERS "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/crashers/${name}")
+        endif()
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
     add_dependencies(fuzzers ${name})
-    file(APPEND "${CMAKE_BINARY_DIR}/fuzzers.txt" "${name}\t${ARG_SEEDS}\n")
+    file(APPEND "${CMAKE_BINARY_DIR}/fuzzers.txt" "${name}\t${ARG_SEEDS}\t${ARG_CRASHERS}\n")
+    if(IS_DIRECTORY "${ARG_CRASHERS}")
+        # -runs=0 runs every file of the folder once and stops.
+        add_test(NAME ${name}_crashers COMMAND ${name} -runs=0 "${ARG_CRASHERS}")
+        set_tests_properties(${name}_crashers PROPERTIES LABELS sanitize)
+    endif()
 endfunction()

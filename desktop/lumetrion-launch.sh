@@ -31,10 +31,11 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}"
 case "$data" in /*) ;; *) data="$HOME/.local/share" ;; esac   # relative values are ignored, as the XDG rules say
 folder="$data/lumetrion"
 
-# First start: the program folder's data, writable by its user.
+# First start: the program folder's data, writable by its user. Files the user
+# already has (a folder laid out before, its marker lost) are never replaced.
 if [ ! -e "$folder/.lumetrion-folder" ]; then
     mkdir -p "$folder"
-    cp -R "$prefix/share/lumetrion/program/." "$folder/"
+    cp -R -n "$prefix/share/lumetrion/program/." "$folder/"
     chmod -R u+w "$folder"
     echo "laid out from $prefix on $(date -u +%Y-%m-%d)" > "$folder/.lumetrion-folder"
 fi

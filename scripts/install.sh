@@ -25,4 +25,17 @@ if [[ -s "$log" ]]; then
         | sed 's/^/install: qvenlist: /' || true
 fi
 rm -f "$log"
+
+# The stand-in of the outside image-effect component is not on qvenlist's list:
+# its own small program registers it.
+if [[ -x "$prog/bin/qvfxenlist" ]]; then
+    "$prog/bin/qvfxenlist" || echo "install: the image-effect stand-in could not be registered"
+fi
+# The stand-in of the outside video player (companions/qvvideoplayer) is not one
+# of the suite's components, so qvenlist leaves it alone: register its class here.
+if [[ -f "$prog/bin/qvvideoplayer.so" ]]; then
+    video='Software\Classes\CLSID\{74756AE6-7279-4742-8CED-C9C19B350127}'
+    "$prog/bin/qvreg" set "$video\InprocServer32" "" "$prog/bin/qvvideoplayer.so"
+    "$prog/bin/qvreg" set "$video\InprocServer32" ThreadingModel Apartment
+fi
 echo "install: program folder $prog, registry $QV_MACHINE_REGISTRY"

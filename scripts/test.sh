@@ -5,8 +5,10 @@
 #     outside files: their tests (ctest label "sanitize") and each fuzz target
 #     for FUZZ_SECONDS (default 30) from seed FUZZ_SEED;
 #  3. the services the tests need (scripts/services/*.sh), an installation
-#     laid out from the build, and all tests through ctest, whose summary
-#     closes the output.
+#     laid out from the build, and all tests through ctest;
+#  4. the source checks (clang-format over the tracked C++ files, ShellCheck
+#     over the scripts: scripts/check-*.sh), run before the tests; their
+#     findings fail the run after the tests.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -24,7 +26,12 @@ bash scripts/build.sh "$root/build" -DCMAKE_BUILD_TYPE=Release -DQV_WARNINGS_AS_
 
 # Sanitizer and fuzz build: only the code that reads outside files.
 echo "== sanitizer build"
-CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-san" -G Ninja \
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-san" -G Ninja "${launcher[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQV_SANITIZE=ON -DQV_FUZZ=ON \
     -DQV_BUILD_BENCHMARKS=OFF >/dev/null
@@ -35,11 +42,13 @@ if [[ -n "$(ctest --test-dir "$root/build-san" -N -L sanitize | grep -E '^ *Test
     ctest --test-dir "$root/build-san" -L sanitize --output-on-failure -j"$(nproc)"
 fi
 if [[ -s "$root/build-san/fuzzers.txt" ]]; then
-    while IFS=$'\t' read -r fuzzer seeds; do
+    while IFS=$'\t' read -r fuzzer seeds crashers; do
         [[ -n "$fuzzer" ]] || continue
         echo "== fuzzing $fuzzer for ${fuzz_seconds}s"
         corpus="$(mktemp -d)"
         [[ -n "$seeds" && -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
+        # Earlier findings (regression tests of their own) seed the run as well.
+        [[ -n "$crashers" && -d "$crashers" ]] && cp -r "$crashers"/. "$corpus"/
         log="$corpus.log"
         # A fixed seed makes a run repeatable (FUZZ_SEED picks another path); a
         # finding is shown whole (report and the input as base64), then fails the run.
@@ -69,6 +78,15 @@ install_dir="$(mktemp -d)/program"
 QV_MACHINE_REGISTRY="$(dirname "$install_dir")/machine-registry.json" \
     bash scripts/install.sh "$root/build" "$install_dir"
 
+# The source checks run before the tests but fail the run only after them, so
+# one badly formatted line hides no test result, and ctest's summary still
+# closes the output.
+echo "== source checks"
+status=0
+bash scripts/check-format.sh || status=1
+bash scripts/check-scripts.sh || status=1
+
 echo "== tests"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 600
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" --timeout 600 || status=$?
+exit "$status"

@@ -44,6 +44,14 @@ bool PageLibrary::open(const QString& programDir, const QString& libraryName) {
     return true;
 }
 
+void PageLibrary::openAll(const QString& programDir) {
+    if (programDir.isEmpty()) return;
+    const QString folder =
+        qv::FileNames::resolveNoCase(qv::FileNames::join(programDir, QStringLiteral("htmdat")));
+    for (const QString& file : qv::FileNames::listNoCase(folder, QStringLiteral("*.rcc")))
+        open(programDir, file.left(file.size() - 4));
+}
+
 QUrl PageLibrary::pageUrl(const QString& libraryName, const QString& page) {
     const QString base = baseName(libraryName);
     const QString name = page.trimmed();

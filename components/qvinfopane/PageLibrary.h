@@ -18,6 +18,8 @@ public:
     // Registers the library of the program folder (on the interface thread).
     // False when it is missing or not a resource file.
     static bool open(const QString& programDir, const QString& libraryName);
+    // Registers every library of the folder, so that pages can link to each other.
+    static void openAll(const QString& programDir);
     // The address of a page in an opened library; empty for unsafe names.
     static QUrl pageUrl(const QString& libraryName, const QString& page);
     // open() and pageUrl() together: an empty address when either fails.

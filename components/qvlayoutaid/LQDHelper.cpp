@@ -71,14 +71,6 @@ const qv::CSheetItemText* firstTextItem() {
     return dynamic_cast<const qv::CSheetItemText*>(sharedPage().GetItem(0));
 }
 
-// The text's Windows-1252 bytes cut to the field's room less the terminating NUL.
-template <std::size_t N>
-void setCut(std::array<char, N>& field, const QByteArray& bytes) {
-    field.fill(0);
-    std::memcpy(field.data(), bytes.constData(),
-                std::min<std::size_t>(std::size_t(bytes.size()), N - 1));
-}
-
 }  // namespace
 
 qv::HRESULT LQDHelper::GetKeldorParameter(const QString& bstrLQDFileName,
@@ -152,10 +144,7 @@ qv::HRESULT LQDHelper::SetKeldorParaStrings(const QString& bstrLQDFileName_,
     for (int i = 0; i < page.GetItemCount(); ++i) {
         auto* item = dynamic_cast<qv::CSheetItem*>(page.GetItem(i));
         if (!item || item->Kind() == qv::CLayoutItem::kAuxRect) continue;
-        setCut(item->m_para.ProductCode, *code);
-        setCut(item->m_para.ProductDescription, *description);
-        setCut(item->m_para.ProductSizeText, *size);
-        setCut(item->m_para.ColorText, *color);
+        item->m_para.setProductBytes(*code, *description, *size, *color);
     }
     saveShared(bstrLQDFileName_);
     return qv::S_OK;

@@ -476,6 +476,9 @@ void PromoBarWidget::clickPicture() {
         case SponsorClick::Kind::Sound:
             if (!QFileInfo(click.file).isFile()) break;
             if (!soundPlayer_) {
+                // Debian's Qt Multimedia plays through FFmpeg (see companions/qvvideoplayer).
+                if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+                    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
                 soundPlayer_ = new QMediaPlayer(this);
                 soundOutput_ = new QAudioOutput(this);
                 soundPlayer_->setAudioOutput(soundOutput_);

@@ -15,17 +15,13 @@
 #include "TemplateJson.h"
 #include "imaging/ImageFile.h"
 #include "model/DesignPage.h"
+#include "model/PictureExport.h"
 #include "model/TemplateCodes.h"
-#ifdef QVBATCH_HAVE_LABELCSV
 #include "labelcsv/LabelCsvConverter.h"
-#endif
 
 namespace qvbatch {
 
 namespace {
-
-// The comment the picture export writes into the formats that carry one.
-constexpr const char* kExportComment = "Created using vesko's lumetrion";
 
 void WriteOut(const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
@@ -33,35 +29,36 @@ void WriteOut(const QByteArray& bytes) {
 }
 
 int CheckPictureName(const ParsedCommand& command, const QString& path) {
-    if (ExportFormatFor(path) != 0) return kExitOk;
+    if (qv::PictureExport::FormatOfName(path) != 0) return kExitOk;
     ReportError(command, QStringLiteral(
                              "cannot tell the picture type of '%1': its name must end in one of %2")
-                             .arg(path, ExportExtensions()));
+                             .arg(path, qv::PictureExport::KnownExtensions()));
     return kExitUsage;
 }
 
+// The options of the batch export: the comment where the main program writes
+// one, the JPEG quality factor and the JPEG 2000 quality of a percent.
 qv::SaveOptions ExportOptions(int format, int qualityPercent) {
-    qv::SaveOptions options;
-    if (format == qv::kFormatJpeg || format == qv::kFormatTiff || format == qv::kFormatJ2k)
-        options.comment = QString::fromUtf8(kExportComment);
+    qv::ExportOptions choice;
     if (qualityPercent >= 0) {
-        options.qualityFactor = 257 - qualityPercent * 255 / 100;
-        options.jpeg2000.mode = qv::Jpeg2000Options::Quality;
-        options.jpeg2000.quality = qualityPercent;
+        choice.jpegQualityFactor = qv::PictureExport::QualityFactorOfPercent(qualityPercent);
+        choice.jpeg2000.mode = qv::Jpeg2000Options::Quality;
+        choice.jpeg2000.quality = qualityPercent;
+    } else {
+        choice.jpeg2000 = qv::SaveOptions().jpeg2000;
     }
-    return options;
+    return qv::PictureExport::SaveOptionsFor(format, choice, true);
 }
 
 int SavePicture(const ParsedCommand& command, const QString& path, const qv::Bitmap& picture,
                 int qualityPercent) {
-    const int format = ExportFormatFor(path);
+    const int format = qv::PictureExport::FormatOfName(path);
     const qv::ImageStatus status =
-        qv::ImageFile::save(path, picture, format, 24, ExportOptions(format, qualityPercent));
+        qv::PictureExport::Save(picture, path, format, ExportOptions(format, qualityPercent));
     if (status.ok()) return kExitOk;
-    ReportError(command, QStringLiteral("cannot write '%1': %2 (%3)")
-                             .arg(path, status.reason.isEmpty() ? QStringLiteral("save failed")
-                                                                : status.reason)
-                             .arg(status.code));
+    ReportError(
+        command,
+        QStringLiteral("cannot write '%1': %2 (%3)").arg(path, status.reason).arg(status.code));
     return kExitOutputFailed;
 }
 
@@ -201,7 +198,6 @@ int RunPreview(const ParsedCommand& command) {
 int RunCsv(const ParsedCommand& command) {
     const QString in = command.positional[0], outDir = command.positional[1];
     if (!InputFileExists(command, in)) return kExitUsage;
-#ifdef QVBATCH_HAVE_LABELCSV
     if (!QDir().mkpath(outDir)) {
         ReportError(command, QStringLiteral("cannot create the folder '%1'").arg(outDir));
         return kExitOutputFailed;
@@ -229,11 +225,6 @@ int RunCsv(const ParsedCommand& command) {
     }
     WriteOut(QByteArray::number(report.count) + '\n');
     return kExitOk;
-#else
-    Q_UNUSED(outDir);
-    ReportError(command, QStringLiteral("this build has no label-list conversion"));
-    return kExitUnavailable;
-#endif
 }
 
 }  // namespace qvbatch

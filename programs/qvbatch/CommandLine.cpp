@@ -57,6 +57,7 @@ std::vector<CommandSpec> MakeCommands() {
         {"print",
          {"FILE.lqd"},
          {{"printer", "NAME", "print on this printer (default: the system's default)"},
+          {"pdf", "OUT.pdf", "write the job into a PDF file on A4 instead of printing"},
           {"quality", "low|normal|high|excellent", "150, 200, 300 or 400 dpi (default: high)"},
           {"first", "N", "first label of the sheet to fill (default 1)"},
           {"count", "K", "number of labels to fill (default: the whole sheet)"},
@@ -67,10 +68,12 @@ std::vector<CommandSpec> MakeCommands() {
          "print a template",
          "Renders the printable area (the page inside the printer's margins) at the\n"
          "quality's resolution, repeats the design in the chosen labels of a label\n"
-         "sheet, and prints it on one A4 sheet in landscape when the picture is wider\n"
-         "than high, else in portrait, with the printer's calibration. A range that\n"
-         "runs past the last label is shortened to fit. Needs an installation with the\n"
-         "printing engine registered."},
+         "sheet, and prints it at the design's own size on the printer's paper, in\n"
+         "landscape when the picture is wider than high, else in portrait, with the\n"
+         "printer's calibration. A range that runs past the last label is shortened\n"
+         "to fit. Needs an installation with the printing engine registered, except\n"
+         "with --pdf, which needs no printer: the whole page goes onto A4 paper\n"
+         "printable to its edges."},
     };
 }
 

@@ -1,9 +1,10 @@
 #include "PrintCommand.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QStringList>
 
@@ -13,9 +14,12 @@
 #include "OptionValues.h"
 #include "Progress.h"
 #include "TemplateFiles.h"
-#include "imaging/Bitmap.h"
 #include "interfaces/IQVPressing.h"
 #include "model/DesignPage.h"
+#include "model/EnginePrintTarget.h"
+#include "model/LabelRange.h"
+#include "model/PdfPrintTarget.h"
+#include "model/PrintComposer.h"
 #include "model/TemplateCodes.h"
 #include "platform/ComPtr.h"
 #include "platform/Components.h"
@@ -23,10 +27,6 @@
 namespace qvbatch {
 
 namespace {
-
-// The job name of the print step; with it the engine also points out an
-// uncalibrated printer.
-const QString kJobName = QStringLiteral("Lumetrion Druckvorlage");
 
 QString HResultText(qv::HRESULT hr) {
     switch (hr) {
@@ -41,12 +41,6 @@ QString HResultText(qv::HRESULT hr) {
         default:
             return QStringLiteral("it cannot be created");
     }
-}
-
-bool JobFailed(IQVPressing& engine) {
-    std::uint32_t state = 0;
-    engine.GetErrorState(&state);
-    return state == IQVPressing::kSpoolError || state == IQVPressing::kSpoolAppAbort;
 }
 
 }  // namespace
@@ -78,9 +72,20 @@ int RunPrint(const ParsedCommand& command) {
         error = QStringLiteral("--printer needs a printer's name");
         return fail(kExitUsage);
     }
+    const QString pdfPath = command.value("pdf");
+    if (command.values.contains("pdf")) {
+        if (pdfPath.isEmpty() || QFileInfo(pdfPath).isDir()) {
+            error = QStringLiteral("--pdf needs the name of the PDF file to write");
+            return fail(kExitUsage);
+        }
+        if (command.values.contains("printer")) {
+            error = QStringLiteral("--pdf and --printer cannot be given together");
+            return fail(kExitUsage);
+        }
+    }
     if (!InputFileExists(command, in)) return kExitUsage;
 
-    Progress progress(command.has("progress") || Progress::stderrIsTerminal(), 4);
+    Progress progress(command.has("progress") || Progress::stderrIsTerminal(), 2);
     progress.step(QStringLiteral("loading %1").arg(in));
     qv::CDesignPage page;
     if (LoadTemplate(page, in, &error) != qv::TemplateCode::kOk) return fail(kExitBadTemplate);
@@ -97,80 +102,66 @@ int RunPrint(const ParsedCommand& command) {
         return fail(kExitUsage);
     }
 
-    // The engine takes the system's default printer when it is created; the
-    // printing system's LPDEST makes the chosen one the default for this run.
-    if (!printerName.isEmpty()) {
-        if (QPrinterInfo::printerInfo(printerName).isNull()) {
-            error = QStringLiteral("there is no printer named '%1' (printers: %2)")
-                        .arg(printerName,
-                             QPrinterInfo::availablePrinterNames().join(QStringLiteral(", ")));
+    // The target: a PDF file, or the printing engine, which takes the system's
+    // default printer when it is created; the printing system's LPDEST makes
+    // the chosen one the default for this run.
+    std::unique_ptr<qv::PrintTarget> target;
+    qv::ComPtr<IQVPressing> engine;
+    if (!pdfPath.isEmpty()) {
+        auto pdf = std::make_unique<qv::PdfPrintTarget>(pdfPath);
+        pdf->SetResolution(dpi);
+        target = std::move(pdf);
+    } else {
+        if (!printerName.isEmpty()) {
+            if (QPrinterInfo::printerInfo(printerName).isNull()) {
+                error = QStringLiteral("there is no printer named '%1' (printers: %2)")
+                            .arg(printerName,
+                                 QPrinterInfo::availablePrinterNames().join(QStringLiteral(", ")));
+                return fail(kExitUnavailable);
+            }
+            qputenv("LPDEST", printerName.toLocal8Bit());
+            qputenv("PRINTER", printerName.toLocal8Bit());
+        }
+        const qv::HRESULT hr =
+            qv::Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), engine);
+        if (qv::failed(hr) || !engine) {
+            error = QStringLiteral(
+                        "the printing engine (%1) is not available: %2 (0x%3); printing needs an "
+                        "installation with its components registered (or --pdf)")
+                        .arg(QString::fromLatin1(IQVPressing::kIndependentProgId), HResultText(hr))
+                        .arg(std::uint32_t(hr), 8, 16, QLatin1Char('0'));
             return fail(kExitUnavailable);
         }
-        qputenv("LPDEST", printerName.toLocal8Bit());
-        qputenv("PRINTER", printerName.toLocal8Bit());
-    }
-    qv::ComPtr<IQVPressing> engine;
-    const qv::HRESULT hr =
-        qv::Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), engine);
-    if (qv::failed(hr) || !engine) {
-        error = QStringLiteral(
-                    "the printing engine (%1) is not available: %2 (0x%3); printing needs an "
-                    "installation with its components registered")
-                    .arg(QString::fromLatin1(IQVPressing::kIndependentProgId), HResultText(hr))
-                    .arg(std::uint32_t(hr), 8, 16, QLatin1Char('0'));
-        return fail(kExitUnavailable);
-    }
-    std::uint32_t installed = 0;
-    engine->IsPrinterInstalled(&installed);
-    if (!installed) {
-        error = QStringLiteral("no printer is installed");
-        return fail(kExitUnavailable);
+        std::uint32_t installed = 0;
+        engine->IsPrinterInstalled(&installed);
+        if (!installed) {
+            error = QStringLiteral("no printer is installed (--pdf writes a PDF file instead)");
+            return fail(kExitUnavailable);
+        }
+        target = std::make_unique<qv::EnginePrintTarget>(*engine.get());
     }
 
-    // The printable area: the page inside the printer's margins.
-    double ml = 0, mt = 0, mr = 0, mb = 0;
-    engine->GetMargins(&ml, &mt, &mr, &mb);
-    page.SetOutputRect(ml, mt, page.GetPageWidth() - mr, page.GetPageHeight() - mb);
     if (arrange) {
-        const int n = std::clamp(first.value_or(pageFirst), 1, highest);
-        int k = count.value_or(highest);
-        const int wanted = k;
-        k = std::min(k, highest - n + 1);  // shrinks until the range fits
-        if ((first && *first != n) || (count && k != wanted))
+        const qv::LabelRange range =
+            qv::LabelRange::Fit(first.value_or(pageFirst), count.value_or(highest), highest);
+        if ((first && *first != range.first) || (count && *count != range.count))
             ReportError(command, QStringLiteral("the sheet has %1 labels; printing labels %2-%3")
                                      .arg(highest)
-                                     .arg(n)
-                                     .arg(n + k - 1));
-        page.SetLabelSheet(rows, cols, pitchX, pitchY, n, n + k - 1);
+                                     .arg(range.first)
+                                     .arg(range.last()));
+        page.SetLabelSheet(rows, cols, pitchX, pitchY, range.first, range.last());
     }
     page.SetMultiLabel(arrange);
 
-    progress.step(QStringLiteral("rendering at %1 dpi").arg(dpi));
-    qv::Bitmap picture;
-    if (!page.RenderToBitmap(&picture, dpi, false, true, false)) {
-        error = QStringLiteral("cannot render the printable area at %1 dpi").arg(dpi);
-        return fail(kExitOutputFailed);
-    }
-    if (command.has("mirror")) picture.reverse();
-
-    progress.step(QStringLiteral("printing"));
-    const bool landscape = picture.width() > picture.height();
-    const double paperWidth = landscape ? 297.0 : 210.0;
-    const double paperHeight = landscape ? 210.0 : 297.0;
-    engine->put_PageFormat(landscape ? IQVPressing::kLandscape : IQVPressing::kPortrait);
-    engine->StartPrintJob(kJobName);
-    double ox = 0, oy = 0;
-    engine->get_dblOffsetX(&ox);
-    engine->get_dblOffsetY(&oy);
-    engine->StartPage();
-    engine->PrintBitmap(&picture, ml - ox, mt - oy, paperWidth - ml - mr, paperHeight - mt - mb,
-                        0.0, 0);
-    engine->EndPage();
-    const bool pageFailed = JobFailed(*engine.get());
-    progress.step(QStringLiteral("sending the job"));
-    engine->EndPrintJob();
-    if (pageFailed || JobFailed(*engine.get())) {
-        error = QStringLiteral("the print job failed");
+    progress.step(QStringLiteral("rendering at %1 dpi and printing").arg(dpi));
+    qv::PrintRequest request;
+    request.dpi = dpi;
+    request.mirror = command.has("mirror");
+    const qv::PrintResult result = qv::PrintComposer::Print(page, *target, request);
+    if (!result.ok()) {
+        error = result.status == qv::PrintResult::Status::RenderFailed
+                    ? QStringLiteral("cannot render: %1").arg(result.reason)
+                    : QStringLiteral("the print job failed: %1").arg(result.reason);
         return fail(kExitOutputFailed);
     }
     progress.finish();

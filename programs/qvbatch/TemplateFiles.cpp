@@ -13,27 +13,7 @@
 
 namespace qvbatch {
 
-QString TemplateCodeMeaning(int code) {
-    namespace C = qv::TemplateCode;
-    switch (code) {
-        case C::kOk:
-            return QStringLiteral("success");
-        case C::kOpenFailed:
-            return QStringLiteral("the file cannot be opened");
-        case C::kWriteFailed:
-            return QStringLiteral("a design object is damaged or cut short (or a write failed)");
-        case C::kReadFailed:
-            return QStringLiteral("the file is damaged or cut short");
-        case C::kCloseFailed:
-            return QStringLiteral("the file cannot be closed");
-        case C::kNotATemplate:
-            return QStringLiteral("not a template file");
-        case C::kNothingToSave:
-            return QStringLiteral("the page holds no design object");
-        default:
-            return QStringLiteral("unknown result");
-    }
-}
+QString TemplateCodeMeaning(int code) { return qv::TemplateCode::phrase(code); }
 
 int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error) {
     const int code = page.Load(path);
@@ -61,23 +41,6 @@ bool ReadPreview(const QString& path, qv::Bitmap* picture) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     qv::TemplateStream stream(&file);
     return stream.skip(qint64(qv::SuiteFileHeader::kSize)) && stream.readPicture(picture, 24);
-}
-
-int ExportFormatFor(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext == QLatin1String("png")) return qv::kFormatPng;
-    if (ext == QLatin1String("bmp")) return qv::kFormatBmp;
-    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return qv::kFormatJpeg;
-    if (ext == QLatin1String("tif") || ext == QLatin1String("tiff")) return qv::kFormatTiff;
-    if (ext == QLatin1String("pcx")) return qv::kFormatPcx;
-    if (ext == QLatin1String("iff")) return qv::kFormatIff;
-    if (ext == QLatin1String("j2k")) return qv::kFormatJ2k;
-    if (ext == QLatin1String("psd")) return qv::kFormatPsd;
-    return 0;
-}
-
-QString ExportExtensions() {
-    return QStringLiteral("png, bmp, jpg, tif, pcx, iff, j2k, psd");
 }
 
 }  // namespace qvbatch

@@ -22,10 +22,4 @@ int ReadFormatVersion(const QString& path);
 // The preview picture stored after the header; false when it cannot be read.
 bool ReadPreview(const QString& path, qv::Bitmap* picture);
 
-// The export format for a file name's extension (png, bmp, jpg, jpeg, tif,
-// tiff, pcx, iff, j2k, psd; any case), or 0.
-int ExportFormatFor(const QString& path);
-// "png, bmp, jpg, tif, pcx, iff, j2k, psd"
-QString ExportExtensions();
-
 }  // namespace qvbatch

@@ -102,6 +102,13 @@ bool CQvcomposerApp::InitInstance() {
     // The splash stays in front of the frame that was shown after it.
     if (CSplashWnd* splash = CSplashWnd::Current()) splash->raise();
 
+    // A template from the command line opens in the page view; one that cannot
+    // be read is reported and the wizard stays in step 1. Once the event loop
+    // runs, so that the message has the shown frame as its owner.
+    if (!m_strStartupTemplate.isEmpty())
+        QTimer::singleShot(0, frame,
+                           [frame, path = m_strStartupTemplate] { frame->OpenTemplate(path); });
+
     bool ok = false;
     const int exitAfterMs = qEnvironmentVariableIntValue("QV_EXIT_AFTER_MS", &ok);
     if (ok && exitAfterMs >= 0) QTimer::singleShot(exitAfterMs, frame, &QWidget::close);

@@ -15,9 +15,10 @@ class CMainFrame;
 // InitInstance, the input filter of the splash window while the program runs,
 // and the clean-up in ExitInstance.
 //
-// The program takes no command-line arguments: main() hands Qt only the
-// program's name, so that nothing on the command line (not even a Qt option)
-// changes what the program does.
+// main() hands Qt only the program's name, so that nothing on the command
+// line (not even a Qt option) changes what the program does, except the
+// template named there (CCommandLine), which opens in step 3 once the main
+// window is up.
 //
 // For tests only: when the environment variable QV_EXIT_AFTER_MS holds a
 // number, the main window closes itself that many milliseconds after it was
@@ -48,6 +49,11 @@ public:
 
     static CQvcomposerApp* Instance();
 
+    // The template named on the command line (absolute path), opened after
+    // start-up; empty for none.
+    void SetStartupTemplate(const QString& path) { m_strStartupTemplate = path; }
+    QString GetStartupTemplate() const { return m_strStartupTemplate; }
+
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     CComposerDocument* GetDocument() const { return m_pDocument.get(); }
     CRecentFileList& GetRecentFileList() { return m_recentFiles; }
@@ -72,4 +78,5 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CRecentFileList m_recentFiles{kMaxRecentFiles};
     bool m_bRecentFilesLoaded = false;
+    QString m_strStartupTemplate;
 };

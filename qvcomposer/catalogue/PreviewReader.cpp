@@ -17,9 +17,9 @@ struct Record {
     qint64 bytes = 0;  // the stream's byte count
 };
 
-// Opens the file and reads header and record framing; the position is at the stream.
-bool ReadFraming(QFile& file, Record* record) {
-    if (!file.open(QIODevice::ReadOnly)) return false;
+// Reads header and record framing from the device's start; the position is then at the stream.
+bool ReadFraming(QIODevice& file, Record* record) {
+    if (!file.isOpen() || !file.seek(0)) return false;
     unsigned char head[qv::SuiteFileHeader::kSize + 12];
     if (file.read(reinterpret_cast<char*>(head), sizeof head) != qint64(sizeof head)) return false;
     if (std::memcmp(head, "tirvan AG", 9) != 0 || (head[9] != 1 && head[9] != 2) || head[12] != '1')
@@ -39,12 +39,20 @@ bool ReadFraming(QFile& file, Record* record) {
 
 bool CPreviewReader::HasPreview(const QString& path) {
     QFile file(path);
-    Record record;
-    return ReadFraming(file, &record);
+    return file.open(QIODevice::ReadOnly) && HasPreview(file);
 }
 
 QImage CPreviewReader::Read(const QString& path) {
     QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? Read(file) : QImage();
+}
+
+bool CPreviewReader::HasPreview(QIODevice& file) {
+    Record record;
+    return ReadFraming(file, &record);
+}
+
+QImage CPreviewReader::Read(QIODevice& file) {
     Record record;
     if (!ReadFraming(file, &record)) return {};
     const QByteArray bytes = file.read(record.bytes);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+
+class QIODevice;
 #include <QString>
 
 // The preview picture that every design template file carries after its
@@ -18,4 +20,7 @@ public:
     static bool HasPreview(const QString& path);
     // The decoded preview; a null image when there is none or it does not decode.
     static QImage Read(const QString& path);
+    // The same on an open device, from its start.
+    static bool HasPreview(QIODevice& device);
+    static QImage Read(QIODevice& device);
 };

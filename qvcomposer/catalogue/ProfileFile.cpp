@@ -7,7 +7,16 @@
 CProfileFile::CProfileFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) return;
-    QByteArray bytes = file.readAll();
+    Parse(file.readAll());
+}
+
+CProfileFile CProfileFile::FromBytes(const QByteArray& bytes) {
+    CProfileFile profile;
+    if (bytes.size() <= kMaxFileSize) profile.Parse(bytes);
+    return profile;
+}
+
+void CProfileFile::Parse(const QByteArray& bytes) {
     m_bLoaded = true;
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -18,6 +18,8 @@ public:
 
     // An empty profile when the file is missing or unreadable.
     explicit CProfileFile(const QString& path);
+    // The profile in the bytes of a file.
+    static CProfileFile FromBytes(const QByteArray& bytes);
 
     bool IsLoaded() const { return m_bLoaded; }
     QString GetString(const QString& section, const QString& key) const;
@@ -25,6 +27,8 @@ public:
     int GetInt(const QString& section, const QString& key) const;
 
 private:
+    CProfileFile() = default;
+    void Parse(const QByteArray& bytes);
     std::optional<QString> Find(const QString& section, const QString& key) const;
 
     bool m_bLoaded = false;

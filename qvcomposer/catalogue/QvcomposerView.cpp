@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "AppPaths.h"
+#include "catalogue/CatalogueAccessible.h"
 #include "catalogue/PreviewReader.h"
 #include "imaging/ImageFile.h"
 #include "platform/FileNames.h"
@@ -49,6 +50,7 @@ CQvcomposerView::CQvcomposerView(CComposerDocument& document, QWidget* parent)
       m_catalogue(CAppPaths::IsInitialised() ? CTemplateCatalogue::InstalledFolders()
                                              : CTemplateCatalogue::Folders{}),
       m_strListFile(CAppPaths::IsInitialised() ? CAppPaths::CategoryFile() : QString()) {
+    InstallCatalogueAccessibility();
     setObjectName(QStringLiteral("qvcomposer-catalogue"));
     setAccessibleName(QStringLiteral("catalogue"));
     setFrameShape(QFrame::NoFrame);

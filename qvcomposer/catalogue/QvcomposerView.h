@@ -18,6 +18,8 @@ class CComposerDocument;
 // selects a cell and sets the file the choice stands for; a double click or
 // Enter continues. Thumbnails are decoded when their cell is first painted.
 class CQvcomposerView final : public QAbstractScrollArea {
+    Q_OBJECT
+
 public:
     static constexpr int kCellWidth = 180;
     static constexpr int kCellHeight = 200;

@@ -1,5 +1,6 @@
 #include "frame/FrameExtensions.h"
 
+#include "output/OutputExtension.h"
 #include "editing/PageEditing.h"
 
 // Each feature declares its install function in a header of its folder, e.g.
@@ -10,6 +11,7 @@ namespace {
 
 constexpr FrameExtension kExtensions[] = {
     nullptr,  // keeps the array non-empty; skipped
+    InstallOutput,
     qv::InstallEditing,
 };
 

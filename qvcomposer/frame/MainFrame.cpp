@@ -17,11 +17,14 @@
 #include "frame/FrameExtensions.h"
 #include "frame/HeaderBar.h"
 #include "frame/ProductPicker.h"
+#include "frame/PromoTexts.h"
 #include "frame/StepBar.h"
 #include "frame/StepTable.h"
 #include "frame/WindowIdentity.h"
 #include "frame/WizardState.h"
+#include "interfaces/IAdvBar.h"
 #include "labelcsv/ConvertCsv.h"
+#include "platform/Components.h"
 #include "view/DesignView.h"
 #include "view/RulerBar.h"
 #include "view/ZoomBar.h"
@@ -33,7 +36,9 @@ CMainFrame::CMainFrame(CComposerDocument& document)
     setObjectName(QStringLiteral("qvcomposer-mainframe"));
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    ReleasePromoBar();
+}
 
 bool CMainFrame::Create() {
     setMinimumSize(kMinWidth, kMinHeight);
@@ -51,9 +56,11 @@ bool CMainFrame::Create() {
     m_pDesignView->SetStatusSink([this](const QString& text) { m_pZoomBar->SetStatusText(text); });
     m_pHeaderBar->SetTabHandler([this](int index) { OnTabJump(index + 1); });
 
+    CreatePromoBar();
     InstallExtensions();
+    // The page view renders when the wizard first shows it, so that the
+    // printer question ("no printer") comes with the first design, not at start.
     m_pWizard->Start();
-    m_pDesignView->OnInitialUpdate();
     UpdateTitle();
     // The hidden developer command that makes label templates from a product list.
     qv::InstallConvertCsvShortcut(this, [this] { return &m_document.Page(); });
@@ -86,7 +93,8 @@ void CMainFrame::CreateCommands() {
     m_commands.Add(cmd::ID_WIZEXIT, [this] { SendCommand(cmd::ID_APP_EXIT); });
     m_commands.Add(cmd::ID_APP_EXIT, [this] { close(); });
     m_commands.Add(
-        cmd::ID_SAVE_DESIGN, [this] { OnSaveDesign(); }, [this] { return GetStep() >= 3; });
+        cmd::ID_SAVE_DESIGN, [this] { OnSaveDesign(); },
+        [this] { return GetStep() >= 3 || m_document.IsModified(); });
     m_commands.Add(cmd::ID_FILE_OPEN, [this] {
         if (!IsDesignViewActive()) return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -124,9 +132,12 @@ QWidget* CMainFrame::CreateCentre() {
     grid->addWidget(m_pRulerV, 1, 0);
     grid->addWidget(m_pViewStack, 1, 1);
     middle->addLayout(grid, 1);
-    m_pPromoArea = new QHBoxLayout;
-    m_pPromoArea->setContentsMargins(0, 0, 0, 0);
-    middle->addLayout(m_pPromoArea);
+    m_pPromoPlace = new QWidget(centre);
+    m_pPromoPlace->setObjectName(QStringLiteral("promoplace"));
+    auto* promoLayout = new QHBoxLayout(m_pPromoPlace);
+    promoLayout->setContentsMargins(0, 0, 0, 0);
+    m_pPromoPlace->hide();
+    middle->addWidget(m_pPromoPlace);
     column->addLayout(middle, 1);
 
     for (const StepInfo& info : kSteps) {
@@ -264,17 +275,36 @@ void CMainFrame::SetProductPicker(std::unique_ptr<CProductPicker> picker) {
     m_pProductPicker = std::move(picker);
 }
 
-void CMainFrame::SetPromoBar(QWidget* bar, std::function<void(int)> showText) {
-    if (m_pPromoBar) m_pPromoBar->deleteLater();
-    m_pPromoBar = bar;
-    m_showPromoText = std::move(showText);
-    if (bar) m_pPromoArea->addWidget(bar);
-    ShowPromoText(m_nPromoText);
+void CMainFrame::CreatePromoBar() {
+    // Without the component the right side stays empty.
+    if (qv::failed(qv::Components::create(QString::fromLatin1(IAdvBar::kIndependentProgId),
+                                          m_pPromoBar)) ||
+        !m_pPromoBar) {
+        m_pPromoBar = {};
+        return;
+    }
+    m_pPromoPlace->show();
+    m_pPromoBar->SetTextColor(0);
+    m_pPromoBar->SetBkIndex(9);
+    m_pPromoBar->SetWindowHandle(m_pPromoPlace);
+    m_pPromoBar->Initialize();
+    m_pPromoBar->ShowInfoText(PromoText(1001));
+}
+
+void CMainFrame::ReleasePromoBar() {
+    if (!m_pPromoBar) return;
+    // A picture change under way finishes before the bar goes.
+    WaitForAdvBarPaintingLock(m_pPromoBar.get());
+    m_pPromoBar = {};
+}
+
+IAdvBar* CMainFrame::GetPromoBar() const {
+    return m_pPromoBar.get();
 }
 
 void CMainFrame::ShowPromoText(int textId) {
     m_nPromoText = textId;
-    if (m_showPromoText && textId) m_showPromoText(textId);
+    if (m_pPromoBar && textId) m_pPromoBar->ShowInfoText(PromoText(textId));
 }
 
 void CMainFrame::UpdateTitle() {

@@ -10,9 +10,11 @@
 #include <QMainWindow>
 
 #include "frame/CommandMap.h"
+#include "platform/ComPtr.h"
 
 class CComposerDocument;
 class CDesignView;
+class IAdvBar;
 class CHeaderBar;
 class CProductPicker;
 class CQvcomposerView;
@@ -44,6 +46,8 @@ struct CommandSpec {
 // the active view, then the document, then the frame. Features plug in
 // through FrameExtensions (see docs/architecture.md).
 class CMainFrame final : public QMainWindow {
+    Q_OBJECT
+
 public:
     static constexpr int kMinWidth = 800;
     static constexpr int kMinHeight = 600;
@@ -75,7 +79,8 @@ public:
     QAction* AddCommand(const CommandSpec& spec);
     // Routes a command synchronously: active view, document, frame. True when
     // a handler ran; false when none has it or the first that has it is disabled.
-    bool SendCommand(int id);
+    // Invokable: the promotion bar hands its buttons' commands in through it.
+    Q_INVOKABLE bool SendCommand(int id);
     // Enables each action as its handler's enabler says (no handler: disabled).
     // Features call it when what their enablers read changes.
     void UpdateCommandStates();
@@ -101,9 +106,11 @@ public:
     // --- plugged-in parts
     void SetProductPicker(std::unique_ptr<CProductPicker> picker);
     CProductPicker* GetProductPicker() const { return m_pProductPicker.get(); }
-    // The promotion bar at the right side and how it shows a step's text.
-    void SetPromoBar(QWidget* bar, std::function<void(int textId)> showText);
-    QWidget* GetPromoBar() const { return m_pPromoBar; }
+    // The promotion bar component at the right side (created at Create when
+    // installed); the place it fills.
+    IAdvBar* GetPromoBar() const;
+    QWidget* GetPromoPlace() const { return m_pPromoPlace; }
+    // Shows the step's "What to do:" text in the promotion bar.
     void ShowPromoText(int textId);
     int GetPromoText() const { return m_nPromoText; }
 
@@ -119,6 +126,8 @@ private:
     QWidget* CreateCentre();
     void InstallExtensions();
     void NotifyStep(int oldStep, int newStep);
+    void CreatePromoBar();
+    void ReleasePromoBar();
 
     CComposerDocument& m_document;
     CCommandMap m_commands;
@@ -127,7 +136,7 @@ private:
     std::unique_ptr<CProductPicker> m_pProductPicker;
     std::unique_ptr<CWindowIdentity> m_pIdentity;
     std::vector<StepListener> m_stepListeners;
-    std::function<void(int)> m_showPromoText;
+    qv::ComPtr<IAdvBar> m_pPromoBar;
     int m_nPromoText = 0;
     // Widgets, owned by the frame through their parents.
     CHeaderBar* m_pHeaderBar = nullptr;
@@ -137,7 +146,6 @@ private:
     QStackedWidget* m_pViewStack = nullptr;
     CQvcomposerView* m_pCatalogueView = nullptr;
     CDesignView* m_pDesignView = nullptr;
-    QHBoxLayout* m_pPromoArea = nullptr;
-    QWidget* m_pPromoBar = nullptr;
+    QWidget* m_pPromoPlace = nullptr;
     std::vector<CStepBar*> m_stepBars;
 };

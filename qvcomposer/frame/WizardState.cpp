@@ -116,8 +116,9 @@ void CWizardState::OnContinue() {
             ChangeStep(m_nStep + 1);
             break;
         case 5:
-            ChangeStep(6);
+            // The print bar, told of the step change, has the last word on the page.
             PrepareStep6();
+            ChangeStep(6);
             break;
         default:
             break;
@@ -338,8 +339,8 @@ void CWizardState::OnTabJump(int target) {
             EnterTemplates();
         return;
     }
-    ChangeStep(target, true);
     if (target == 6) PrepareStep6();
+    ChangeStep(target, true);
 }
 
 // ---------------------------------------------------------------------- save

@@ -6,6 +6,7 @@
 
 #include "AppPaths.h"
 #include "model/DesignPage.h"
+#include "model/SheetItem.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 CatalogueFixture::CatalogueFixture() {
-    const QString dir = m_dir.path();
+    const QString dir = Dir();
+    m_bMessages = m_install.registerComponent(
+        qv::testing::TempInstallation::built(QStringLiteral("qvnotices.so")));
     for (const char* sub : {"qvdata/drv/userdrv", "qvdata/drv/labels", "qvdata/drv/FotoTassen",
                             "qvdata/drvth", "temp", "bin/internal"})
         QDir(dir).mkpath(QString::fromLatin1(sub));
@@ -67,12 +70,13 @@ CatalogueFixture::CatalogueFixture() {
     WriteTemplate(Path("qvdata/drv/userdrv/anmeldung.lqd"), QStringLiteral("Anmeldung"));
     WriteFile(Path("qvdata/drv/userdrv/kaputt.lqd"), "tirvan AG broken");
     WriteTemplate(Path("qvdata/drv/FotoTassen/Tasse.lqd"), QStringLiteral("Tasse"), 200, 95);
+    WriteLabelTemplate(Path("qvdata/drv/labels/LP4711.lqd"));
     Thumbnail(Qt::white, {210, 297}).save(Path("qvdata/drv/leer.jpg"));
     Thumbnail(Qt::white, {297, 210}).save(Path("qvdata/drv/leerquer.jpg"));
 }
 
 QString CatalogueFixture::Path(const QString& relative) const {
-    return m_dir.filePath(relative);
+    return m_install.path(relative);
 }
 
 bool CatalogueFixture::WriteCategoryList(const QString& text) {
@@ -84,6 +88,18 @@ bool CatalogueFixture::WriteTemplate(const QString& path, const QString& text, d
     qv::CDesignPage page;
     page.SetPageSize(width, height);
     page.AddText(text, QStringLiteral("Arial"), 0, 12, 20, 30, 0, 0, 0x202020);
+    page.RenderPreview();
+    return page.Save(path) == 0;
+}
+
+bool CatalogueFixture::WriteLabelTemplate(const QString& path) {
+    qv::CDesignPage page;
+    auto sheet = std::make_unique<qv::CSheetItem>();
+    sheet->m_para.setProductCode(QStringLiteral("LP4711"));
+    sheet->m_para.setProductDescription(QStringLiteral("Visitenkarten 85 x 54"));
+    page.AddItem(std::move(sheet));
+    page.ApplyLabelSheet();
+    page.AddText(QStringLiteral("Name"), QStringLiteral("Arial"), 0, 6, 20, 20, 0, 0, 0);
     page.RenderPreview();
     return page.Save(path) == 0;
 }

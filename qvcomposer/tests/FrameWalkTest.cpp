@@ -2,9 +2,19 @@
 // frame's widgets, over a small installation of categories and templates.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
+#include <thread>
+
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -13,6 +23,7 @@
 #include "AppPaths.h"
 #include "CatalogueFixture.h"
 #include "ComposerDocument.h"
+#include "TempInstallation.h"
 #include "catalogue/QvcomposerView.h"
 #include "frame/CommandIds.h"
 #include "frame/HeaderBar.h"
@@ -20,6 +31,7 @@
 #include "frame/PageFormatDialog.h"
 #include "frame/ProductPicker.h"
 #include "frame/StepBar.h"
+#include "frame/WindowIdentity.h"
 #include "frame/WizardState.h"
 #include "model/DesignCalendar.h"
 #include "model/DesignText.h"
@@ -189,6 +201,71 @@ TEST_F(WizardWalk, LabelsWithoutTheProductSelectionSayItAndStay) {
     EXPECT_EQ(messages[0], CWizardState::kNoProductSelection);
 }
 
+// Answers the product selection as a person would: a product, or Cancel.
+class FakePicker final : public CProductPicker {
+public:
+    FakePicker(QString answer, QStringList* groups)
+        : m_answer(std::move(answer)), m_groups(groups) {}
+    Result Pick(QWidget*, const QString& group, QString* labelTemplate) override {
+        *m_groups << group;
+        if (m_answer.isEmpty()) return Result::Cancelled;
+        *labelTemplate = m_answer;
+        return Result::Chosen;
+    }
+
+private:
+    QString m_answer;
+    QStringList* m_groups;
+};
+
+TEST_F(WizardWalk, LabelsByProductLoadTheChosenSheet) {
+    QStringList groups;
+    frame->SetProductPicker(std::make_unique<FakePicker>(QString(), &groups));
+    clickCell(3);
+    next();
+    expectStep(1, "choose topic");  // cancelled
+    frame->SetProductPicker(std::make_unique<FakePicker>("LP4711.lqd", &groups));
+    next();
+    expectStep(3, "add text");
+    EXPECT_EQ(groups, QStringList({QString(), QString()}));
+    EXPECT_TRUE(document.Page().HasAdjustmentItem());
+    // Step 6 by its tab is prepared as by continue: the labels drawn over the sheet.
+    clickTab(6);
+    expectStep(6, "print");
+    EXPECT_TRUE(document.Page().GetMultiLabel());
+    clickTab(5);
+    EXPECT_FALSE(document.Page().GetMultiLabel());
+    clickTab(3);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    // A product whose template is missing is reported and the wizard stays.
+    back();
+    frame->SetProductPicker(std::make_unique<FakePicker>("XX0000.lqd", &groups));
+    next();
+    expectStep(1, "choose topic");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The template")) << messages[0].toStdString();
+}
+
+TEST_F(WizardWalk, LabelGroupPlacesThePictureInTheFirstLabel) {
+    QStringList groups;
+    frame->SetProductPicker(std::make_unique<FakePicker>("LP4711.lqd", &groups));
+    clickCell(4);
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(catalogue()->GetItemCount(), 1);
+    next();
+    expectStep(3, "add text");
+    EXPECT_EQ(groups, QStringList({"Visitenkarten"}));
+    ASSERT_EQ(document.Page().GetSize(), 2);  // the sheet's text and the picture
+    EXPECT_EQ(document.Page().GetAt(1)->GetX(), 15);
+    EXPECT_EQ(document.Page().GetAt(1)->GetHeight(), 54);
+    // Cancelling the product selection stays in step 2.
+    back();
+    frame->SetProductPicker(std::make_unique<FakePicker>(QString(), &groups));
+    next();
+    expectStep(2, "choose subject");
+}
+
 TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
     clickCell(0);
     next();
@@ -201,6 +278,13 @@ TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
     EXPECT_EQ(dialogs.last(), "savedesign");
     EXPECT_EQ(document.GetTitle(), "qvcomposer - " + saved);
     EXPECT_EQ(view()->GetZoom(), -1.0);
+    // The command-line tool reads the saved design back.
+    QProcess batch;
+    batch.start(qv::testing::TempInstallation::built("qvbatch"), {"info", "--compact", saved});
+    ASSERT_TRUE(batch.waitForFinished(30000));
+    EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    const QByteArray info = batch.readAllStandardOutput();
+    EXPECT_TRUE(info.contains("Gartenfest")) << info.toStdString();
     // Back to the categories, then the personal templates list it.
     clickTab(1);
     expectStep(1, "choose topic");
@@ -214,6 +298,253 @@ TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
     next();
     expectStep(3, "add text");
     EXPECT_EQ(firstText(), "Gartenfest");
+}
+
+// Answers the numbered prompts by number, file dialogs with `savePath`
+// (empty: Cancel), and the page format with portrait.
+struct Answers {
+    std::map<int, int> prompts;
+    QString savePath;
+    int operator()(QDialog& dialog) const {
+        const QString name = dialog.objectName();
+        if (name.startsWith("qvnotices-")) {
+            const int number = name.section('-', -1).toInt();
+            const auto it = prompts.find(number);
+            return it == prompts.end() ? 2 : it->second;
+        }
+        if (qobject_cast<QFileDialog*>(&dialog))
+            return qv::MessageLayer::answerFileDialog(dialog, savePath);
+        if (name == "dialog197") return QDialog::Accepted;
+        return QDialog::Rejected;
+    }
+};
+
+TEST_F(WizardWalk, BackFromADesignAsksToSaveAndKeepsItWhenNotSaved) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    next();
+    document.SetModifiedFlag(true);
+    // Yes, then the file dialog cancelled: the design stays in step 3.
+    Answers answers{{{9139, 1}}, QString()};
+    modal = answers;
+    back();
+    expectStep(3, "add text");
+    EXPECT_TRUE(dialogs.contains("qvnotices-218-9139")) << dialogs.join('|').toStdString();
+    EXPECT_TRUE(dialogs.contains("savedesign"));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(firstText(), "Gartenfest");
+    // Yes, and the save fails: reported with its reason, still step 3.
+    answers.savePath = fixture.Path("no/such/folder/x.lqd");
+    modal = answers;
+    back();
+    expectStep(3, "add text");
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith("The design could not be saved"))
+        << messages.last().toStdString();
+    EXPECT_TRUE(document.IsModified());
+    // No: the design is dropped and the templates are shown again.
+    modal = Answers{{{9139, 2}}, QString()};
+    back();
+    expectStep(2, "choose subject");
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.Page().GetSize(), 0);
+}
+
+TEST_F(WizardWalk, TabJumps) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickTab(1);  // the current step's tab: nothing
+    expectStep(1, "choose topic");
+    // Forward from step 1 to 4 does what continue does: template loaded, step 4.
+    clickCell(0);
+    clickTab(4);
+    expectStep(4, "add images");
+    EXPECT_EQ(firstText(), "Gartenfest");
+    clickTab(5);
+    expectStep(5, "save");
+    clickTab(6);
+    expectStep(6, "print");
+    // Back to the categories with changes: 9126, Cancel keeps everything.
+    document.SetModifiedFlag(true);
+    modal = Answers{{{9126, 2}}, QString()};
+    clickTab(1);
+    expectStep(6, "print");
+    EXPECT_TRUE(dialogs.last().endsWith("-9126")) << dialogs.last().toStdString();
+    modal = Answers{{{9126, 7}}, QString()};
+    clickTab(2);
+    expectStep(2, "choose subject");
+    EXPECT_EQ(document.Page().GetSize(), 0);
+    // A jump to step 2 with the blank page chosen stays in step 1.
+    clickTab(1);
+    clickCell(1);
+    clickTab(2);
+    expectStep(1, "choose topic");
+    // A forward jump whose flow is cancelled stays where it was.
+    modal = {};
+    clickTab(3);
+    expectStep(1, "choose topic");
+}
+
+TEST_F(WizardWalk, EmptyDesignCannotBeSaved) {
+    ASSERT_TRUE(fixture.HasMessages());
+    modal = Answers{{{9140, 1}}, QString()};
+    clickCell(1);
+    next();
+    next();
+    next();
+    expectStep(5, "save / e-mail");
+    dialogs.clear();
+    ASSERT_TRUE(frame->SendCommand(cmd::ID_SAVE_DESIGN));
+    EXPECT_EQ(dialogs, QStringList({"qvnotices-219-9140"}));
+}
+
+TEST_F(WizardWalk, TemplateThatDoesNotLoadIsReportedAndTheStepStays) {
+    ASSERT_TRUE(CatalogueFixture::WriteTemplate(fixture.Path("qvdata/drv/inv_garden.lqd"), "x"));
+    QFile broken(fixture.Path("qvdata/drv/inv_garden.lqd"));
+    ASSERT_TRUE(broken.resize(60));
+    clickCell(0);
+    next();
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The template")) << messages[0].toStdString();
+    EXPECT_EQ(document.Page().GetSize(), 0);
+}
+
+TEST_F(WizardWalk, NoCategoriesOrNothingChosenSayItAndStay) {
+    // A category whose templates all lack thumbnails: nothing to choose in step 2.
+    QFile cards(fixture.Path("qvdata/drvth/bc_wave_th.png"));
+    ASSERT_TRUE(cards.remove());
+    clickCell(4);
+    next();
+    expectStep(2, "choose subject");
+    EXPECT_EQ(catalogue()->GetItemCount(), 0);
+    next();
+    expectStep(2, "choose subject");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], CWizardState::kNothingChosen);
+    messages.clear();
+    back();
+    // No categories at all.
+    ASSERT_TRUE(fixture.WriteCategoryList("[TEMPLATECATEGORY]\r\nCount=0\r\n"));
+    catalogue()->ClearThumbnails();
+    catalogue()->ShowCategories();
+    EXPECT_EQ(catalogue()->GetItemCount(), 0);
+    next();
+    expectStep(1, "choose topic");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], CWizardState::kNoCategories);
+}
+
+TEST_F(WizardWalk, ExitAsksAboutChangesAndCancelKeepsTheWindow) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    next();
+    document.SetModifiedFlag(true);
+    modal = Answers{{{9126, 2}}, QString()};
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_TRUE(frame->isVisible());
+    modal = Answers{{{9126, 7}}, QString()};
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(WizardWalk, WalkedWithTheKeyboardAlone) {
+    catalogue()->setFocus();
+    QTest::keyClick(catalogue(), Qt::Key_Home);
+    QTest::keyClick(frame.get(), Qt::Key_Right, Qt::AltModifier);  // continue
+    expectStep(2, "choose subject");
+    catalogue()->setFocus();
+    QTest::keyClick(catalogue(), Qt::Key_Right);
+    QTest::keyClick(catalogue(), Qt::Key_Return);
+    expectStep(3, "add text");
+    EXPECT_EQ(firstText(), "Party");
+    // Tab reaches the bar's buttons; Space presses the focused one.
+    QToolButton* next = frame->GetStepBar(3)->GetButton(cmd::ID_WIZNEXT);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != next; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Space);
+    expectStep(4, "add images");
+    QTest::keyClick(frame.get(), Qt::Key_Left, Qt::AltModifier);  // back
+    expectStep(3, "add text");
+    // The step tabs take arrow keys: the tab to the right is a jump.
+    QTabBar* tabs = frame->GetHeaderBar()->GetTabs();
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_Right);
+    expectStep(4, "add images");
+}
+
+TEST_F(WizardWalk, EveryControlHasAnAccessibleName) {
+    for (int step : {1, 3}) {
+        if (step == 3) {
+            clickCell(0);
+            next();
+            next();
+        }
+        int checked = 0;
+        for (QWidget* w : frame->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(frame.get()) || w->focusPolicy() == Qt::NoFocus) continue;
+            if (qobject_cast<QScrollBar*>(w)) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, step == 1 ? 5 : 11);
+    }
+    // The catalogue's cells are items of an accessible list; pressing one selects it.
+    frame->OnTabJump(1);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(catalogue());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 7);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Einladungen");
+    EXPECT_EQ(list->indexOfChild(list->child(3)), 3);
+    QAccessibleActionInterface* action = list->child(2)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(catalogue()->GetSelectedIndex(), 2);
+    EXPECT_TRUE(list->child(2)->state().selected);
+}
+
+TEST_F(WizardWalk, NeverSmallerThan800By600) {
+    EXPECT_EQ(frame->minimumSize(), QSize(800, 600));
+    frame->resize(640, 480);
+    EXPECT_EQ(frame->size(), QSize(800, 600));
+    EXPECT_TRUE(frame->menuWidget() == nullptr);
+}
+
+TEST_F(WizardWalk, AnswersTheSuitesIdentityQuery) {
+    EXPECT_EQ(frame->property("qvWindowUserData").toInt(), 41201);
+    // Asked from another thread, as another program would, while this one serves.
+    std::atomic<quint32> answer{0}, other{1};
+    std::thread asker([&] {
+        answer = CWindowIdentity::Ask(0x130E);
+        other = CWindowIdentity::Ask(0x1234);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while ((answer == 0 || other == 1) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    asker.join();
+    EXPECT_EQ(answer, 241u);
+    EXPECT_EQ(other, 0u);
+}
+
+TEST_F(WizardWalk, DoubleClickContinuesAndOpenTemplateGoesToStepThree) {
+    QTest::mouseDClick(catalogue()->viewport(), Qt::LeftButton, {},
+                       catalogue()->GetCellRect(0).center());
+    expectStep(2, "choose subject");
+    // The command line's way in: a template straight into step 3.
+    EXPECT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/inv_party.lqd")));
+    expectStep(3, "add text");
+    EXPECT_EQ(firstText(), "Party");
+    EXPECT_FALSE(frame->OpenTemplate(fixture.Path("qvdata/drv/none.lqd")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The template")) << messages[0].toStdString();
 }
 
 TEST_F(WizardWalk, GrabsEveryStep) {

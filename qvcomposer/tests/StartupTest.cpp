@@ -254,6 +254,15 @@ TEST_F(StartupTest, WithoutTheMessageComponentTheDisplayMessageStillReachesTheUs
     EXPECT_TRUE(r.messages[0].contains(QStringLiteral("9102"))) << r.messages[0].toStdString();
 }
 
+// The messages of a run without the one about printers: whether the machine
+// has a printer is no concern of the tests that use this.
+QStringList WithoutPrinterNotice(const QStringList& messages) {
+    QStringList out;
+    for (const QString& m : messages)
+        if (!m.startsWith(QStringLiteral("dialog:qvnotices-219-9135\t"))) out << m;
+    return out;
+}
+
 // The X tools that look at the screen from outside (x11-utils, imagemagick).
 bool haveScreenTools() {
     for (const char* tool : {"xwininfo", "xprop", "import"})
@@ -261,25 +270,91 @@ bool haveScreenTools() {
     return true;
 }
 
-TEST_F(StartupTest, ArgumentsAreIgnored) {
+TEST_F(StartupTest, ArgumentsOtherThanATemplateAreIgnored) {
     if (!haveScreenTools()) GTEST_SKIP() << "xwininfo, xprop or import is not installed";
     XvfbServer x(1024, 768, 24);
     ASSERT_TRUE(x.IsRunning()) << x.Error().toStdString();
     FrameInfo seen;
     const RunResult r =
         Run(x,
-            {QStringLiteral("/nonexistent/design.lqd"), QStringLiteral("-platform"),
-             QStringLiteral("offscreen"), QStringLiteral("-display"), QStringLiteral(":4711"),
-             QStringLiteral("--reverse"), QStringLiteral("/p")},
+            {QStringLiteral("-platform"), QStringLiteral("-display"), QStringLiteral("--reverse"),
+             QStringLiteral("-style"), QStringLiteral("-geometry")},
             1500, [&] {
                 const FrameInfo info = findFrame(x.Display());
                 if (info.viewable) seen = info;
             });
     ASSERT_TRUE(r.finished) << r.errors.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    EXPECT_EQ(r.messages, QStringList());
+    EXPECT_EQ(WithoutPrinterNotice(r.messages), QStringList());
     // Neither "-platform" nor "-display" took effect: the window came up on our screen.
     EXPECT_TRUE(seen.viewable);
+}
+
+// Pixels of the sunburst of the children's party invitation (#ffd23f and #ffc300).
+int PartyYellowPixels(const QImage& screen) {
+    int n = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb p = screen.pixel(x, y);
+            if (qRed(p) > 235 && qGreen(p) > 180 && qGreen(p) < 225 && qBlue(p) < 90) ++n;
+        }
+    return n;
+}
+
+// What the desktop runs when a template is double-clicked.
+TEST_F(StartupTest, OpensTheTemplateNamedOnTheCommandLineInThePageView) {
+    if (!haveScreenTools()) GTEST_SKIP() << "xwininfo, xprop or import is not installed";
+    const QString design = QStringLiteral(QV_SAMPLES_DIR "/qvdata/drv/Einladung_Kinderparty.lqd");
+    if (!QFile::exists(design)) GTEST_SKIP() << "the first-start content is not built";
+    // Renamed, as a file manager may hand it over: the program goes by content.
+    const QString renamed = home.filePath(QStringLiteral("Party für Lena.vorlage"));
+    ASSERT_TRUE(QFile::copy(design, renamed));
+    XvfbServer x(1024, 768, 24);
+    ASSERT_TRUE(x.IsRunning()) << x.Error().toStdString();
+    const QString shot = screensDir() + QStringLiteral("/command-line-template.png");
+    QElapsedTimer clock;
+    clock.start();
+    int yellow = 0;
+    const RunResult r = Run(x, {renamed}, 6000, [&] {
+        // After the splash (3 s), once.
+        if (clock.elapsed() < 4500 || yellow > 0) return;
+        yellow = std::max(
+            1,
+            PartyYellowPixels(screenshot(x.Display(), shot).convertToFormat(QImage::Format_RGB32)));
+    });
+    ASSERT_TRUE(r.finished) << r.errors.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(WithoutPrinterNotice(r.messages), QStringList());
+    // The design fills a good part of the page view.
+    EXPECT_GT(yellow, 40000) << "see " << shot.toStdString();
+}
+
+TEST_F(StartupTest, ATemplateThatCannotBeOpenedIsReportedAndTheWizardStarts) {
+    const QString damaged = home.filePath(QStringLiteral("damaged.lqd"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("tirvan AG but nothing a template holds");
+    }
+    XvfbServer x(1024, 768, 24);
+    ASSERT_TRUE(x.IsRunning()) << x.Error().toStdString();
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {damaged, "damaged.lqd\" could not be opened."},
+        {home.filePath(QStringLiteral("missing.lqd")), "missing.lqd\" could not be opened."}};
+    for (const auto& c : cases) {
+        const RunResult r = Run(x, {c.path}, 1500);
+        ASSERT_TRUE(r.finished) << r.errors.toStdString();
+        EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        const QStringList messages = WithoutPrinterNotice(r.messages);
+        ASSERT_EQ(messages.size(), 1) << r.messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Print wizzard\t")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.reason)))
+            << messages[0].toStdString();
+    }
 }
 
 TEST_F(StartupTest, KeepsTheFourMostRecentFilesInThePerUserKey) {

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "platform/CheckedArithmetic.h"
+
 namespace qv::rasterkit {
 
 static_assert(std::endian::native == std::endian::little,
@@ -33,19 +35,18 @@ std::uint32_t colourCount(const BitmapInfoHeader& header) {
 
 std::optional<std::size_t> rowStride(std::int64_t width, int bits) {
     if (width < 0 || bits <= 0 || bits > 32) return std::nullopt;
-    const std::uint64_t rowBits = static_cast<std::uint64_t>(width) * static_cast<unsigned>(bits);
-    const std::uint64_t stride = (rowBits + 31) / 32 * 4;
-    if (stride > kMaxImageBytes) return std::nullopt;
-    return static_cast<std::size_t>(stride);
+    const auto rowBits = checkedMul<std::uint64_t>(width, bits);
+    const auto padded = rowBits ? checkedAdd<std::uint64_t>(*rowBits, 31) : std::nullopt;
+    if (!padded || *padded / 32 * 4 > kMaxImageBytes) return std::nullopt;
+    return static_cast<std::size_t>(*padded / 32 * 4);
 }
 
 std::optional<std::size_t> imageBytes(std::int64_t width, std::int64_t height, int bits) {
     const auto stride = rowStride(width, bits);
-    if (!stride || height < 0 || height > std::int64_t{kMaxImageBytes}) return std::nullopt;
-    const std::uint64_t total =
-        static_cast<std::uint64_t>(*stride) * static_cast<std::uint64_t>(height);
-    if (total > kMaxImageBytes) return std::nullopt;
-    return static_cast<std::size_t>(total);
+    if (!stride || height < 0) return std::nullopt;
+    const auto total = checkedMul<std::uint64_t>(*stride, height);
+    if (!total || *total > kMaxImageBytes) return std::nullopt;
+    return static_cast<std::size_t>(*total);
 }
 
 std::optional<DibLayout> layoutOf(const BitmapInfoHeader& header, std::size_t blockSize) {

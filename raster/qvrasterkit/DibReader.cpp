@@ -89,6 +89,13 @@ bool DibReader::readInfo(Info& info) {
     if (h.biSizeImage == 0 || h.biCompression == BI_RGB)
         h.biSizeImage = static_cast<std::uint32_t>(*bytes);
     info.colours = colourCount(h);
+    std::uint64_t skippedTable = 0;
+    if (h.biBitCount == 24 && info.colours > kMaxColours) {
+        // A colour table before true-colour pixels only hints at a palette for
+        // displays; one longer than any palette is skipped, and the block holds none.
+        skippedTable = (core ? 3u : 4u) * std::uint64_t{info.colours};
+        info.colours = 0;
+    }
     if (info.colours > kMaxColours) {
         fail(kReadDibInfo, "Keine gültige BMP-Datei!");
         return false;
@@ -115,6 +122,7 @@ bool DibReader::readInfo(Info& info) {
     } else {
         source_.read(table, tableBytes);
     }
+    if (skippedTable) source_.seek(source_.position() + skippedTable);
     return true;
 }
 

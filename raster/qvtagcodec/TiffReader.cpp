@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PackBits.h"
+#include "platform/CheckedArithmetic.h"
 
 namespace qv::tiff {
 
@@ -14,8 +15,12 @@ namespace {
 constexpr std::uint32_t kOneStrip = 0xFFFFFFFFu;
 constexpr std::uint16_t kShort = 3;
 
-void put16(std::uint8_t* p, std::uint16_t v) { std::memcpy(p, &v, 2); }
-void put32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+void put16(std::uint8_t* p, std::uint16_t v) {
+    std::memcpy(p, &v, 2);
+}
+void put32(std::uint8_t* p, std::uint32_t v) {
+    std::memcpy(p, &v, 4);
+}
 
 // Pixels per metre from a resolution rational and the unit.
 std::int32_t pixelsPerMetre(double value, int unit) {
@@ -44,19 +49,23 @@ public:
     std::uint16_t u16(std::uint64_t at) const {
         if (!has(at, 2)) return 0;
         const std::uint8_t* p = data_.data() + at;
-        return big_ ? static_cast<std::uint16_t>(p[0] << 8 | p[1]) : static_cast<std::uint16_t>(p[1] << 8 | p[0]);
+        return big_ ? static_cast<std::uint16_t>(p[0] << 8 | p[1])
+                    : static_cast<std::uint16_t>(p[1] << 8 | p[0]);
     }
     std::uint32_t u32(std::uint64_t at) const {
         if (!has(at, 4)) return 0;
         const std::uint8_t* p = data_.data() + at;
-        return big_ ? (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3])
-                    : (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]);
+        return big_ ? (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 |
+                       std::uint32_t{p[2]} << 8 | p[3])
+                    : (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 |
+                       std::uint32_t{p[1]} << 8 | p[0]);
     }
     // The part of [offset, offset + bytes) that lies in the file.
     std::span<const std::uint8_t> clipped(std::uint64_t offset, std::uint64_t bytes) const {
         if (offset >= data_.size()) return {};
-        return data_.subspan(static_cast<std::size_t>(offset),
-                             static_cast<std::size_t>(std::min<std::uint64_t>(bytes, data_.size() - offset)));
+        return data_.subspan(
+            static_cast<std::size_t>(offset),
+            static_cast<std::size_t>(std::min<std::uint64_t>(bytes, data_.size() - offset)));
     }
 
 private:
@@ -127,30 +136,44 @@ HDIB TiffReader::read(std::span<const std::uint8_t> file) {
             return std::uint64_t{count} * bytesEach <= 4 ? field : in.u32(field);
         };
         switch (tag) {
-            case 256: tags.width = shortOrLong; break;
-            case 257: tags.height = shortOrLong; break;
+            case 256:
+                tags.width = shortOrLong;
+                break;
+            case 257:
+                tags.height = shortOrLong;
+                break;
             case 258:
                 if (count <= 1) {
                     tags.bitsPerSample = first16;
                 } else {
                     const std::uint64_t v = valuesAt(2);
-                    tags.bitsPerSample = (count >= 3 && in.has(v, 6) && in.u16(v) == 8 && in.u16(v + 2) == 8 &&
-                                          in.u16(v + 4) == 8)
+                    tags.bitsPerSample = (count >= 3 && in.has(v, 6) && in.u16(v) == 8 &&
+                                          in.u16(v + 2) == 8 && in.u16(v + 4) == 8)
                                              ? 8
                                              : 0;
                 }
                 break;
-            case 259: tags.compression = first16; break;
-            case 262: tags.photometric = first16; break;
-            case 266: tags.fillOrder = first16; break;
+            case 259:
+                tags.compression = first16;
+                break;
+            case 262:
+                tags.photometric = first16;
+                break;
+            case 266:
+                tags.fillOrder = first16;
+                break;
             case 273:
                 tags.haveOffsets = true;
                 tags.offsetsShort = type == kShort;
                 tags.offsetsCount = count;
                 tags.offsetsAt = valuesAt(tags.offsetsShort ? 2 : 4);
                 break;
-            case 277: tags.samplesPerPixel = first16; break;
-            case 278: tags.rowsPerStrip = shortOrLong; break;
+            case 277:
+                tags.samplesPerPixel = first16;
+                break;
+            case 278:
+                tags.rowsPerStrip = shortOrLong;
+                break;
             case 279:
                 tags.haveCounts = true;
                 tags.countsShort = type == kShort;
@@ -161,22 +184,36 @@ HDIB TiffReader::read(std::span<const std::uint8_t> file) {
             case 283: {
                 const std::uint32_t offset = in.u32(field);
                 const std::uint32_t num = in.u32(offset), den = in.u32(std::uint64_t{offset} + 4);
-                const double value = den != 0 ? static_cast<double>(num) / static_cast<double>(den) : 0.0;
+                const double value =
+                    den != 0 ? static_cast<double>(num) / static_cast<double>(den) : 0.0;
                 (tag == 282 ? tags.xResolution : tags.yResolution) = value;
                 break;
             }
-            case 284: tags.planar = first16; break;
-            case 296: tags.resolutionUnit = first16; break;
-            case 317: tags.predictor = first16; break;
+            case 284:
+                tags.planar = first16;
+                break;
+            case 296:
+                tags.resolutionUnit = first16;
+                break;
+            case 317:
+                tags.predictor = first16;
+                break;
             case 320:
                 tags.haveColorMap = true;
                 tags.colorMapCount = count;
                 tags.colorMapAt = valuesAt(2);
                 break;
-            case 322: tags.tileWidth = shortOrLong; break;
-            case 323: tags.tileLength = shortOrLong; break;
-            case 338: tags.extraSamples = first16; break;
-            default: break;
+            case 322:
+                tags.tileWidth = shortOrLong;
+                break;
+            case 323:
+                tags.tileLength = shortOrLong;
+                break;
+            case 338:
+                tags.extraSamples = first16;
+                break;
+            default:
+                break;
         }
     }
 
@@ -195,7 +232,8 @@ HDIB TiffReader::read(std::span<const std::uint8_t> file) {
     if (tags.fillOrder != 1) refuse("Dieser Datenaufbau (Fillorder != 1) wird nicht unterstützt!");
     if (tags.planar != 1) refuse("Die Aufteilung in Farbebenen wird nicht unterstützt!");
     if (tags.extraSamples != 0) refuse("ExtraSamples werden nicht unterstützt!");
-    if (tags.predictor != 1 && tags.bitsPerSample != 8) refuse("Predictor wird für dieses Farbformat nicht unterstützt!");
+    if (tags.predictor != 1 && tags.bitsPerSample != 8)
+        refuse("Predictor wird für dieses Farbformat nicht unterstützt!");
     if (tags.tileWidth != 0 || tags.tileLength != 0 || tags.offsetsCount == 0)
         refuse("Dieser Bildaufbau (Tiled Image) wird nicht unterstützt!");
     if (refused) return nullptr;
@@ -217,27 +255,39 @@ HDIB TiffReader::read(std::span<const std::uint8_t> file) {
                 tags.colorMapCount >= 3u << bits && in.has(tags.colorMapAt, 6u << bits))
                 depth = bits;
             break;
-        case 4: messages_.warn("Transparenzmasken-Farbformat wird nicht unterstützt!"); return nullptr;
-        case 5: messages_.warn("CMYK-Farbformat wird nicht unterstützt!"); return nullptr;
-        case 6: messages_.warn("YCbCr-Farbformat wird nicht unterstützt!"); return nullptr;
-        case 8: messages_.warn("CIE L*a*b*-Farbformat wird nicht unterstützt!"); return nullptr;
-        default: break;
+        case 4:
+            messages_.warn("Transparenzmasken-Farbformat wird nicht unterstützt!");
+            return nullptr;
+        case 5:
+            messages_.warn("CMYK-Farbformat wird nicht unterstützt!");
+            return nullptr;
+        case 6:
+            messages_.warn("YCbCr-Farbformat wird nicht unterstützt!");
+            return nullptr;
+        case 8:
+            messages_.warn("CIE L*a*b*-Farbformat wird nicht unterstützt!");
+            return nullptr;
+        default:
+            break;
     }
     if (depth == 0) {
         messages_.warn("Falsches Farbformat in der TIFF-Datei!");
         return nullptr;
     }
 
-    const std::uint64_t stride = (std::uint64_t{tags.width} * depth + 31) / 32 * 4;
     const std::uint64_t colours = depth < 24 ? (1u << depth) : 0;
-    // Width and height are below 2^32 and the stride below 2^37: no product overflows 2^64.
-    const std::uint64_t imageBytes = stride * tags.height;
-    const std::uint64_t total = imageBytes + 4 * colours + 40;
-    if (tags.width > 0x7FFFFFFF || tags.height > 0x7FFFFFFF || total > maxDibBytes_) {
+    const auto rowBits = checkedMul<std::uint64_t>(tags.width, depth);
+    const std::uint64_t stride = rowBits ? (*rowBits + 31) / 32 * 4 : 0;
+    const auto pixelBytes = checkedMul<std::uint64_t>(stride, tags.height);
+    const auto dibBytes =
+        pixelBytes ? checkedAdd<std::uint64_t>(*pixelBytes, 4 * colours + 40) : std::nullopt;
+    if (!rowBits || !dibBytes || tags.width > 0x7FFFFFFF || tags.height > 0x7FFFFFFF ||
+        *dibBytes > maxDibBytes_) {
         messages_.warn("Zu wenig Speicher für DIB vorhanden!");
         return nullptr;
     }
-    GlobalMemory dibBlock = GlobalMemory::allocate(static_cast<std::size_t>(total));
+    const std::uint64_t imageBytes = *pixelBytes;
+    GlobalMemory dibBlock = GlobalMemory::allocate(static_cast<std::size_t>(*dibBytes));
     GlobalLockGuard lock(dibBlock.get());
     if (!lock) {
         messages_.warn("Zu wenig Speicher für DIB vorhanden!");
@@ -251,22 +301,26 @@ HDIB TiffReader::read(std::span<const std::uint8_t> file) {
     put16(dib + 14, static_cast<std::uint16_t>(depth));
     put32(dib + 16, 0);
     put32(dib + 20, static_cast<std::uint32_t>(imageBytes));
-    put32(dib + 24, static_cast<std::uint32_t>(pixelsPerMetre(tags.xResolution, tags.resolutionUnit)));
-    put32(dib + 28, static_cast<std::uint32_t>(pixelsPerMetre(tags.yResolution, tags.resolutionUnit)));
+    put32(dib + 24,
+          static_cast<std::uint32_t>(pixelsPerMetre(tags.xResolution, tags.resolutionUnit)));
+    put32(dib + 28,
+          static_cast<std::uint32_t>(pixelsPerMetre(tags.yResolution, tags.resolutionUnit)));
     put32(dib + 32, static_cast<std::uint32_t>(colours));
     put32(dib + 36, 0);
     std::uint8_t* table = dib + 40;
     if (tags.photometric == 3) {
         for (std::uint64_t i = 0; i < colours; ++i) {
             table[4 * i + 2] = static_cast<std::uint8_t>(in.u16(tags.colorMapAt + 2 * i) >> 8);
-            table[4 * i + 1] = static_cast<std::uint8_t>(in.u16(tags.colorMapAt + 2 * (i + colours)) >> 8);
-            table[4 * i + 0] = static_cast<std::uint8_t>(in.u16(tags.colorMapAt + 2 * (i + 2 * colours)) >> 8);
+            table[4 * i + 1] =
+                static_cast<std::uint8_t>(in.u16(tags.colorMapAt + 2 * (i + colours)) >> 8);
+            table[4 * i + 0] =
+                static_cast<std::uint8_t>(in.u16(tags.colorMapAt + 2 * (i + 2 * colours)) >> 8);
         }
     } else if (depth < 24) {
         const unsigned step = depth == 1 ? 255 : depth == 4 ? 17 : 1;
         for (std::uint64_t i = 0; i < colours; ++i) {
-            const auto grey = static_cast<std::uint8_t>(
-                (tags.photometric == 0 ? (colours - 1 - i) : i) * step);
+            const auto grey =
+                static_cast<std::uint8_t>((tags.photometric == 0 ? (colours - 1 - i) : i) * step);
             table[4 * i + 0] = table[4 * i + 1] = table[4 * i + 2] = grey;
         }
     }
@@ -278,21 +332,24 @@ HDIB TiffReader::read(std::span<const std::uint8_t> file) {
     return dibBlock.release();
 }
 
-bool TiffReader::decodeStrips(const Input& in, const Tags& tags, std::uint8_t* pixels, std::size_t stride,
-                              int depth) {
+bool TiffReader::decodeStrips(const Input& in, const Tags& tags, std::uint8_t* pixels,
+                              std::size_t stride, int depth) {
     const std::uint32_t height = tags.height;
-    if (height == 0 || tags.width == 0) return true;
+    // A picture without pixels is no picture: refused rather than returned as an empty DIB.
+    if (height == 0 || tags.width == 0) return false;
     const std::size_t rowBytes = (static_cast<std::size_t>(tags.width) * depth + 7) / 8;
     const std::uint32_t rowsPerStrip =
         (tags.rowsPerStrip == kOneStrip || tags.rowsPerStrip == 0 || tags.rowsPerStrip > height)
             ? height
             : tags.rowsPerStrip;
-    const std::uint32_t strips = static_cast<std::uint32_t>((std::uint64_t{height} + rowsPerStrip - 1) / rowsPerStrip);
+    const std::uint32_t strips =
+        static_cast<std::uint32_t>((std::uint64_t{height} + rowsPerStrip - 1) / rowsPerStrip);
 
     const int compression = tags.compression;
     if (compression != 1 && compression != 5 && compression != 32773) {
-        messages_.warn(compression == 2 && depth == 1 ? "CCITT-Komprimierung wird nicht unterstützt!"
-                                                      : "Unbekanntes Komprimierungsformat!");
+        messages_.warn(compression == 2 && depth == 1
+                           ? "CCITT-Komprimierung wird nicht unterstützt!"
+                           : "Unbekanntes Komprimierungsformat!");
         return false;
     }
     std::vector<std::uint8_t> buffer;
@@ -348,11 +405,13 @@ bool TiffReader::decodeStrips(const Input& in, const Tags& tags, std::uint8_t* p
                     dst[3 * x + 2] = src[3 * x + 0];
                 }
                 if (tags.predictor == 2)
-                    for (std::size_t k = 3; k < 3 * whole; ++k) dst[k] = static_cast<std::uint8_t>(dst[k] + dst[k - 3]);
+                    for (std::size_t k = 3; k < 3 * whole; ++k)
+                        dst[k] = static_cast<std::uint8_t>(dst[k] + dst[k - 3]);
             } else {
                 std::memcpy(dst, src, n);
                 if (tags.predictor == 2 && depth == 8)
-                    for (std::size_t k = 1; k < n; ++k) dst[k] = static_cast<std::uint8_t>(dst[k] + dst[k - 1]);
+                    for (std::size_t k = 1; k < n; ++k)
+                        dst[k] = static_cast<std::uint8_t>(dst[k] + dst[k - 1]);
             }
         }
     }

@@ -29,8 +29,8 @@ qv_cups_start() {
     if ! qv_cups_running; then
         mkdir -p /run/cups
         setsid /usr/sbin/cupsd -f </dev/null >/dev/null 2>&1 &
-        local i
-        for i in $(seq 1 100); do
+        local _
+        for _ in $(seq 1 100); do
             qv_cups_running && break
             sleep 0.2
         done

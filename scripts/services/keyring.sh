@@ -62,8 +62,8 @@ qv_keyring_start() {
             >"$qv_keyring_dir/daemon.log" 2>&1 || true
 
     # Wait until the Secret Service answers on the bus; its process id comes from the bus.
-    local i keyring_pid=""
-    for i in $(seq 1 50); do
+    local _ keyring_pid=""
+    for _ in $(seq 1 50); do
         keyring_pid=$(DBUS_SESSION_BUS_ADDRESS="$address" dbus-send --session \
             --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
             org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.secrets \
@@ -87,9 +87,9 @@ qv_keyring_start() {
 qv_keyring_stop() {
     [ -f "$qv_keyring_dir/env" ] || return 0
     local pid
-    for pid in $(sed -n 's/^QV_KEYRING_\(BUS\|DAEMON\)_PID=//p' "$qv_keyring_dir/env"); do
-        kill "$pid" 2>/dev/null
-    done
+    while read -r pid; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    done < <(sed -n 's/^QV_KEYRING_\(BUS\|DAEMON\)_PID=//p' "$qv_keyring_dir/env")
     rm -rf "$qv_keyring_dir"
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "imaging/Bitmap.h"
+#include "platform/CheckedArithmetic.h"
 
 namespace qv::detail {
 namespace {
@@ -13,7 +14,9 @@ std::uint32_t be32(const std::uint8_t* p) {
     return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
            (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
 }
-std::uint16_t be16(const std::uint8_t* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
+std::uint16_t be16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
 
 void putBe32(QByteArray& out, std::uint32_t v) {
     out.append(static_cast<char>(v >> 24)).append(static_cast<char>(v >> 16));
@@ -23,15 +26,19 @@ void putBe16(QByteArray& out, std::uint16_t v) {
     out.append(static_cast<char>(v >> 8)).append(static_cast<char>(v));
 }
 
-ImageStatus bad(const QString& why) { return ImageStatus::failure(ImageStatus::InvalidFormat, why); }
+ImageStatus bad(const QString& why) {
+    return ImageStatus::failure(ImageStatus::InvalidFormat, why);
+}
 ImageStatus truncated() {
-    return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the IFF picture data ends early"));
+    return ImageStatus::failure(ImageStatus::ReadFailed,
+                                QStringLiteral("the IFF picture data ends early"));
 }
 
 // Reads one row of `count` bytes from the body, uncompressed or ByteRun1.
 class BodyReader {
 public:
-    BodyReader(const std::uint8_t* data, std::size_t size, bool packed) : data_(data), size_(size), packed_(packed) {}
+    BodyReader(const std::uint8_t* data, std::size_t size, bool packed)
+        : data_(data), size_(size), packed_(packed) {}
 
     bool row(std::uint8_t* out, std::size_t count) {
         if (!packed_) {
@@ -72,7 +79,8 @@ private:
 }  // namespace
 
 bool isIlbm(const QByteArray& data) {
-    return data.size() >= 12 && data.startsWith("FORM") && (data.mid(8, 4) == "ILBM" || data.mid(8, 4) == "PBM ");
+    return data.size() >= 12 && data.startsWith("FORM") &&
+           (data.mid(8, 4) == "ILBM" || data.mid(8, 4) == "PBM ");
 }
 
 ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
@@ -82,7 +90,8 @@ ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     const std::size_t size = static_cast<std::size_t>(bytes.size());
     const bool chunky = bytes.mid(8, 4) == "PBM ";
-    const std::size_t formEnd = std::min<std::size_t>(size, static_cast<std::size_t>(be32(data + 4)) + 8);
+    const std::size_t formEnd =
+        std::min<std::size_t>(size, static_cast<std::size_t>(be32(data + 4)) + 8);
 
     const std::uint8_t* header = nullptr;
     const std::uint8_t* body = nullptr;
@@ -119,9 +128,12 @@ ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
     const int masking = header[9];
     const int compression = header[10];
     if (width == 0 || height == 0) return bad(QStringLiteral("the IFF picture has no pixels"));
-    if (static_cast<std::int64_t>(width) * height > Bitmap::kMaxPixels)
-        return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("the IFF picture is too large"));
-    if (compression > 1) return bad(QStringLiteral("IFF compression %1 is not supported").arg(compression));
+    if (checkedMul<std::int64_t>(width, height).value_or(Bitmap::kMaxPixels + 1) >
+        Bitmap::kMaxPixels)
+        return ImageStatus::failure(ImageStatus::TooLarge,
+                                    QStringLiteral("the IFF picture is too large"));
+    if (compression > 1)
+        return bad(QStringLiteral("IFF compression %1 is not supported").arg(compression));
     const bool ham = (camg & 0x800) != 0 && (planes == 6 || planes == 8);
     const bool halfBrite = (camg & 0x80) != 0 && planes == 6;
     if (chunky ? planes != 8 : !((planes >= 1 && planes <= 8) || planes == 24 || planes == 32))
@@ -129,7 +141,9 @@ ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
 
     const bool trueColour = planes == 24 || planes == 32 || ham;
     QImage image(width, height, trueColour ? QImage::Format_RGB32 : QImage::Format_Indexed8);
-    if (image.isNull()) return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+    if (image.isNull())
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory for the picture"));
     if (!trueColour) {
         QVector<QRgb> table(1 << planes);
         for (int i = 0; i < table.size(); ++i) {
@@ -147,7 +161,8 @@ ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
     }
 
     BodyReader reader(body, bodySize, compression == 1);
-    const std::size_t planeBytes = chunky ? static_cast<std::size_t>((width + 1) & ~1) : static_cast<std::size_t>((width + 15) / 16) * 2;
+    const std::size_t planeBytes = chunky ? static_cast<std::size_t>((width + 1) & ~1)
+                                          : static_cast<std::size_t>((width + 15) / 16) * 2;
     const int rowPlanes = chunky ? 1 : planes + (masking == 1 ? 1 : 0);
     std::vector<std::uint8_t> rowData(planeBytes * static_cast<std::size_t>(rowPlanes));
     std::vector<std::uint32_t> values(static_cast<std::size_t>(width));
@@ -162,11 +177,13 @@ ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
         for (int p = 0; p < planes; ++p) {
             const std::uint8_t* plane = rowData.data() + p * planeBytes;
             for (int x = 0; x < width; ++x)
-                if ((plane[x / 8] >> (7 - x % 8)) & 1) values[static_cast<std::size_t>(x)] |= 1u << p;
+                if ((plane[x / 8] >> (7 - x % 8)) & 1)
+                    values[static_cast<std::size_t>(x)] |= 1u << p;
         }
         if (!trueColour) {
             uchar* line = image.scanLine(y);
-            for (int x = 0; x < width; ++x) line[x] = static_cast<uchar>(values[static_cast<std::size_t>(x)]);
+            for (int x = 0; x < width; ++x)
+                line[x] = static_cast<uchar>(values[static_cast<std::size_t>(x)]);
         } else if (ham) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             const int valueBits = planes - 2;
@@ -181,20 +198,28 @@ ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
                 const std::uint32_t v = values[static_cast<std::size_t>(x)];
                 const std::uint32_t value = v & valueMask;
                 // The value's bits become the channel's high bits.
-                const int scaled = static_cast<int>((value << (8 - valueBits)) | (value >> (2 * valueBits - 8 > 0 ? 2 * valueBits - 8 : 0)));
+                const int scaled =
+                    static_cast<int>((value << (8 - valueBits)) |
+                                     (value >> (2 * valueBits - 8 > 0 ? 2 * valueBits - 8 : 0)));
                 switch (v >> valueBits) {
-                case 0:
-                    if (value < colormap.size()) {
-                        r = qRed(colormap[value]);
-                        g = qGreen(colormap[value]);
-                        b = qBlue(colormap[value]);
-                    } else {
-                        r = g = b = 0;
-                    }
-                    break;
-                case 1: b = std::min(255, scaled); break;
-                case 2: r = std::min(255, scaled); break;
-                default: g = std::min(255, scaled); break;
+                    case 0:
+                        if (value < colormap.size()) {
+                            r = qRed(colormap[value]);
+                            g = qGreen(colormap[value]);
+                            b = qBlue(colormap[value]);
+                        } else {
+                            r = g = b = 0;
+                        }
+                        break;
+                    case 1:
+                        b = std::min(255, scaled);
+                        break;
+                    case 2:
+                        r = std::min(255, scaled);
+                        break;
+                    default:
+                        g = std::min(255, scaled);
+                        break;
                 }
                 line[x] = qRgb(r, g, b);
             }
@@ -202,7 +227,8 @@ ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t v = values[static_cast<std::size_t>(x)];
-                line[x] = qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+                line[x] = qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                               static_cast<int>((v >> 16) & 0xFF));
             }
         }
     }
@@ -213,9 +239,12 @@ ImageStatus ilbmRead(const QByteArray& bytes, QImage& out, int& bitsPerPixel) {
 
 ImageStatus ilbmWrite(const QImage& source, int bitsPerPixel, QByteArray& out) {
     out.clear();
-    if (source.isNull()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (source.isNull())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
     if (source.width() > 0xFFFF || source.height() > 0xFFFF)
-        return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("IFF pictures are at most 65535 pixels wide and high"));
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QStringLiteral("IFF pictures are at most 65535 pixels wide and high"));
     const bool indexed = source.format() == QImage::Format_Indexed8 && bitsPerPixel <= 8;
     const int planes = indexed ? (bitsPerPixel <= 1 ? 1 : bitsPerPixel <= 4 ? 4 : 8) : 24;
     const QImage image = indexed ? source : source.convertToFormat(QImage::Format_RGB32);
@@ -243,8 +272,10 @@ ImageStatus ilbmWrite(const QImage& source, int bitsPerPixel, QByteArray& out) {
             std::fill(plane.begin(), plane.end(), 0);
             for (int x = 0; x < width; ++x)
                 if ((values[static_cast<std::size_t>(x)] >> p) & 1)
-                    plane[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-            body.append(reinterpret_cast<const char*>(plane.data()), static_cast<qsizetype>(planeBytes));
+                    plane[static_cast<std::size_t>(x / 8)] |=
+                        static_cast<std::uint8_t>(0x80 >> (x % 8));
+            body.append(reinterpret_cast<const char*>(plane.data()),
+                        static_cast<qsizetype>(planeBytes));
         }
     }
 
@@ -255,9 +286,12 @@ ImageStatus ilbmWrite(const QImage& source, int bitsPerPixel, QByteArray& out) {
     putBe16(chunks, static_cast<std::uint16_t>(height));
     putBe16(chunks, 0);
     putBe16(chunks, 0);
-    chunks.append(static_cast<char>(planes)).append('\0').append('\0').append('\0');  // planes, no mask, uncompressed
-    putBe16(chunks, 0);                                                                // transparent colour
-    chunks.append('\1').append('\1');                                                  // square pixels
+    chunks.append(static_cast<char>(planes))
+        .append('\0')
+        .append('\0')
+        .append('\0');                 // planes, no mask, uncompressed
+    putBe16(chunks, 0);                // transparent colour
+    chunks.append('\1').append('\1');  // square pixels
     putBe16(chunks, static_cast<std::uint16_t>(width));
     putBe16(chunks, static_cast<std::uint16_t>(height));
     if (indexed) {
@@ -267,7 +301,9 @@ ImageStatus ilbmWrite(const QImage& source, int bitsPerPixel, QByteArray& out) {
         putBe32(chunks, static_cast<std::uint32_t>(entries * 3));
         for (int i = 0; i < entries; ++i) {
             const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
-            chunks.append(static_cast<char>(qRed(c))).append(static_cast<char>(qGreen(c))).append(static_cast<char>(qBlue(c)));
+            chunks.append(static_cast<char>(qRed(c)))
+                .append(static_cast<char>(qGreen(c)))
+                .append(static_cast<char>(qBlue(c)));
         }
         // entries × 3 is even for every plane count used here
     }

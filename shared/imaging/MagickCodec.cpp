@@ -12,6 +12,7 @@
 
 #include "imaging/Bitmap.h"
 #include "imaging/PngChunks.h"
+#include "platform/CheckedArithmetic.h"
 
 namespace qv::detail {
 namespace {
@@ -31,15 +32,21 @@ void initialiseOnce() {
 
 ImageStatus fromException(const std::exception& e) {
     const QString what = QString::fromLocal8Bit(e.what());
-    if (what.contains(QLatin1String("WidthOrHeightExceedsLimit")) || what.contains(QLatin1String("ResourceLimit")) ||
+    if (what.contains(QLatin1String("WidthOrHeightExceedsLimit")) ||
+        what.contains(QLatin1String("ResourceLimit")) ||
         what.contains(QLatin1String("exceeds limit")))
-        return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("the picture is too large: %1").arg(what));
+        return ImageStatus::failure(ImageStatus::TooLarge,
+                                    QStringLiteral("the picture is too large: %1").arg(what));
     if (what.contains(QLatin1String("MemoryAllocationFailed")))
-        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture: %1").arg(what));
-    if (what.contains(QLatin1String("UnexpectedEndOfFile")) || what.contains(QLatin1String("InsufficientImageData")) ||
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory for the picture: %1").arg(what));
+    if (what.contains(QLatin1String("UnexpectedEndOfFile")) ||
+        what.contains(QLatin1String("InsufficientImageData")) ||
         what.contains(QLatin1String("CorruptImage")))
-        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the picture data is damaged: %1").arg(what));
-    return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the picture cannot be read: %1").arg(what));
+        return ImageStatus::failure(ImageStatus::ReadFailed,
+                                    QStringLiteral("the picture data is damaged: %1").arg(what));
+    return ImageStatus::failure(ImageStatus::InvalidFormat,
+                                QStringLiteral("the picture cannot be read: %1").arg(what));
 }
 
 std::uint32_t read32(const QByteArray& d, int at, bool bigEndian) {
@@ -62,19 +69,20 @@ bool declaredPartsFit(const char* coder, const QByteArray& data) {
     const auto field = [&](int index) { return std::uint64_t{read32(data, index * 4, bigEndian)}; };
     const std::uint64_t size = static_cast<std::uint64_t>(data.size());
     const std::uint64_t headerSize = field(0);
-    const std::uint64_t colours = field(19) * 12;  // 12 bytes per colour entry
-    if (headerSize < kHeaderBytes || headerSize > size || colours > size - headerSize) return false;
+    const auto colours = checkedMul<std::uint64_t>(field(19), 12);  // 12 bytes per colour entry
+    if (!colours || headerSize < kHeaderBytes || headerSize > size || *colours > size - headerSize)
+        return false;
     // Rows of bytes_per_line for each plane: an XY pixmap (format 1) has one
     // plane per bit of depth, a bitmap or Z pixmap one.
     const std::uint64_t planes = field(2) == 1 ? std::max<std::uint64_t>(field(3), 1) : 1;
-    const std::uint64_t planeBytes = field(12) * field(5);  // both below 2^32: no overflow
-    return planeBytes <= (size - headerSize - colours) / planes;
+    const auto planeBytes = checkedMul<std::uint64_t>(field(12), field(5));
+    return planeBytes && *planeBytes <= (size - headerSize - *colours) / planes;
 }
 
 bool sizeAllowed(std::size_t w, std::size_t h) {
     return w > 0 && h > 0 && w <= static_cast<std::size_t>(Bitmap::kMaxDimension) &&
            h <= static_cast<std::size_t>(Bitmap::kMaxDimension) &&
-           static_cast<std::int64_t>(w) * static_cast<std::int64_t>(h) <= Bitmap::kMaxPixels;
+           checkedMul<std::int64_t>(w, h).value_or(Bitmap::kMaxPixels + 1) <= Bitmap::kMaxPixels;
 }
 
 int depthOf(const Magick::Image& image) {
@@ -90,7 +98,8 @@ int depthOf(const Magick::Image& image) {
 }
 
 double toDpi(double value, MagickCore::ResolutionType units) {
-    return Bitmap::plausibleDpi(units == MagickCore::PixelsPerCentimeterResolution ? value * 2.54 : value);
+    return Bitmap::plausibleDpi(units == MagickCore::PixelsPerCentimeterResolution ? value * 2.54
+                                                                                   : value);
 }
 
 void prepare(Magick::Image& image, const char* coder, int density) {
@@ -103,11 +112,12 @@ void prepare(Magick::Image& image, const char* coder, int density) {
 
 }  // namespace
 
-ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, int& bitsPerPixel, int density,
-                       int scene) {
+ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, int& bitsPerPixel,
+                       int density, int scene) {
     out = QImage();
     bitsPerPixel = 0;
-    if (data.isEmpty()) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file is empty"));
+    if (data.isEmpty())
+        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file is empty"));
     initialiseOnce();
     try {
         // Dimensions first, so that a huge declared size is refused before decoding.
@@ -122,12 +132,16 @@ ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, i
         const std::size_t w = image.columns();
         const std::size_t h = image.rows();
         if (!sizeAllowed(w, h))
-            return ImageStatus::failure(ImageStatus::TooLarge,
-                                        QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(w).arg(h));
-        if (image.colorSpace() == MagickCore::CMYKColorspace) image.colorSpace(MagickCore::sRGBColorspace);
+            return ImageStatus::failure(
+                ImageStatus::TooLarge,
+                QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(w).arg(h));
+        if (image.colorSpace() == MagickCore::CMYKColorspace)
+            image.colorSpace(MagickCore::sRGBColorspace);
         bitsPerPixel = depthOf(image);
         QImage result(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32);
-        if (result.isNull()) return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+        if (result.isNull())
+            return ImageStatus::failure(ImageStatus::NoMemory,
+                                        QStringLiteral("no memory for the picture"));
         image.write(0, 0, w, h, "BGRA", MagickCore::CharPixel, result.bits());
         if (!image.matte()) result.reinterpretAsFormat(QImage::Format_RGB32);
         const MagickCore::ResolutionType units = image.resolutionUnits();
@@ -138,7 +152,8 @@ ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, i
         out = result;
         return ImageStatus::success();
     } catch (const std::bad_alloc&) {
-        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory for the picture"));
     } catch (const std::exception& e) {
         return fromException(e);
     }
@@ -146,9 +161,12 @@ ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, i
 
 ImageStatus magickPing(const QByteArray& data, const char* coder, MagickHeader& out) {
     out = {};
-    if (data.isEmpty()) return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file is empty"));
+    if (data.isEmpty())
+        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the file is empty"));
     if (!declaredPartsFit(coder, data))
-        return ImageStatus::failure(ImageStatus::ReadFailed, QStringLiteral("the picture's header declares more data than the file holds"));
+        return ImageStatus::failure(
+            ImageStatus::ReadFailed,
+            QStringLiteral("the picture's header declares more data than the file holds"));
     initialiseOnce();
     try {
         Magick::Blob blob(data.constData(), static_cast<std::size_t>(data.size()));
@@ -156,46 +174,53 @@ ImageStatus magickPing(const QByteArray& data, const char* coder, MagickHeader& 
         prepare(image, coder, 0);
         image.ping(blob);
         if (!sizeAllowed(image.columns(), image.rows()))
-            return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
-                                                                   .arg(image.columns())
-                                                                   .arg(image.rows()));
+            return ImageStatus::failure(
+                ImageStatus::TooLarge,
+                QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+                    .arg(image.columns())
+                    .arg(image.rows()));
         out.width = static_cast<int>(image.columns());
         out.height = static_cast<int>(image.rows());
         out.bitsPerPixel = depthOf(image);
         const MagickCore::ResolutionType units = image.resolutionUnits();
         out.xResolution = toDpi(image.xResolution(), units);
         out.yResolution = toDpi(image.yResolution(), units);
-        out.compression = QString::fromLatin1(
-            MagickCore::CommandOptionToMnemonic(MagickCore::MagickCompressOptions, image.compressType()));
-        out.colorSpace = QString::fromLatin1(
-            MagickCore::CommandOptionToMnemonic(MagickCore::MagickColorspaceOptions, image.colorSpace()));
+        out.compression = QString::fromLatin1(MagickCore::CommandOptionToMnemonic(
+            MagickCore::MagickCompressOptions, image.compressType()));
+        out.colorSpace = QString::fromLatin1(MagickCore::CommandOptionToMnemonic(
+            MagickCore::MagickColorspaceOptions, image.colorSpace()));
         out.comment = QString::fromStdString(image.comment());
         return ImageStatus::success();
     } catch (const std::bad_alloc&) {
-        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory for the picture"));
     } catch (const std::exception& e) {
         return fromException(e);
     }
 }
 
-ImageStatus magickWrite(const QImage& source, int bitsPerPixel, const char* coder, const MagickWriteOptions& options,
-                        QByteArray& out) {
+ImageStatus magickWrite(const QImage& source, int bitsPerPixel, const char* coder,
+                        const MagickWriteOptions& options, QByteArray& out) {
     out.clear();
-    if (source.isNull()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (source.isNull())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
     initialiseOnce();
     try {
-        const QImage rgb = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+        const QImage rgb = source.format() == QImage::Format_RGB32
+                               ? source
+                               : source.convertToFormat(QImage::Format_RGB32);
         // Rows of RGB32 are exactly width × 4 bytes, as ConstituteImage expects. Called
         // directly: Magick++'s pixel constructor aborts when the pixel cache cannot be had.
         MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
-        MagickCore::Image* raw =
-            MagickCore::ConstituteImage(static_cast<std::size_t>(rgb.width()), static_cast<std::size_t>(rgb.height()),
-                                        "BGRP", MagickCore::CharPixel, rgb.constBits(), exception);
+        MagickCore::Image* raw = MagickCore::ConstituteImage(
+            static_cast<std::size_t>(rgb.width()), static_cast<std::size_t>(rgb.height()), "BGRP",
+            MagickCore::CharPixel, rgb.constBits(), exception);
         const QString why = QString::fromLocal8Bit(exception->reason ? exception->reason : "");
         MagickCore::DestroyExceptionInfo(exception);
         if (!raw)
-            return ImageStatus::failure(ImageStatus::NoMemory,
-                                        QStringLiteral("no memory to write the picture: %1").arg(why));
+            return ImageStatus::failure(
+                ImageStatus::NoMemory,
+                QStringLiteral("no memory to write the picture: %1").arg(why));
         Magick::Image image(raw);  // takes ownership
         image.quiet(true);
         image.magick(coder);
@@ -214,22 +239,29 @@ ImageStatus magickWrite(const QImage& source, int bitsPerPixel, const char* code
         if (!options.samplingFactor.isEmpty())
             image.defineValue("jpeg", "sampling-factor", options.samplingFactor.toStdString());
         if (!options.comment.isEmpty()) image.comment(options.comment.toStdString());
-        if (!options.jp2Rate.isEmpty()) image.defineValue("jp2", "rate", options.jp2Rate.toStdString());
-        if (!options.jp2Quality.isEmpty()) image.defineValue("jp2", "quality", options.jp2Quality.toStdString());
+        if (!options.jp2Rate.isEmpty())
+            image.defineValue("jp2", "rate", options.jp2Rate.toStdString());
+        if (!options.jp2Quality.isEmpty())
+            image.defineValue("jp2", "quality", options.jp2Quality.toStdString());
         if (options.density > 0) {
             image.resolutionUnits(MagickCore::PixelsPerInchResolution);
             image.density(Magick::Geometry(options.density, options.density));
         }
         Magick::Blob blob;
         image.write(&blob);
-        out = QByteArray(static_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.length()));
-        if (out.isEmpty()) return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the writer produced nothing"));
+        out = QByteArray(static_cast<const char*>(blob.data()),
+                         static_cast<qsizetype>(blob.length()));
+        if (out.isEmpty())
+            return ImageStatus::failure(ImageStatus::WriteFailed,
+                                        QStringLiteral("the writer produced nothing"));
         return ImageStatus::success();
     } catch (const std::bad_alloc&) {
-        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory to write the picture"));
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory to write the picture"));
     } catch (const std::exception& e) {
         return ImageStatus::failure(ImageStatus::WriteFailed,
-                                    QStringLiteral("the picture cannot be written: %1").arg(QString::fromLocal8Bit(e.what())));
+                                    QStringLiteral("the picture cannot be written: %1")
+                                        .arg(QString::fromLocal8Bit(e.what())));
     }
 }
 

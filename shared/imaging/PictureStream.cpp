@@ -7,6 +7,8 @@
 #include <QtEndian>
 
 #include "imaging/PngChunks.h"
+#include "imaging/PngReader.h"
+#include "imaging/PngWriter.h"
 
 namespace qv {
 namespace {
@@ -27,6 +29,8 @@ bool readInt32(QIODevice& device, qint32& value) {
 
 QByteArray PictureStream::encode(const Bitmap& picture) {
     if (!picture.isAllocated()) return {};
+    QByteArray fast = detail::encodePng(picture.image());
+    if (!fast.isEmpty()) return fast;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -39,16 +43,21 @@ QByteArray PictureStream::encode(const Bitmap& picture) {
 
 Bitmap PictureStream::decode(const QByteArray& bytes, int bitsPerPixel) {
     if (!detail::pngChunksFit(bytes)) return {};
+    // The streams this layer writes take the fast path; others go through Qt's reader.
+    if (QImage fast; detail::decodePng(bytes, fast)) return Bitmap(fast, bitsPerPixel);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     const QSize declared = reader.size();
-    if (!declared.isValid() || declared.width() > Bitmap::kMaxDimension || declared.height() > Bitmap::kMaxDimension ||
+    if (!declared.isValid() || declared.width() > Bitmap::kMaxDimension ||
+        declared.height() > Bitmap::kMaxDimension ||
         static_cast<qint64>(declared.width()) * declared.height() > Bitmap::kMaxPixels)
         return {};
     // Large pages exceed Qt's default allocation limit; the checks above bound it.
-    const int neededMb = static_cast<int>(static_cast<qint64>(declared.width()) * declared.height() * 8 / (1024 * 1024)) + 1;
+    const int neededMb = static_cast<int>(static_cast<qint64>(declared.width()) *
+                                          declared.height() * 8 / (1024 * 1024)) +
+                         1;
     if (QImageReader::allocationLimit() < neededMb) QImageReader::setAllocationLimit(neededMb);
     QImage image;
     if (!reader.read(&image) || image.isNull()) return {};
@@ -69,7 +78,8 @@ bool PictureStream::write(QIODevice& device, const Bitmap& picture) {
 bool PictureStream::read(QIODevice& device, Bitmap& picture, int bitsPerPixel) {
     picture.free();
     qint32 width = 0, height = 0, length = 0;
-    if (!readInt32(device, width) || !readInt32(device, height) || !readInt32(device, length)) return false;
+    if (!readInt32(device, width) || !readInt32(device, height) || !readInt32(device, length))
+        return false;
     if (length < 1 || length - 1 > kMaxStreamBytes) return false;
     const qint64 count = static_cast<qint64>(length) - 1;
     if (!device.isSequential() && device.size() - device.pos() < count) return false;

@@ -1,7 +1,10 @@
 #include "imaging/TiffCodec.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -26,7 +29,8 @@ tsize_t readProc(thandle_t h, tdata_t data, tsize_t n) {
     auto* s = static_cast<MemoryStream*>(h);
     const QByteArray& bytes = s->buffer ? *s->buffer : *s->input;
     if (n <= 0 || s->pos >= static_cast<toff_t>(bytes.size())) return 0;
-    const tsize_t take = std::min<tsize_t>(n, static_cast<tsize_t>(bytes.size() - static_cast<qsizetype>(s->pos)));
+    const tsize_t take =
+        std::min<tsize_t>(n, static_cast<tsize_t>(bytes.size() - static_cast<qsizetype>(s->pos)));
     std::memcpy(data, bytes.constData() + s->pos, static_cast<std::size_t>(take));
     s->pos += static_cast<toff_t>(take);
     return take;
@@ -53,15 +57,50 @@ toff_t seekProc(thandle_t h, toff_t offset, int whence) {
     return s->pos;
 }
 
-int closeProc(thandle_t) { return 0; }
-toff_t sizeProc(thandle_t h) { return static_cast<toff_t>(static_cast<MemoryStream*>(h)->size()); }
-int mapProc(thandle_t, tdata_t*, toff_t*) { return 0; }
+int closeProc(thandle_t) {
+    return 0;
+}
+toff_t sizeProc(thandle_t h) {
+    return static_cast<toff_t>(static_cast<MemoryStream*>(h)->size());
+}
+int mapProc(thandle_t, tdata_t*, toff_t*) {
+    return 0;
+}
 void unmapProc(thandle_t, tdata_t, toff_t) {}
 
 struct TiffCloser {
     void operator()(TIFF* t) const { TIFFClose(t); }
 };
 using TiffPtr = std::unique_ptr<TIFF, TiffCloser>;
+
+// libtiff's messages for one file: the first error is kept for the reason a
+// user reads, warnings (damaged or unusual files have hundreds) are dropped.
+int keepFirstError(TIFF*, void* user, const char* module, const char* format, va_list args) {
+    auto* first = static_cast<QString*>(user);
+    if (first && first->isEmpty()) {
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, args);
+        *first = QString::fromLatin1(module ? module : "libtiff") + QStringLiteral(": ") +
+                 QString::fromLatin1(text);
+    }
+    return 1;  // handled: nothing on stderr
+}
+int dropWarning(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
+
+struct OptionsFree {
+    void operator()(TIFFOpenOptions* o) const { TIFFOpenOptionsFree(o); }
+};
+
+TiffPtr openForReading(MemoryStream& stream, QString* firstError) {
+    std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
+    if (!options) return nullptr;
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), keepFirstError, firstError);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), dropWarning, nullptr);
+    return TiffPtr(TIFFClientOpenExt("memory", "rm", &stream, readProc, writeProc, seekProc,
+                                     closeProc, sizeProc, mapProc, unmapProc, options.get()));
+}
 
 double toDpi(float value, uint16_t unit) {
     return Bitmap::plausibleDpi(unit == RESUNIT_CENTIMETER ? value * 2.54 : value);
@@ -73,11 +112,14 @@ ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
     out = {};
     MemoryStream stream;
     stream.input = &data;
-    TiffPtr tiff(TIFFClientOpen("memory", "rm", &stream, readProc, writeProc, seekProc, closeProc, sizeProc, mapProc,
-                                unmapProc));
-    if (!tiff) return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the TIFF header cannot be read"));
+    QString libtiffError;
+    TiffPtr tiff(openForReading(stream, &libtiffError));
+    if (!tiff)
+        return ImageStatus::failure(ImageStatus::InvalidFormat,
+                                    QStringLiteral("the TIFF header cannot be read"));
     uint32_t width = 0, height = 0;
-    uint16_t bits = 1, samples = 1, compression = COMPRESSION_NONE, photometric = PHOTOMETRIC_RGB, unit = RESUNIT_INCH;
+    uint16_t bits = 1, samples = 1, compression = COMPRESSION_NONE, photometric = PHOTOMETRIC_RGB,
+             unit = RESUNIT_INCH;
     float xres = 0, yres = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
@@ -92,11 +134,16 @@ ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
     if (TIFFGetField(tiff.get(), TIFFTAG_IMAGEDESCRIPTION, &description) && description)
         out.description = QString::fromLatin1(description);
     if (width == 0 || height == 0)
-        return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the TIFF picture has no pixels"));
-    if (width > static_cast<uint32_t>(Bitmap::kMaxDimension) || height > static_cast<uint32_t>(Bitmap::kMaxDimension) ||
+        return ImageStatus::failure(ImageStatus::InvalidFormat,
+                                    QStringLiteral("the TIFF picture has no pixels"));
+    if (width > static_cast<uint32_t>(Bitmap::kMaxDimension) ||
+        height > static_cast<uint32_t>(Bitmap::kMaxDimension) ||
         static_cast<std::int64_t>(width) * height > Bitmap::kMaxPixels)
-        return ImageStatus::failure(ImageStatus::TooLarge,
-                                    QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(width).arg(height));
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+                .arg(width)
+                .arg(height));
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
     out.bitsPerPixel = static_cast<int>(std::min<std::int64_t>(std::int64_t{bits} * samples, 64));
@@ -107,25 +154,86 @@ ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
     return ImageStatus::success();
 }
 
-ImageStatus tiffWrite(const QImage& image, int bitsPerPixel, const QString& description, int dotsPerInch,
-                      QByteArray& out) {
+ImageStatus tiffRead(const QByteArray& data, QImage& out) {
+    out = QImage();
+    TiffHeader header;
+    const ImageStatus checked = tiffInfo(data, header);  // sizes against the layer's limits first
+    if (!checked) return checked;
+    MemoryStream stream;
+    stream.input = &data;
+    QString libtiffError;
+    TiffPtr tiff(openForReading(stream, &libtiffError));
+    if (!tiff)
+        return ImageStatus::failure(ImageStatus::InvalidFormat,
+                                    QStringLiteral("the TIFF header cannot be read"));
+    char why[1024] = {};
+    if (!TIFFRGBAImageOK(tiff.get(), why))
+        return ImageStatus::failure(ImageStatus::InvalidFormat,
+                                    QStringLiteral("this kind of TIFF picture cannot be read: %1")
+                                        .arg(QString::fromLatin1(why)));
+    uint16_t extra = 0;
+    uint16_t* extraTypes = nullptr;
+    TIFFGetField(tiff.get(), TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
+    const bool alpha =
+        extra > 0 && extraTypes &&
+        (extraTypes[0] == EXTRASAMPLE_ASSOCALPHA || extraTypes[0] == EXTRASAMPLE_UNASSALPHA);
+    QImage image(header.width, header.height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull())
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory for the picture"));
+    // Rows of 32-bit pixels have no padding, so the picture is one raster for
+    // libtiff. It is cleared first: what a damaged strip or tile does not give
+    // stays black, never what the memory held before.
+    image.fill(0);
+    auto* raster = reinterpret_cast<uint32_t*>(image.bits());
+    if (!TIFFReadRGBAImageOriented(tiff.get(), static_cast<uint32_t>(header.width),
+                                   static_cast<uint32_t>(header.height), raster,
+                                   ORIENTATION_TOPLEFT, 0))
+        return ImageStatus::failure(
+            ImageStatus::ReadFailed,
+            QStringLiteral("the TIFF picture data cannot be decoded: %1").arg(libtiffError));
+    // libtiff gives A B G R from the high byte down; QImage wants A R G B. It
+    // also multiplies unassociated alpha into the colours, which the
+    // picture (non-premultiplied ARGB32) takes out again.
+    const bool unassociated = alpha && extraTypes[0] == EXTRASAMPLE_UNASSALPHA;
+    const std::size_t count =
+        static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height);
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint32_t v = raster[i];
+        const uint32_t argb = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+        raster[i] = unassociated ? qUnpremultiply(argb) : argb;
+    }
+    if (header.xResolution > 0)
+        image.setDotsPerMeterX(static_cast<int>(std::lround(header.xResolution / 0.0254)));
+    if (header.yResolution > 0)
+        image.setDotsPerMeterY(static_cast<int>(std::lround(header.yResolution / 0.0254)));
+    out = image;
+    return ImageStatus::success();
+}
+
+ImageStatus tiffWrite(const QImage& image, int bitsPerPixel, const QString& description,
+                      int dotsPerInch, QByteArray& out) {
     out.clear();
-    if (image.isNull()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (image.isNull())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
     const bool palette = image.format() == QImage::Format_Indexed8 && bitsPerPixel <= 8;
     const int bits = palette ? (bitsPerPixel <= 1 ? 1 : bitsPerPixel <= 4 ? 4 : 8) : 8;
     const QImage source = palette ? image : image.convertToFormat(QImage::Format_RGB32);
     MemoryStream stream;
     stream.buffer = &out;
-    TiffPtr tiff(TIFFClientOpen("memory", "w", &stream, readProc, writeProc, seekProc, closeProc, sizeProc, mapProc,
-                                unmapProc));
-    if (!tiff) return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the TIFF writer cannot start"));
+    TiffPtr tiff(TIFFClientOpen("memory", "w", &stream, readProc, writeProc, seekProc, closeProc,
+                                sizeProc, mapProc, unmapProc));
+    if (!tiff)
+        return ImageStatus::failure(ImageStatus::WriteFailed,
+                                    QStringLiteral("the TIFF writer cannot start"));
     const uint32_t width = static_cast<uint32_t>(source.width());
     const uint32_t height = static_cast<uint32_t>(source.height());
     TIFFSetField(tiff.get(), TIFFTAG_IMAGEWIDTH, width);
     TIFFSetField(tiff.get(), TIFFTAG_IMAGELENGTH, height);
     TIFFSetField(tiff.get(), TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(bits));
     TIFFSetField(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, static_cast<uint16_t>(palette ? 1 : 3));
-    TIFFSetField(tiff.get(), TIFFTAG_PHOTOMETRIC, static_cast<uint16_t>(palette ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB));
+    TIFFSetField(tiff.get(), TIFFTAG_PHOTOMETRIC,
+                 static_cast<uint16_t>(palette ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB));
     TIFFSetField(tiff.get(), TIFFTAG_PLANARCONFIG, static_cast<uint16_t>(PLANARCONFIG_CONTIG));
     TIFFSetField(tiff.get(), TIFFTAG_COMPRESSION, static_cast<uint16_t>(COMPRESSION_NONE));
     TIFFSetField(tiff.get(), TIFFTAG_ORIENTATION, static_cast<uint16_t>(ORIENTATION_TOPLEFT));
@@ -148,7 +256,8 @@ ImageStatus tiffWrite(const QImage& image, int bitsPerPixel, const QString& desc
         }
         TIFFSetField(tiff.get(), TIFFTAG_COLORMAP, r.data(), g.data(), b.data());
     }
-    const std::size_t rowBytes = palette ? (static_cast<std::size_t>(width) * bits + 7) / 8 : static_cast<std::size_t>(width) * 3;
+    const std::size_t rowBytes = palette ? (static_cast<std::size_t>(width) * bits + 7) / 8
+                                         : static_cast<std::size_t>(width) * 3;
     std::vector<uint8_t> row(rowBytes);
     for (uint32_t y = 0; y < height; ++y) {
         std::fill(row.begin(), row.end(), 0);
@@ -156,9 +265,12 @@ ImageStatus tiffWrite(const QImage& image, int bitsPerPixel, const QString& desc
         if (palette) {
             for (uint32_t x = 0; x < width; ++x) {
                 const unsigned v = line[x];
-                if (bits == 8) row[x] = static_cast<uint8_t>(v);
-                else if (bits == 4) row[x / 2] |= static_cast<uint8_t>((v & 0xF) << ((x % 2) ? 0 : 4));
-                else if (v & 1) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+                if (bits == 8)
+                    row[x] = static_cast<uint8_t>(v);
+                else if (bits == 4)
+                    row[x / 2] |= static_cast<uint8_t>((v & 0xF) << ((x % 2) ? 0 : 4));
+                else if (v & 1)
+                    row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
             }
         } else {
             const auto* px = reinterpret_cast<const QRgb*>(line);
@@ -169,10 +281,13 @@ ImageStatus tiffWrite(const QImage& image, int bitsPerPixel, const QString& desc
             }
         }
         if (TIFFWriteScanline(tiff.get(), row.data(), y, 0) < 0)
-            return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the TIFF rows cannot be written"));
+            return ImageStatus::failure(ImageStatus::WriteFailed,
+                                        QStringLiteral("the TIFF rows cannot be written"));
     }
     tiff.reset();  // writes the directory
-    if (out.isEmpty()) return ImageStatus::failure(ImageStatus::WriteFailed, QStringLiteral("the TIFF writer produced nothing"));
+    if (out.isEmpty())
+        return ImageStatus::failure(ImageStatus::WriteFailed,
+                                    QStringLiteral("the TIFF writer produced nothing"));
     return ImageStatus::success();
 }
 

@@ -44,15 +44,6 @@ enum Field : int {
     kText3,
 };
 
-// Copies a text into a character field of the block, cut so that its last byte
-// stays the terminating NUL.
-template <std::size_t N>
-void setCut(std::array<char, N>& field, const QByteArray& bytes) {
-    field.fill(0);
-    std::memcpy(field.data(), bytes.constData(),
-                std::min<std::size_t>(std::size_t(bytes.size()), N - 1));
-}
-
 }  // namespace
 
 double LabelProduct::toDouble(QByteArray field) {
@@ -139,10 +130,7 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
         item = std::make_unique<CSheetItemText>();
     KeldorPara& p = item->m_para;
     p.Shape = shape;
-    setCut(p.ProductCode, f[kCode]);
-    setCut(p.ProductDescription, f[kDescription]);
-    setCut(p.ProductSizeText, f[kSizeText]);
-    setCut(p.ColorText, f[kColorText]);
+    p.setProductBytes(f[kCode], f[kDescription], f[kSizeText], f[kColorText]);
 
     const int heightField = shape == 1 ? kHoleDiameter : kLabelHeight;
     struct Length {

@@ -372,6 +372,10 @@ bool CDesignPage::RenderToBitmap(Bitmap* bitmap, int dpi, bool bTrim, bool bKeep
         }
     }
     dc.end();
+    // The picture records the resolution that matches its size on paper.
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0258));
+    target.setDotsPerMeterX(dotsPerMetre);
+    target.setDotsPerMeterY(dotsPerMetre);
     Bitmap out(target, 24);
     if (bTrim) out.autotrim(0);
     *bitmap = std::move(out);
@@ -547,26 +551,6 @@ int CDesignPage::Load(const QString& path) {
     return LoadFrom(file, path);
 }
 
-QString CDesignPage::CodeText(int code) {
-    switch (code) {
-        case TemplateCode::kOk:
-            return QStringLiteral("The template file was read or written.");
-        case TemplateCode::kOpenFailed:
-            return QStringLiteral("The template file cannot be opened or created.");
-        case TemplateCode::kWriteFailed:
-            return QStringLiteral(
-                "The template file could not be written, or one of its designs cannot be read.");
-        case TemplateCode::kReadFailed:
-            return QStringLiteral("The template file ends early or holds a broken record.");
-        case TemplateCode::kCloseFailed:
-            return QStringLiteral("The template file could not be closed.");
-        case TemplateCode::kNotATemplate:
-            return QStringLiteral("The file is not a template file.");
-        case TemplateCode::kNothingToSave:
-            return QStringLiteral("The design is empty: there is nothing to save.");
-        default:
-            return QStringLiteral("The template file failed with code %1.").arg(code);
-    }
-}
+QString CDesignPage::CodeText(int code) { return TemplateCode::sentence(code); }
 
 }  // namespace qv

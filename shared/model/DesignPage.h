@@ -98,7 +98,8 @@ public:
     void RenderPreview();
     const Bitmap& GetPreview() const { return m_bmpPreview; }
     // The output rectangle at `dpi` (25.8 mm to the inch) into a 24-bit picture,
-    // without layout items; outside the labels blanked unless bKeepOutside.
+    // without layout items; outside the labels blanked unless bKeepOutside. The
+    // picture records dpi × 25.4 / 25.8 dots per inch, its true size on paper.
     // False when the picture cannot be made.
     // Takes the labels of every layout item (scaled with the current scale and
     // placed at the origin) out of `region`: what is left is the sheet outside

@@ -1,5 +1,6 @@
 #include "model/KeldorPara.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QtEndian>
@@ -142,6 +143,23 @@ bool KeldorPara::setProductSizeText(const QString& v) {
 }
 bool KeldorPara::setColorText(const QString& v) {
     return setText(ColorText, v);
+}
+
+namespace {
+template <std::size_t N>
+void setCut(std::array<char, N>& field, const QByteArray& bytes) {
+    field.fill(0);
+    std::memcpy(field.data(), bytes.constData(),
+                std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), N - 1));
+}
+}  // namespace
+
+void KeldorPara::setProductBytes(const QByteArray& code, const QByteArray& description,
+                                 const QByteArray& sizeText, const QByteArray& colorText) {
+    setCut(ProductCode, code);
+    setCut(ProductDescription, description);
+    setCut(ProductSizeText, sizeText);
+    setCut(ColorText, colorText);
 }
 
 }  // namespace qv

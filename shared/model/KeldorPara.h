@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include <QByteArray>
 #include <QString>
 
 namespace qv {
@@ -49,6 +50,10 @@ struct KeldorPara {
     bool setProductDescription(const QString& text);
     bool setProductSizeText(const QString& text);
     bool setColorText(const QString& text);
+    // The four product texts as Windows-1252 bytes from a list or another
+    // program, each cut to its field's room less the terminating NUL.
+    void setProductBytes(const QByteArray& code, const QByteArray& description,
+                         const QByteArray& sizeText, const QByteArray& colorText);
 };
 
 }  // namespace qv

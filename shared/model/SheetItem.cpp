@@ -1,5 +1,8 @@
 #include "model/SheetItem.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -43,12 +46,20 @@ void CSheetItem::WalkLabels(double stepYmm, const std::function<void(int, int)>&
 void CSheetItem::DrawRectangularLabels(QPainter* dc) {
     const int w = TruncPx(m_para.LabelWidth * m_dScale);
     const int h = TruncPx(m_para.LabelHeight * m_dScale);
+    if (!IsDrawableShape(w, h)) return;
     dc->save();
     dc->setPen(QPen(Qt::black, 1));
     dc->setBrush(Qt::NoBrush);
-    if (!IsDrawableShape(w, h)) return;
+    // One-pixel lines on whole pixels, never smoothed over two. An edge that falls
+    // on the picture's border (labels printed edge to edge) is drawn on its last
+    // pixel column or row instead of just outside it.
+    dc->setRenderHint(QPainter::Antialiasing, false);
+    const QPaintDevice* device = dc->device();
+    const int lastX = device ? device->width() - 1 : INT_MAX;
+    const int lastY = device ? device->height() - 1 : INT_MAX;
     WalkLabels(m_para.LabelHeight + m_para.GapY, [&](int x, int y) {
-        const QPoint pts[5] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
+        const int right = std::min(x + w, lastX), bottom = std::min(y + h, lastY);
+        const QPoint pts[5] = {{x, y}, {right, y}, {right, bottom}, {x, bottom}, {x, y}};
         dc->drawPolyline(pts, 5);
     });
     dc->restore();

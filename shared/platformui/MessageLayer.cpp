@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ QString runFileDialog(QWidget* owner, const MessageLayer::FileDialogRequest& req
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     if (MessageLayer::runModal(dialog) != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    return MessageLayer::chosenFile(dialog);
 }
 
 }  // namespace
@@ -191,9 +192,17 @@ int MessageLayer::answerFileDialog(QDialog& dialog, const QString& path) {
     auto* files = qobject_cast<QFileDialog*>(&dialog);
     if (!files || path.isEmpty()) return QDialog::Rejected;
     const QFileInfo info(path);
-    files->setDirectory(info.absolutePath());
-    files->selectFile(info.fileName());
+    files->setProperty("qvChosenFile", info.absoluteFilePath());
+    if (info.dir().exists()) {
+        files->setDirectory(info.absolutePath());
+        files->selectFile(info.fileName());
+    }
     return QDialog::Accepted;
+}
+
+QString MessageLayer::chosenFile(const QFileDialog& dialog) {
+    const QString answered = dialog.property("qvChosenFile").toString();
+    return answered.isEmpty() ? dialog.selectedFiles().value(0) : answered;
 }
 
 void MessageLayer::setMessageHandler(MessageHandler handler) {

@@ -90,10 +90,14 @@ public:
     // Prepares a file dialog whose class the caller extends (a preview, say):
     // Qt's widgets, object name, caption, folder, filter and suffix.
     static void prepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
-    // For handlers: picks `path` in a file dialog and returns what "Open" or
-    // "Save" would; IDCANCEL-like QDialog::Rejected for an empty path or a dialog
-    // that is no file dialog.
+    // For handlers: answers a file dialog with `path` (also a path whose folder
+    // does not exist) and returns what "Open" or "Save" would; QDialog::Rejected
+    // for an empty path or a dialog that is no file dialog.
     static int answerFileDialog(QDialog& dialog, const QString& path);
+    // The file a file dialog ended with: the handler's answer, else the
+    // dialog's first selected file. Callers of runModal on their own file
+    // dialogs read the result through it.
+    static QString chosenFile(const QFileDialog& dialog);
 
     static void setMessageHandler(MessageHandler handler);
     static void setModalHandler(ModalHandler handler);

@@ -14,8 +14,6 @@ HRESULT ModuleStart::fail(const char* what) const {
 
 HRESULT ModuleStart::start() {
     std::lock_guard lock(mutex_);
-    if (started_) return S_OK;
-
     ComPtr<IUnknown> unknown;
     if (failed(Components::createInstance(
             QString::fromLatin1(kQVSettingsStoreVersionIndependentProgId), IUnknown::kIid,

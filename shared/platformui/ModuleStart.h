@@ -17,12 +17,13 @@ namespace qv {
 //   static qv::ModuleStart module("lumetrion.exe");
 //   if (qv::failed(module.start())) return qv::E_FAIL;
 //
-// A failure is said in a "fatal error" box ("<prefix> : CreateInstance
-// failed", "<prefix> : QueryInterface failed", "<prefix> : csProgramDir
-// invalid") and answered with a failure code; the next start() tries again.
-// Once started, the values stay for the life of the library. The language
-// becomes the default QLocale of the process (the calling program's one
-// user-interface thread is where the components run).
+// Each start() asks the store afresh (objects are made per use, so this is
+// cheap, and a library kept loaded follows a changed installation). A failure
+// is said in a "fatal error" box ("<prefix> : CreateInstance failed",
+// "<prefix> : QueryInterface failed", "<prefix> : csProgramDir invalid") and
+// answered with a failure code; the values of an earlier start stay. The
+// language becomes the default QLocale of the process (the calling program's
+// one user-interface thread is where the components run).
 class ModuleStart {
 public:
     explicit ModuleStart(QString prefix) : prefix_(std::move(prefix)) {}

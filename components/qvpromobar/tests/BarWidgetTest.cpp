@@ -1,10 +1,12 @@
 // The bar widget in a host window, driven as a user and a host would.
+#include <QElapsedTimer>
 #include <QPalette>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <thread>
 
@@ -32,13 +34,25 @@ TEST_F(BarTest, TimersChangePicturesZeroToThreeThenZeroWithTransitions) {
     QSignalSpy shown(bar, &PromoBarWidget::pictureShown);
     QList<int> pictures;
     QList<int> transitions;
-    bool savedMidway = false;
-    while (pictures.size() < 5) {
-        if (!savedMidway && bar->transitionRunning()) {
-            QTest::qWait(200);
-            bar->grab().save(screenshotPath("promobar-transition.png"));
-            savedMidway = true;
+    // Half-way through each transition, a picture of the bar.
+    int saved = 0;
+    QTimer watch;
+    QElapsedTimer running;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!bar->transitionRunning()) {
+            running.invalidate();
+            return;
         }
+        if (!running.isValid()) running.start();
+        if (running.elapsed() >= 220 && saved <= pictures.size() && saved < 5) {
+            bar->grab().save(
+                screenshotPath(QStringLiteral("promobar-transition-%1.png").arg(saved)));
+            saved = int(pictures.size()) + 1;
+        }
+    });
+    watch.start();
+    while (pictures.size() < 5) {
         if (shown.isEmpty() && !shown.wait(4000)) break;
         while (!shown.isEmpty()) {
             const QList<QVariant> args = shown.takeFirst();

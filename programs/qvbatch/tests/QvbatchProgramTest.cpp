@@ -504,6 +504,32 @@ TEST_F(QvbatchTest, PrintWithoutAnInstalledEngineSaysSoWithStatusThree) {
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }
 
+// Into a PDF file: no installation, no printer; the design on A4 at its place.
+TEST_F(QvbatchTest, PrintIntoAPdfFileNeedsNoPrinter) {
+    const QString file = redBlockTemplate();
+    qv::testing::TempInstallation inst;
+    const QString pdf = path("job.pdf");
+    const ProcessResult run = RunQvbatch({"print", file, "--pdf", pdf, "--quality", "low"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-singlefile"),
+                  QStringLiteral("-png"), pdf, path("page")});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    const QImage page(path("page.png"));
+    ASSERT_EQ(page.size(), QSize(248, 351));  // A4 at 30 dpi
+    // The block of 40 x 20 mm at (50, 60) mm: its middle is red, the corner white.
+    const QColor middle = page.pixelColor(int(70 * 30 / 25.4), int(70 * 30 / 25.4));
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.green(), 60);
+    EXPECT_GT(page.pixelColor(5, 5).green(), 240);
+
+    const ProcessResult both = RunQvbatch({"print", file, "--pdf", pdf, "--printer", "PDF"});
+    EXPECT_EQ(both.status, 1);
+    const ProcessResult folder = RunQvbatch({"print", file, "--pdf", path("")});
+    EXPECT_EQ(folder.status, 1);
+}
+
 // ------------------------------------------------------------------ csv
 
 TEST_F(QvbatchTest, CsvWritesOneTemplatePerProductAndPrintsTheCount) {

@@ -933,6 +933,35 @@ TEST(RasterkitFiles, BrokenHeadersGiveTheirMessages) {
                            QString::fromUtf8("WriteDIB: Fehler beim Erzeugen der Datei!")}));
 }
 
+TEST(RasterkitFiles, TrueColourFileWithATableLongerThanAnyPaletteReads) {
+    // 2 × 1 pixels of 24 bits behind a 300-entry table; the pixel offset is left 0.
+    QByteArray file("BM", 2);
+    auto u32 = [&](std::uint32_t v) { file.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { file.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(14 + 40 + 1200 + 8);
+    u32(0);
+    u32(0);
+    u32(40);
+    u32(2);
+    u32(1);
+    u16(1);
+    u16(24);
+    for (const std::uint32_t v : {0u, 8u, 2835u, 2835u, 300u, 0u}) u32(v);
+    file.append(QByteArray(1200, '\x55'));
+    file.append("\x01\x02\x03\x04\x05\x06\0\0", 8);
+    rasterkit::MemorySource source(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                                   std::size_t(file.size()));
+    MessageLog log;
+    GlobalMemory dib(rasterkit::DibReader(source).read());
+    ASSERT_TRUE(dib) << log.joined().toStdString();
+    const DibFacts f = factsOf(dib.get());
+    EXPECT_EQ(f.clrUsed, 0u);
+    EXPECT_EQ(f.blockSize, 40u + 8);
+    EXPECT_EQ(rawPixel(dib.get(), 0, 0), 0x030201u);
+    EXPECT_EQ(rawPixel(dib.get(), 1, 0), 0x060504u);
+    EXPECT_TRUE(log.texts().isEmpty());
+}
+
 // A 24-bit DIB may carry a colour table (files do); the reductions read the
 // pixels behind it, not behind the 40-byte header.
 TEST(RasterkitReduce, TrueColourDibsWithATableReduceTheirPixels) {

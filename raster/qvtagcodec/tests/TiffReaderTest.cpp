@@ -266,6 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Fehler beim Dekodieren der TIFF-Datei!"}},
         RefusalCase{"tooFewStrips", [] { return with([](TiffBuilder& b) { b.shorts(278, {1}); }); },
                     {"Fehler beim Dekodieren der TIFF-Datei!"}},
+        RefusalCase{"zeroWidth", [] { return with([](TiffBuilder& b) { b.longs(256, {0}); }); },
+                    {"Fehler beim Dekodieren der TIFF-Datei!"}},
+        RefusalCase{"zeroHeight", [] { return with([](TiffBuilder& b) { b.longs(257, {0}); }); },
+                    {"Fehler beim Dekodieren der TIFF-Datei!"}},
         RefusalCase{"hugePicture", [] { return with([](TiffBuilder& b) { b.longs(256, {0xFFFFFFFF}).longs(257, {0xFFFFFFFF}); }); },
                     {"Zu wenig Speicher für DIB vorhanden!"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -268,7 +268,8 @@ TEST_F(ImageFileTest, ReadsEveryTypeImageMagickCanWrite) {
         {QStringLiteral("r.psd"), {}, qv::kFormatPsd, 0},
         {QStringLiteral("r.ras"), {}, qv::kFormatSunRaster, 0},
         {QStringLiteral("r.xwd"), {}, qv::kFormatXwd, 0},
-        {QStringLiteral("r.tga"), {}, qv::kFormatTga, 0},
+        // ImageMagick 6 stores rows top first under a bottom-left descriptor unless told the orientation.
+        {QStringLiteral("r.tga"), {QStringLiteral("-orient"), QStringLiteral("TopLeft")}, qv::kFormatTga, 0},
         {QStringLiteral("r.ico"), {}, qv::kFormatIco, 0},
         {QStringLiteral("r.jp2"), {QStringLiteral("-quality"), QStringLiteral("100")}, qv::kFormatJp2, 0},
         {QStringLiteral("r.j2k"), {QStringLiteral("-quality"), QStringLiteral("100")}, qv::kFormatJ2k, 0},

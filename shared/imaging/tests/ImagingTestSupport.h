@@ -15,7 +15,8 @@ inline Bitmap patternBitmap(int width, int height, int bitsPerPixel = 24) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 5 + x * 3) & 0xFF, (x * y + 40) & 0xFF));
+            image.setPixel(x, y,
+                           qRgb((x * 7 + y) & 0xFF, (y * 5 + x * 3) & 0xFF, (x * y + 40) & 0xFF));
     Bitmap bitmap(image, 24);
     if (bitsPerPixel != 24) bitmap.changeColorResolution(bitsPerPixel);
     return bitmap;
@@ -26,27 +27,36 @@ inline Bitmap smoothBitmap(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 128 + (x - y) * 64 / (width + height)));
+            image.setPixel(
+                x, y,
+                qRgb(x * 255 / width, y * 255 / height, 128 + (x - y) * 64 / (width + height)));
     return Bitmap(image, 24);
 }
 
-inline QByteArray runTool(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+inline QByteArray runTool(const QString& program, const QStringList& args,
+                          int* exitCode = nullptr) {
     QProcess process;
     process.start(program, args);
     process.waitForFinished(120000);
-    if (exitCode) *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return process.readAllStandardOutput();
 }
 
-// The file as ImageMagick decodes it (first frame), through an 8-bit PPM.
+// The file as ImageMagick decodes it (first frame, turned as its orientation
+// says: ImageMagick keeps Targa and TIFF rows in stored order otherwise),
+// through an 8-bit PPM.
 inline QImage decodeWithImageMagick(const QString& path) {
-    const QByteArray ppm = runTool(QStringLiteral("convert"), {path + QStringLiteral("[0]"), QStringLiteral("-depth"),
-                                                               QStringLiteral("8"), QStringLiteral("ppm:-")});
+    const QByteArray ppm =
+        runTool(QStringLiteral("convert"),
+                {path + QStringLiteral("[0]"), QStringLiteral("-auto-orient"),
+                 QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("ppm:-")});
     return QImage::fromData(ppm, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
 inline QString identify(const QString& path, const QString& format) {
-    return QString::fromUtf8(runTool(QStringLiteral("identify"), {QStringLiteral("-format"), format, path + QStringLiteral("[0]")}))
+    return QString::fromUtf8(runTool(QStringLiteral("identify"), {QStringLiteral("-format"), format,
+                                                                  path + QStringLiteral("[0]")}))
         .trimmed();
 }
 
@@ -60,7 +70,8 @@ inline int maxDifference(const QImage& a, const QImage& b) {
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
         for (int c = 0; c < x.width(); ++c) {
-            worst = std::max({worst, std::abs(qRed(p[c]) - qRed(q[c])), std::abs(qGreen(p[c]) - qGreen(q[c])),
+            worst = std::max({worst, std::abs(qRed(p[c]) - qRed(q[c])),
+                              std::abs(qGreen(p[c]) - qGreen(q[c])),
                               std::abs(qBlue(p[c]) - qBlue(q[c]))});
         }
     }

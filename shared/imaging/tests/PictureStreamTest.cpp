@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include "ImagingTestSupport.h"
+#include "imaging/PngReader.h"
 
 namespace {
 
@@ -36,6 +39,104 @@ TEST(PictureStream, EncodeDecodeIsLossless) {
     EXPECT_TRUE(PictureStream::encode(Bitmap()).isEmpty());
 }
 
+// The fast writer's streams are standard PNG: libpng (through ImageMagick, in
+// its own process) reads them back pixel for pixel, with the palette's
+// transparency and the resolution, also for pictures many compression chunks long.
+TEST(PictureStream, FastPngIsReadByOtherDecoders) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        Bitmap picture;
+    };
+    QImage wideImage = qv::testing::patternBitmap(3001, 700).image();  // over 6 MB of rows
+    wideImage.setDotsPerMeterX(11811);
+    wideImage.setDotsPerMeterY(11811);
+    const Bitmap wide(wideImage, 24);
+    Bitmap transparent = qv::testing::patternBitmap(40, 30, 8);
+    QImage withAlpha = transparent.image();
+    withAlpha.setColor(3, qRgba(1, 2, 3, 0));
+    const Case cases[] = {{"wide", wide},
+                          {"palette8", qv::testing::patternBitmap(33, 17, 8)},
+                          {"palette4", qv::testing::patternBitmap(33, 17, 4)},
+                          {"palette1", qv::testing::patternBitmap(33, 17, 1)},
+                          {"alpha", Bitmap(withAlpha, 8)},
+                          {"onePixel", qv::testing::patternBitmap(1, 1)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = PictureStream::encode(c.picture);
+        ASSERT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        EXPECT_EQ(
+            qv::testing::maxDifference(qv::testing::decodeWithImageMagick(file), c.picture.image()),
+            0);
+        const Bitmap back = PictureStream::decode(bytes);
+        EXPECT_EQ(back.bitsPerPixel(), c.picture.bitsPerPixel());
+        EXPECT_EQ(back.image().colorTable(), c.picture.image().colorTable());
+    }
+    EXPECT_EQ(qv::testing::identify(dir.filePath(QStringLiteral("wide.png")), QStringLiteral("%x"))
+                  .left(3),
+              QStringLiteral("118"));  // pixels per centimetre
+}
+
+// Streams from other writers: every filter type (libpng's adaptive choice),
+// image data split over many chunks, palettes with transparency. The fast
+// path reads them like Qt's reader; 16-bit and interlaced ones go to Qt's.
+TEST(PictureStream, FastPathReadsOtherWritersStreamsLikeQt) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("s.png"));
+    qv::testing::smoothBitmap(301, 77).image().save(source);
+    struct Case {
+        const char* name;
+        QStringList options;
+        const char* prefix;  // ImageMagick's PNG flavour
+        bool fast;
+    };
+    const auto filter = [](int n) {
+        return QStringList{QStringLiteral("-define"),
+                           QStringLiteral("png:compression-filter=%1").arg(n)};
+    };
+    const Case cases[] = {
+        {"adaptive.png", filter(5), "PNG24:", true},
+        {"paeth.png", filter(4), "PNG24:", true},
+        {"average.png", filter(3), "PNG24:", true},
+        {"up.png", filter(2), "PNG24:", true},
+        {"palette.png", {QStringLiteral("-colors"), QStringLiteral("50")}, "PNG8:", true},
+        {"deep.png", {}, "PNG48:", false},
+        {"interlaced.png", {QStringLiteral("-interlace"), QStringLiteral("PNG")}, "PNG24:", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        int code = -1;
+        qv::testing::runTool(
+            QStringLiteral("convert"),
+            QStringList{source} + c.options + QStringList{QString::fromLatin1(c.prefix) + file},
+            &code);
+        ASSERT_EQ(code, 0);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QImage fast;
+        EXPECT_EQ(qv::detail::decodePng(bytes, fast), c.fast);
+        const Bitmap decoded = PictureStream::decode(bytes, 24);
+        ASSERT_TRUE(decoded.isAllocated());
+        EXPECT_EQ(qv::testing::maxDifference(decoded.image(), QImage(file)), 0);
+    }
+    // Damaged image data is refused by the fast path (and by Qt's reader after it).
+    QFile f(dir.filePath(QStringLiteral("adaptive.png")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray damaged = f.readAll();
+    const int at = static_cast<int>(damaged.indexOf("IDAT")) + 40;
+    for (int i = 0; i < 16; ++i) damaged[at + i] = static_cast<char>(damaged[at + i] ^ 0x5A);
+    QImage none;
+    EXPECT_FALSE(qv::detail::decodePng(damaged, none));
+    EXPECT_TRUE(none.isNull());
+}
+
 TEST(PictureStream, RecordFramingWithLengthPlusOne) {
     const Bitmap picture = qv::testing::patternBitmap(20, 10);
     QByteArray file("xyz");
@@ -61,7 +162,8 @@ TEST(PictureStream, RecordFramingWithLengthPlusOne) {
 }
 
 TEST(PictureStream, UndecodableStreamGivesAnEmptyPictureAndKeepsTheFraming) {
-    // Streams of the old toolkit's own format, damaged PNGs and noise: empty picture, position right.
+    // Streams of the old toolkit's own format, damaged PNGs and noise: empty picture, position
+    // right.
     QByteArray png = PictureStream::encode(qv::testing::patternBitmap(30, 30));
     QByteArray damaged = png;
     for (int i = 40; i < damaged.size(); i += 7) damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
@@ -72,8 +174,9 @@ TEST(PictureStream, UndecodableStreamGivesAnEmptyPictureAndKeepsTheFraming) {
     // IHDR declaring 100000 × 100000 (CRC no longer matches, width still read).
     qToBigEndian<quint32>(100000, hugePng.data() + 16);
     qToBigEndian<quint32>(100000, hugePng.data() + 20);
-    const QByteArray streams[] = {QByteArray("LEAD\x01\x02", 6), png.left(png.size() / 2), damaged, noise, hugePng,
-                                  QByteArray("\x89PNG\r\n\x1a\n")};
+    const QByteArray streams[] = {
+        QByteArray("LEAD\x01\x02", 6),  png.left(png.size() / 2), damaged, noise, hugePng,
+        QByteArray("\x89PNG\r\n\x1a\n")};
     for (const QByteArray& s : streams) {
         QByteArray file = int32s({30, 30, static_cast<qint32>(s.size() + 1)}) + s + "tail";
         QBuffer buffer(&file);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -297,6 +298,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PagePreview,
                          ::testing::Values(PreviewCase{210, 297, {107, 150}},
                                            PreviewCase{297, 210, {150, 107}},
                                            PreviewCase{100, 100, {151, 150}}));
+
+// A sheet of two labels covering the whole page: the preview shows all four
+// outer edges (the bottom one falls on the picture's border) and every line
+// one pixel wide, the shared middle edge included.
+TEST(PagePreviewLines, EdgeToEdgeSheetShowsEveryEdgeOnePixelWide) {
+    CDesignPage page;
+    page.SetPageSize(210, 297);
+    auto sheet = std::make_unique<CSheetItem>();
+    sheet->m_para.Columns = 2;
+    sheet->m_para.Rows = 1;
+    sheet->m_para.LabelWidth = 105;
+    sheet->m_para.LabelHeight = 297;
+    sheet->m_para.Left = sheet->m_para.Top = sheet->m_para.GapX = sheet->m_para.GapY = 0;
+    page.AddItem(std::move(sheet));
+    page.RenderPreview();
+    const QImage preview = page.GetPreview().image();
+    ASSERT_EQ(preview.size(), QSize(107, 150));
+    const auto dark = [&](int x, int y) { return qGray(preview.pixel(x, y)) < 128; };
+    std::vector<int> columns;
+    for (int x = 0; x < preview.width(); ++x)
+        if (dark(x, 40)) columns.push_back(x);
+    EXPECT_EQ(columns, (std::vector<int>{0, 53, 106}));
+    for (const int y : {0, 149}) {
+        int count = 0;
+        for (int x = 0; x < preview.width(); ++x) count += dark(x, y);
+        EXPECT_EQ(count, preview.width()) << "row " << y;
+        EXPECT_FALSE(dark(20, y == 0 ? 1 : 148)) << "row " << y << " is one pixel wide";
+    }
+}
 
 TEST(RenderToBitmap, A4AtOneHundredFiftyDpiWithoutPrinter) {
     CQvcomposerDoc doc;

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModuleStartTest,
                                                      "lumetrion.exe : csProgramDir invalid"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST(ModuleStartRetry, AFailedStartIsTriedAgainAndASuccessfulOneKept) {
+TEST(ModuleStartRetry, AFailedStartIsTriedAgainAndTheValuesFollowTheInstallation) {
     TempInstallation inst;
     ASSERT_TRUE(inst.registerComponent(TempInstallation::built("qvsettings.so")));
     const QString dir = inst.programDir();
@@ -96,8 +96,12 @@ TEST(ModuleStartRetry, AFailedStartIsTriedAgainAndASuccessfulOneKept) {
     EXPECT_EQ(module.start(), qv::S_OK);
     EXPECT_EQ(module.programDir(), dir);
     EXPECT_EQ(QLocale().language(), QLocale::German);
-    EXPECT_EQ(module.start(), qv::S_OK);  // once started, nothing is asked again
     EXPECT_EQ(boxes, 0);
+    // Another installation later in the same run: the next start follows it.
+    TempInstallation other;
+    ASSERT_TRUE(other.registerComponent(TempInstallation::built("qvsettings.so")));
+    EXPECT_EQ(module.start(), qv::S_OK);
+    EXPECT_EQ(module.programDir(), other.programDir());
 }
 
 struct LocaleCase {

@@ -1,0 +1,91 @@
+#include "HtmlCtrl.h"
+
+#include <QFileInfo>
+
+#include "InfoPaneDialog.h"
+#include "PageLibrary.h"
+#include "PageTable.h"
+#include "SponsorIni.h"
+#include "WebSetup.h"
+#include "interfaces/IQVSettingsStore.h"
+#include "platform/ComPtr.h"
+#include "platform/Components.h"
+#include "platform/FileNames.h"
+#include "platformui/MessageLayer.h"
+
+namespace qvinfopane {
+namespace {
+
+void fatal(const char* text) {
+    qv::MessageLayer::messageBox(nullptr, QString::fromLatin1(text), QStringLiteral("fatal error"),
+                                 qv::MB_OK | qv::MB_ICONERROR);
+}
+
+}  // namespace
+
+HtmlCtrl::HtmlCtrl() {
+    qv::Guid clsid;
+    if (qv::Components::clsidFromProgId(QString::fromLatin1(qv::kQVSettingsStoreProgId), &clsid) !=
+        qv::S_OK) {
+        fatal("qvinfopane.dll : CreateInstance failed");
+        return;
+    }
+    qv::ComPtr<qv::IUnknown> unknown;
+    if (qv::Components::createInstance(clsid, qv::IUnknown::kIid,
+                                       reinterpret_cast<void**>(unknown.put())) != qv::S_OK) {
+        fatal("qvinfopane.dll : CreateInstance failed");
+        return;
+    }
+    qv::ComPtr<qv::IQVSettingsStore> store;
+    if (unknown->QueryInterface(qv::IQVSettingsStore::kIid,
+                                reinterpret_cast<void**>(store.put())) != qv::S_OK) {
+        fatal("qvinfopane.dll : QueryInterface failed");
+        return;
+    }
+    store->GetProgramDir(&programDir_);
+    if (programDir_.isEmpty()) fatal("qvinfopane.dll : csProgramDir invalid");
+}
+
+QUrl HtmlCtrl::addressFor(std::uint16_t number, const QString& programDir) {
+    const PageSource source = PageSource::forNumber(number);
+    if (source.kind == PageSource::Kind::Web) return source.url;
+    // Everything else lives in the program folder: without one, nothing is shown.
+    if (programDir.isEmpty()) return {};
+    if (source.kind == PageSource::Kind::Library || source.kind == PageSource::Kind::Sponsor)
+        PageLibrary::openAll(programDir);
+    switch (source.kind) {
+        case PageSource::Kind::Library:
+            return PageLibrary::openPage(programDir, source.library, source.page);
+        case PageSource::Kind::Sponsor: {
+            const qvpromobar::SponsorIni ini =
+                qvpromobar::SponsorIni::load(qvpromobar::SponsorIni::pathIn(programDir));
+            const QString section = QString::number(number);
+            const QString library =
+                ini.value(section, QStringLiteral("DLLNAME"), QStringLiteral("sp00001.htm"), 100);
+            const QString page =
+                ini.value(section, QStringLiteral("URL"), QStringLiteral("index.htm"), 100);
+            return PageLibrary::openPage(programDir, library, page);
+        }
+        case PageSource::Kind::Local: {
+            const QString path =
+                qv::FileNames::resolveNoCase(qv::FileNames::join(programDir, source.page));
+            return QFileInfo(path).isFile() ? QUrl::fromLocalFile(path) : QUrl();
+        }
+        default:
+            return {};
+    }
+}
+
+qv::HRESULT HtmlCtrl::DisplayHtml(std::uint32_t DisplayID, std::uint32_t) {
+    WebSetup::prepareChromiumFlags();
+    InfoPaneDialog dialog;
+    dialog.setStartUrl(addressFor(std::uint16_t(DisplayID & 0xFFFF), programDir_));
+    qv::MessageLayer::runModal(dialog);
+    return qv::S_OK;
+}
+
+qv::HRESULT createHtmlCtrl(const qv::Guid& iid, void** object) {
+    return HtmlCtrl::createInstance(iid, object);
+}
+
+}  // namespace qvinfopane

@@ -1,0 +1,99 @@
+// Opening the product dialog on 500 label templates, up to its first paint,
+// against reading the same files' bytes (the reference).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include "ProductCatalogue.h"
+#include "ProductDialog.h"
+#include "TempInstallation.h"
+#include "interfaces/ILQDHelper.h"
+#include "model/DesignPage.h"
+#include "model/SheetItemText.h"
+#include "platform/Components.h"
+
+namespace {
+
+constexpr int kTemplates = 500;
+
+qv::testing::TempInstallation& installation() {
+    static qv::testing::TempInstallation* inst = [] {
+        auto* i = new qv::testing::TempInstallation;
+        i->registerComponent(
+            qv::testing::TempInstallation::built(QStringLiteral("qvlayoutaid.so")));
+        const QString folder = i->path(QStringLiteral("qvdata/drv/labels"));
+        const QStringList groups = {QStringLiteral("Visitenkarten"), QStringLiteral("Fotopapiere"),
+                                    QStringLiteral("Etiketten und Karten")};
+        for (int n = 0; n < kTemplates; ++n) {
+            qv::CDesignPage page;
+            page.AddText(QStringLiteral("Etikett %1").arg(n), QStringLiteral("Arial"), 0, 5, 10, 10,
+                         0, 0, 0);
+            auto item = qv::CLayoutItem::Create(qv::CLayoutItem::kSheetItemText);
+            auto& sheet = dynamic_cast<qv::CSheetItemText&>(*item);
+            const QString code =
+                QStringLiteral("%1").arg(1000 + n * 7 % 9000, 4, 10, QLatin1Char('0'));
+            sheet.m_para.setProductCode(code);
+            sheet.m_para.setProductDescription(
+                QStringLiteral("Etiketten %1 × %2 mm").arg(20 + n % 50).arg(10 + n % 30));
+            sheet.m_strText3 = groups[n % groups.size()];
+            page.AddItem(std::move(item));
+            page.Save(folder + QLatin1Char('/') + code + QStringLiteral("-%1.lqd").arg(n));
+        }
+        return i;
+    }();
+    return *inst;
+}
+
+void BM_OpenProductDialogToFirstPaint(benchmark::State& state) {
+    const QString dir = installation().programDir();
+    for (auto _ : state) {
+        qvproductpick::ProductDialog dialog(dir, QString());
+        dialog.show();
+        const QImage painted = dialog.grab().toImage();
+        benchmark::DoNotOptimize(painted.constBits());
+        if (dialog.entries().size() != std::size_t(kTemplates))
+            state.SkipWithError("not all listed");
+        dialog.hide();
+    }
+    state.SetLabel("500 label templates");
+}
+BENCHMARK(BM_OpenProductDialogToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ListTextsOnly(benchmark::State& state) {
+    const QString folder = installation().path(QStringLiteral("qvdata/drv/labels"));
+    qv::ComPtr<ILQDHelper> helper;
+    qv::Components::create(ILQDHelper::kClsid, helper);
+    for (auto _ : state) {
+        const auto entries = qvproductpick::ProductCatalogue::read(folder, *helper.get());
+        benchmark::DoNotOptimize(entries.data());
+    }
+}
+BENCHMARK(BM_ListTextsOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Reference: reading every template's bytes once.
+void BM_ReferenceReadAllBytes(benchmark::State& state) {
+    const QString folder = installation().path(QStringLiteral("qvdata/drv/labels"));
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& name : files) {
+            QFile f(folder + QLatin1Char('/') + name);
+            if (f.open(QIODevice::ReadOnly)) total += f.readAll().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ReferenceReadAllBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

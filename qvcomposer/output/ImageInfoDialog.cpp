@@ -1,0 +1,114 @@
+#include "ImageInfoDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platformui/DialogStrip.h"
+#include "platformui/MessageLayer.h"
+
+namespace {
+
+QString Millimetres(int pixels, int dotsPerInch) {
+    if (dotsPerInch <= 0) return QStringLiteral("unknown");
+    return QString::asprintf("%.3f", double(pixels) / dotsPerInch * 25.4);
+}
+
+QLabel* Value(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    return label;
+}
+
+}  // namespace
+
+ImageInfoTexts ImageInfoTexts::From(const QString& path, const qv::ImageFileInfo& info) {
+    ImageInfoTexts t;
+    t.fileName = path;
+    t.width = QString::number(info.width);
+    t.height = QString::number(info.height);
+    t.bitsPerPixel = QString::number(info.bitsPerPixel);
+    t.fileSize = QString::number(info.fileSize);
+    t.memSize = QString::number(info.memorySize);
+    t.xResolution = QString::number(info.xResolution);
+    t.yResolution = QString::number(info.yResolution);
+    t.widthMm = Millimetres(info.width, info.xResolution);
+    t.heightMm = Millimetres(info.height, info.yResolution);
+    t.format = qv::ImageFile::formatText(info.format);
+    t.compression = qv::ImageFile::compressionText(info.format);
+    if (t.compression.isEmpty()) t.compression = info.compression;
+    return t;
+}
+
+CImageInfoDialog::CImageInfoDialog(const ImageInfoTexts& t, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("qvcomposer-156"));
+    setWindowTitle(QStringLiteral("image information"));
+    setProperty("qvMessageText", t.fileName);
+    setProperty("qvDefaultResult", int(QDialog::Accepted));
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new qv::DialogStrip(QColor(255, 0, 0), this));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 12, 12, 12);
+    outer->addLayout(body, 1);
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    auto row = [&](const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        field->setAccessibleName(caption);
+        form->addRow(label, field);
+    };
+    QLabel* file = Value(t.fileName, QStringLiteral("control1042"), this);
+    file->setWordWrap(true);
+    file->setMinimumWidth(320);
+    row(QStringLiteral("filename:"), file);
+    auto* size = new QWidget(this);
+    auto* sizeRow = new QHBoxLayout(size);
+    sizeRow->setContentsMargins(0, 0, 0, 0);
+    QLabel* w = Value(t.width, QStringLiteral("control6204"), size);
+    QLabel* h = Value(t.height, QStringLiteral("control6205"), size);
+    w->setAccessibleName(QStringLiteral("width in pixels"));
+    h->setAccessibleName(QStringLiteral("height in pixels"));
+    sizeRow->addWidget(w);
+    sizeRow->addWidget(new QLabel(QStringLiteral("X"), size));
+    sizeRow->addWidget(h);
+    sizeRow->addStretch(1);
+    form->addRow(new QLabel(QStringLiteral("size :"), this), size);
+    row(QStringLiteral("bits per pixel:"),
+        Value(t.bitsPerPixel, QStringLiteral("control1035"), this));
+    row(QStringLiteral("filesize:"), Value(t.fileSize, QStringLiteral("control1037"), this));
+    row(QStringLiteral("mem-size:"), Value(t.memSize, QStringLiteral("control1420"), this));
+    row(QStringLiteral("X-resolution:"), Value(t.xResolution, QStringLiteral("control1039"), this));
+    row(QStringLiteral("Y-resolution:"), Value(t.yResolution, QStringLiteral("control1040"), this));
+    row(QStringLiteral("width [mm]:"), Value(t.widthMm, QStringLiteral("control1421"), this));
+    row(QStringLiteral("height [mm]:"), Value(t.heightMm, QStringLiteral("control1422"), this));
+    row(QStringLiteral("imageformat"), Value(t.format, QStringLiteral("control1025"), this));
+    row(QStringLiteral("compression:"), Value(t.compression, QStringLiteral("control1041"), this));
+    body->addLayout(form);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    body->addWidget(buttons);
+}
+
+bool CImageInfoDialog::Show(const QString& path, QWidget* parent, QString* error) {
+    qv::ImageFileInfo info;
+    const qv::ImageStatus status = qv::ImageFile::info(path, info);
+    if (!status.ok()) {
+        if (error) *error = status.reason;
+        return false;
+    }
+    CImageInfoDialog dialog(ImageInfoTexts::From(path, info), parent);
+    qv::MessageLayer::runModal(dialog);
+    return true;
+}

@@ -1,0 +1,136 @@
+#include "OutputExtension.h"
+
+#include <memory>
+
+#include <QObject>
+#include <QToolButton>
+
+#include "AppPaths.h"
+#include "ComposerDocument.h"
+#include "MailSender.h"
+#include "OutputIcons.h"
+#include "PictureExporter.h"
+#include "PrintBar.h"
+#include "PrintStep.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "frame/StepBar.h"
+#include "view/DesignView.h"
+
+namespace {
+
+// Keeps the print step's commands for the frame's lifetime.
+class PrintStepHolder : public QObject {
+public:
+    PrintStepHolder(std::unique_ptr<CPrintStep> step, QObject* parent)
+        : QObject(parent), m_step(std::move(step)) {}
+    CPrintStep& Step() { return *m_step; }
+
+private:
+    std::unique_ptr<CPrintStep> m_step;
+};
+
+PrintViewHooks ViewHooks(CDesignView& view) {
+    PrintViewHooks hooks;
+    hooks.refresh = [&view] { view.Refresh(true); };
+    hooks.setMirror = [&view](bool on) {
+        view.SetMirror(on);
+        view.Refresh(true);
+    };
+    hooks.setEditEnabled = [&view](bool on) { view.SetEditEnabled(on); };
+    return hooks;
+}
+
+}  // namespace
+
+void InstallOutput(CMainFrame& frame) {
+    CComposerDocument& document = frame.GetDocument();
+    CDesignView* view = frame.GetDesignView();
+
+    // The commands' actions: texts, tooltips and pictures.
+    const CommandSpec specs[] = {
+        {cmd::ID_SAVE_AS_IMAGE,
+         QStringLiteral("save as\nimage"),
+         QStringLiteral("save your design as a picture file"),
+         {},
+         COutputIcons::SaveAsImage()},
+        {cmd::ID_SEND_MAIL,
+         QStringLiteral("send design\nby e-mail"),
+         QStringLiteral("send your design as a picture by e-mail"),
+         {},
+         COutputIcons::SendMail()},
+        {cmd::ID_CALIBRATE_PRINTER,
+         QStringLiteral("Calibrate\nPrinter"),
+         QStringLiteral("Calibrate Printer"),
+         {},
+         COutputIcons::CalibratePrinter()},
+        {cmd::ID_ADJUST_PRINTER,
+         QStringLiteral("adjust\nprinter"),
+         QStringLiteral("adjust your printer"),
+         {},
+         COutputIcons::AdjustPrinter()},
+        {cmd::ID_START_PRINTING, QStringLiteral("start\nprinting"),
+         QStringLiteral("Click here to print your layout."), QKeySequence(QKeySequence::Print),
+         COutputIcons::StartPrinting()},
+    };
+    for (const CommandSpec& spec : specs) frame.AddCommand(spec);
+
+    // Step 5: the picture and the e-mail.
+    document.Commands().Add(
+        cmd::ID_SAVE_AS_IMAGE,
+        [&frame, &document] {
+            document.Model().SetOutputRectFromPrinter();
+            CPictureExporter::SaveAsImage(document.Page(), CAppPaths::ProgramDir(), &frame);
+        },
+        [&frame] { return frame.GetStep() >= 3; });
+    frame.Commands().Add(
+        cmd::ID_SEND_MAIL,
+        [&frame, &document] {
+            CMailSender::Send(document.Model(), CAppPaths::ProgramDir(),
+                              CAppPaths::TempPictureFile(), &frame);
+        },
+        [&frame] { return frame.GetStep() >= 3; });
+    if (CStepBar* bar = frame.GetStepBar(5)) {
+        bar->AddCommandButton(cmd::ID_SAVE_AS_IMAGE);
+        bar->AddCommandButton(cmd::ID_SEND_MAIL);
+    }
+
+    // Step 6: the print bar.
+    auto* printBar = new CPrintBar;
+    if (CStepBar* bar = frame.GetStepBar(6)) {
+        bar->AddWidget(printBar);
+        // Small pictures above the texts: this bar also holds the print fields.
+        for (int id : {cmd::ID_CALIBRATE_PRINTER, cmd::ID_ADJUST_PRINTER, cmd::ID_START_PRINTING}) {
+            QToolButton* button = bar->AddCommandButton(id);
+            button->setIconSize(QSize(20, 20));
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        }
+    }
+    CPrintStep::Hooks hooks;
+    hooks.afterPrint = [view] {
+        // The objects were drawn at the print's scale: the view draws them
+        // again at the user's zoom.
+        view->SetDrawMode(qv::DrawMode::RebuildAll);
+        view->Refresh(true);
+    };
+    hooks.viewIsWide = [view] {
+        const QImage& page = view->GetPageBitmap();
+        return page.width() > page.height();
+    };
+    auto* holder = new PrintStepHolder(
+        std::make_unique<CPrintStep>(document.Model(), *printBar, &frame, hooks), &frame);
+    auto inStep6 = [&frame] { return frame.GetStep() == 6; };
+    frame.Commands().Add(
+        cmd::ID_START_PRINTING, [holder] { holder->Step().StartPrinting(); }, inStep6);
+    frame.Commands().Add(
+        cmd::ID_ADJUST_PRINTER, [holder] { holder->Step().AdjustPrinter(); }, inStep6);
+    frame.Commands().Add(
+        cmd::ID_CALIBRATE_PRINTER, [holder] { holder->Step().CalibratePrinter(); }, inStep6);
+
+    frame.AddStepListener([printBar, view, &document](int oldStep, int newStep) {
+        if (newStep == 6 && oldStep != 6)
+            printBar->Enter(document.Page(), ViewHooks(*view));
+        else if (oldStep == 6 && newStep != 6)
+            printBar->Leave();
+    });
+}

@@ -1,0 +1,98 @@
+#include "PictureExporter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "ImageFileDialog.h"
+#include "ResolutionDialog.h"
+#include "imaging/Bitmap.h"
+#include "model/DesignPage.h"
+#include "model/PictureExport.h"
+#include "platform/FileNames.h"
+#include "platformui/MessageLayer.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("Save Image");
+
+// The wait cursor for the life of the object.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void Tell(QWidget* parent, const QString& text) {
+    qv::MessageLayer::messageBox(parent, text, kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+}
+
+bool Render(qv::CDesignPage& page, const ResolutionChoice& choice, qv::Bitmap* picture,
+            QWidget* parent) {
+    const double scale = page.GetScale();
+    const QPoint origin = page.GetOrigin();
+    const bool rendered = page.RenderToBitmap(picture, choice.dpi, choice.autotrim, false, false);
+    page.SetScale(scale, origin.x(), origin.y());
+    if (rendered) return true;
+    const QRectF area = page.GetOutputRect();
+    Tell(parent, QStringLiteral("The design (%1 x %2 mm) cannot be made into a picture at %3 DPI: "
+                                "it would be empty or too large. Please choose a lower resolution.")
+                     .arg(area.width(), 0, 'f', 1)
+                     .arg(area.height(), 0, 'f', 1)
+                     .arg(choice.dpi));
+    return false;
+}
+
+bool Write(const qv::Bitmap& picture, const QString& path, int format,
+           const qv::SaveOptions& options, QWidget* parent) {
+    const qv::ImageStatus status = qv::PictureExport::Save(picture, path, format, options);
+    if (status.ok()) return true;
+    Tell(parent,
+         QStringLiteral("The picture could not be saved as\n%1\n\n%2").arg(path, status.reason));
+    return false;
+}
+
+}  // namespace
+
+QString CPictureExporter::PictureFolder(const QString& programDir) {
+    const QString folder =
+        qv::FileNames::resolveNoCase(qv::FileNames::join(programDir, QStringLiteral("userdata")));
+    return QFileInfo(folder).isDir() ? folder : programDir;
+}
+
+bool CPictureExporter::SaveAsImage(qv::CDesignPage& page, const QString& programDir,
+                                   QWidget* parent) {
+    const std::optional<ResolutionChoice> resolution = CResolutionDialog::Ask(parent);
+    if (!resolution) return false;
+    std::optional<ImageFileChoice> file;
+    {
+        CImageFileDialog dialog(CImageFileDialog::kSave, programDir, parent);
+        dialog.setDirectory(PictureFolder(programDir));
+        file = dialog.Run();
+    }
+    if (!file) return false;
+    const qv::ExportTarget target =
+        qv::PictureExport::TargetFor(file->files.first(), file->typeIndex, file->options);
+    if (target.refused) {
+        Tell(parent, target.reason);
+        return false;
+    }
+    WaitCursor wait;
+    qv::Bitmap picture;
+    if (!Render(page, *resolution, &picture, parent)) return false;
+    return Write(picture, target.path, target.format,
+                 qv::PictureExport::SaveOptionsFor(target.format, file->options, true), parent);
+}
+
+bool CPictureExporter::SaveAsJpeg(qv::CDesignPage& page, const QString& path, QWidget* parent) {
+    const std::optional<ResolutionChoice> resolution = CResolutionDialog::Ask(parent);
+    if (!resolution) return false;
+    WaitCursor wait;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    qv::Bitmap picture;
+    if (!Render(page, *resolution, &picture, parent)) return false;
+    return Write(picture, path, qv::kFormatJpeg,
+                 qv::PictureExport::SaveOptionsFor(qv::kFormatJpeg, {}, false), parent);
+}

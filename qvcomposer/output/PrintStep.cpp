@@ -1,0 +1,124 @@
+#include "PrintStep.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include "OutputMessage.h"
+#include "PrintBar.h"
+#include "interfaces/IQVPressing.h"
+#include "model/EnginePrintTarget.h"
+#include "model/PdfPrintTarget.h"
+#include "model/PrintComposer.h"
+#include "model/QvcomposerDoc.h"
+#include "platformui/MessageLayer.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("print");
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+CPrintStep::CPrintStep(qv::CQvcomposerDoc& document, CPrintBar& bar, QWidget* window, Hooks hooks)
+    : m_doc(document), m_bar(bar), m_pWindow(window), m_hooks(std::move(hooks)) {}
+
+bool CPrintStep::StartPrinting() {
+    if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
+        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
+        const int answer = qv::MessageLayer::messageBox(
+            m_pWindow,
+            QStringLiteral("No printer is ready. Do you want to save the print as a PDF file "
+                           "instead? You can print that file later or on another computer."),
+            kCaption, qv::MB_YESNO | qv::MB_ICONQUESTION);
+        return answer == qv::IDYES && PrintToPdf();
+    }
+    qv::EnginePrintTarget target(*m_doc.GetPressing());
+    WaitCursor wait;
+    return Print(target);
+}
+
+bool CPrintStep::PrintToPdf() {
+    qv::MessageLayer::FileDialogRequest request;
+    request.caption = QStringLiteral("Save the print as a PDF file");
+    request.directory = QDir::homePath();
+    request.fileName = QStringLiteral("lumetrion.pdf");
+    request.filter = QStringLiteral("PDF file (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.objectName = QString::fromLatin1(kPdfDialogName);
+    const QString path = qv::MessageLayer::getSaveFileName(m_pWindow, request);
+    if (path.isEmpty()) return false;
+    qv::PdfPrintTarget target(path);
+    target.SetResolution(m_bar.QualityDpi());
+    WaitCursor wait;
+    // Without a printer the whole page is printable.
+    return Print(target);
+}
+
+bool CPrintStep::Print(qv::PrintTarget& target) {
+    qv::PrintRequest request;
+    request.dpi = m_bar.QualityDpi();
+    request.mirror = m_bar.Mirroring();
+    const bool toPrinter = dynamic_cast<qv::EnginePrintTarget*>(&target) != nullptr;
+    const qv::PrintResult result = qv::PrintComposer::Print(m_doc.m_page, target, request);
+    if (m_hooks.afterPrint) m_hooks.afterPrint();
+    return Report(result, toPrinter);
+}
+
+bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
+    switch (result.status) {
+        case qv::PrintResult::Status::Printed:
+            return true;
+        case qv::PrintResult::Status::Cancelled:
+            return false;  // the user's own choice
+        case qv::PrintResult::Status::RenderFailed:
+            qv::MessageLayer::messageBox(
+                m_pWindow,
+                QStringLiteral("The page cannot be printed: %1.\nPlease choose a lower print "
+                               "quality.")
+                    .arg(result.reason),
+                kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+            return false;
+        case qv::PrintResult::Status::StartFailed:
+        case qv::PrintResult::Status::JobFailed:
+            if (toPrinter)
+                COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
+            else
+                qv::MessageLayer::messageBox(
+                    m_pWindow,
+                    QStringLiteral("The PDF file could not be written: %1").arg(result.reason),
+                    kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+            return false;
+    }
+    return false;
+}
+
+void CPrintStep::AdjustPrinter() {
+    if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
+        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
+        return;
+    }
+    std::uint32_t result = 0;
+    m_doc.GetPressing()->SetupPrinter(&result);
+    // The margins are read again when the next job is composed.
+}
+
+void CPrintStep::CalibratePrinter() {
+    if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
+        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
+        return;
+    }
+    IQVPressing& engine = *m_doc.GetPressing();
+    const std::int16_t wanted = m_hooks.viewIsWide && m_hooks.viewIsWide() ? IQVPressing::kLandscape
+                                                                           : IQVPressing::kPortrait;
+    std::int16_t current = 0;
+    engine.get_PageFormat(&current);
+    if (current != wanted) engine.put_PageFormat(wanted);
+    engine.CalibPrinter();
+}

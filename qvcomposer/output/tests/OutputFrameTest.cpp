@@ -1,0 +1,173 @@
+// The output commands in the main frame: step 5's picture and e-mail, step 6's
+// print bar and printing without a printer, walked with the frame's buttons.
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "AppPaths.h"
+#include "CatalogueFixture.h"
+#include "ComposerDocument.h"
+#include "OutputTestSupport.h"
+#include "PrintBar.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "frame/StepBar.h"
+#include "platformui/MessageLayer.h"
+#include "view/DesignView.h"
+
+namespace {
+
+class OutputFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handler = std::make_unique<qv::ScopedMessageHandler>(
+            [this](const qv::MessageRequest& m) {
+                messages << m.text.section(QLatin1Char('\n'), 0, 0);
+                return answer;
+            },
+            [this](QDialog& dialog) {
+                const int id = dialog.property("qvMessageId").toInt();
+                dialogs << (id ? QString::number(id) : dialog.objectName());
+                return modal ? modal(dialog) : int(QDialog::Rejected);
+            });
+        document.OnNewDocument();
+        document.Model().SetPrinterInfo({[] { return false; }, {}});
+        frame = std::make_unique<CMainFrame>(document);
+        ASSERT_TRUE(frame->Create());
+        frame->resize(1024, 768);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        ASSERT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/labels/LP4711.lqd")));
+        ASSERT_EQ(frame->GetStep(), 3);
+    }
+
+    void Press(int id) {
+        QToolButton* button = frame->GetStepBar(frame->GetStep())->GetButton(id);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->isVisible()) << id;
+        ASSERT_TRUE(button->isEnabled()) << id;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void GoTo(int step) {
+        while (frame->GetStep() < step) Press(cmd::ID_WIZNEXT);
+        while (frame->GetStep() > step) Press(cmd::ID_WIZBACK);
+    }
+    CPrintBar* Bar() {
+        return dynamic_cast<CPrintBar*>(
+            frame->GetStepBar(6)->findChild<QWidget*>(QStringLiteral("printBarFields")));
+    }
+
+    CatalogueFixture fixture;
+    CComposerDocument document;
+    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<qv::ScopedMessageHandler> handler;
+    QStringList messages;
+    QStringList dialogs;
+    int answer = qv::IDOK;
+    std::function<int(QDialog&)> modal;
+};
+
+// Step 5: "save as image" writes the picture; "send design by e-mail" hands a
+// fresh picture to the mail program.
+TEST_F(OutputFrameTest, StepFiveSavesAndMails) {
+    GoTo(5);
+    QFile mailer(fixture.Path("bin/qvmailer"));
+    ASSERT_TRUE(mailer.open(QIODevice::WriteOnly));
+    mailer.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.args\"\n");
+    mailer.close();
+    mailer.setPermissions(mailer.permissions() | QFileDevice::ExeOwner);
+    const QString picture = fixture.Path("mine.png");
+    modal = [&](QDialog& d) {
+        if (d.objectName() == QLatin1String("qvcomposer-225")) {
+            d.findChild<QRadioButton*>(QStringLiteral("resolution75"))->click();
+            return int(QDialog::Accepted);
+        }
+        return qv::MessageLayer::answerFileDialog(d, picture);
+    };
+    Press(cmd::ID_SAVE_AS_IMAGE);
+    EXPECT_EQ(QImageReader(picture).format(), QByteArray("png"));
+    EXPECT_TRUE(frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step5.png")));
+
+    Press(cmd::ID_SEND_MAIL);
+    EXPECT_TRUE(QFile::exists(CAppPaths::TempPictureFile()));
+    QFile args(mailer.fileName() + QStringLiteral(".args"));
+    for (int i = 0; i < 100 && !args.exists(); ++i) QTest::qWait(50);
+    QTest::qWait(100);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()),
+              QStringLiteral("2|") + CAppPaths::TempPictureFile() + QLatin1Char('|'));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// Step 6 on a 2 x 5 sheet: the label fields, "Arrange" followed when the step is
+// entered again, mirroring shown in the view and undone when the step is left.
+TEST_F(OutputFrameTest, StepSixPrintBar) {
+    GoTo(6);
+    CPrintBar* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->LabelGroup()->isVisible());
+    EXPECT_EQ(bar->StartField()->value(), 1);
+    EXPECT_EQ(bar->CountField()->value(), 10);
+    EXPECT_TRUE(document.Page().GetMultiLabel());
+    EXPECT_FALSE(frame->GetDesignView()->IsEditEnabled());
+    for (int id : {cmd::ID_CALIBRATE_PRINTER, cmd::ID_ADJUST_PRINTER, cmd::ID_START_PRINTING})
+        EXPECT_TRUE(frame->GetStepBar(6)->GetButton(id)->isVisible()) << id;
+    EXPECT_TRUE(frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step6.png")));
+
+    QTest::mouseClick(bar->ArrangeBox(), Qt::LeftButton);
+    EXPECT_FALSE(document.Page().GetMultiLabel());
+    GoTo(5);
+    EXPECT_TRUE(frame->GetDesignView()->IsEditEnabled());
+    GoTo(6);
+    EXPECT_FALSE(document.Page().GetMultiLabel()) << "entering step 6 follows Arrange";
+    bar->ArrangeBox()->click();
+
+    QTest::mouseClick(bar->MirrorBox(), Qt::LeftButton, {},
+                      QPoint(6, bar->MirrorBox()->height() / 2));
+    EXPECT_TRUE(frame->GetDesignView()->GetMirror());
+    GoTo(5);
+    EXPECT_FALSE(frame->GetDesignView()->GetMirror());
+    EXPECT_FALSE(document.Page().GetMultiLabel());
+}
+
+// No printer: 9135 once, 9113, then the offer of a PDF file, which holds the
+// print; the view keeps its zoom.
+TEST_F(OutputFrameTest, PrintingWithoutAPrinterGivesAPdfFile) {
+    if (!fixture.HasMessages()) GTEST_SKIP() << "the message component is not built";
+    GoTo(6);
+    const double zoom = frame->GetDesignView()->GetZoom();
+    const double scale = frame->GetDesignView()->GetScale();
+    const QString pdf = fixture.Path("print.pdf");
+    answer = qv::IDYES;
+    modal = [&](QDialog& d) {
+        if (d.objectName() == QLatin1String("qvcomposer-printpdf"))
+            return qv::MessageLayer::answerFileDialog(d, pdf);
+        return int(QDialog::Accepted);
+    };
+    Press(cmd::ID_START_PRINTING);
+    ASSERT_GE(dialogs.size(), 3) << dialogs.join('|').toStdString();
+    EXPECT_EQ(dialogs[0], QStringLiteral("9135"));
+    EXPECT_EQ(dialogs[1], QStringLiteral("9113"));
+    EXPECT_EQ(dialogs[2], QStringLiteral("qvcomposer-printpdf"));
+    EXPECT_EQ(messages.size(), 1);  // the offer
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(frame->GetDesignView()->GetZoom(), zoom);
+    EXPECT_DOUBLE_EQ(frame->GetDesignView()->GetScale(), scale);
+    EXPECT_DOUBLE_EQ(document.Page().GetScale(), scale);
+
+    // Adjust and calibrate without a printer: 9113 each.
+    dialogs.clear();
+    Press(cmd::ID_ADJUST_PRINTER);
+    Press(cmd::ID_CALIBRATE_PRINTER);
+    EXPECT_EQ(dialogs, QStringList({"9113", "9113"}));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The print step without a printer: the messages first, then the job can go
+// into a PDF file.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testing/TempInstallation.h"
+
+#include "PrintBar.h"
+#include "PrintStep.h"
+#include "model/QvcomposerDoc.h"
+#include "model/SheetItem.h"
+#include "platformui/MessageLayer.h"
+
+namespace {
+
+QImage Rasterise(const QString& pdf, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+                   QStringLiteral("-png"), pdf, prefix});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+class PrintStepTest : public ::testing::Test {
+protected:
+    // A registry of its own: no component of this machine answers.
+    qv::testing::TempInstallation inst_;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        doc_.SetPrinterInfo({[] { return false; }, {}});
+        doc_.SetMessageFn(
+            [this](qv::CQvcomposerDoc::MessageKind, const QString&, std::uint32_t id) {
+                log_ << QString::number(id);
+                return 1u;
+            });
+    }
+
+    // Answers message boxes with `answer` and the PDF dialog with `pdf` (empty: Cancel).
+    qv::ScopedMessageHandler Answer(int answer, const QString& pdf) {
+        return qv::ScopedMessageHandler(
+            [this, answer](const qv::MessageRequest& r) {
+                log_ << r.text.section(QLatin1Char('\n'), 0, 0);
+                return answer;
+            },
+            [this, pdf](QDialog& d) {
+                log_ << d.objectName();
+                auto* files = qobject_cast<QFileDialog*>(&d);
+                if (!files || pdf.isEmpty()) return int(QDialog::Rejected);
+                files->selectFile(pdf);
+                return int(QDialog::Accepted);
+            });
+    }
+
+    QTemporaryDir dir_;
+    qv::CQvcomposerDoc doc_;
+    CPrintBar bar_;
+    QStringList log_;
+};
+
+// 9135 once per run, 9113 on each command, then the offer of a PDF file.
+TEST_F(PrintStepTest, NoPrinterGivesTheMessagesThenOffersAPdfFile) {
+    CPrintStep step(doc_, bar_, nullptr, {});
+    {
+        auto answer = Answer(qv::IDNO, {});
+        EXPECT_FALSE(step.StartPrinting());
+        EXPECT_FALSE(step.StartPrinting());
+        step.AdjustPrinter();
+        step.CalibratePrinter();
+    }
+    const QString offer = QStringLiteral(
+        "No printer is ready. Do you want to save the print as a PDF file instead? You can print "
+        "that file later or on another computer.");
+    EXPECT_EQ(log_, QStringList({"9135", "Printing error.", offer, "Printing error.", offer,
+                                 "Printing error.", "Printing error."}));
+}
+
+// A 2 x 5 sheet, start 3 and 5 labels, into a PDF file: cells 3-7 are inked,
+// the others blank.
+TEST_F(PrintStepTest, ThePdfFileHoldsTheChosenLabels) {
+    auto sheet = std::make_unique<qv::CSheetItem>();
+    sheet->m_para.Columns = 2;
+    sheet->m_para.Rows = 5;
+    sheet->m_para.Left = 0;
+    sheet->m_para.Top = 0;
+    sheet->m_para.LabelWidth = 105;
+    sheet->m_para.LabelHeight = 59.4;
+    sheet->m_para.GapX = 0;
+    sheet->m_para.GapY = 0;
+    doc_.m_page.AddItem(std::move(sheet));
+    doc_.m_page.ApplyLabelSheet();
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    doc_.m_page.AddImage(qv::Bitmap(red, 24), 10, 10, 0, 39.4, 0, 0);
+    bar_.Enter(doc_.m_page, {});
+    bar_.StartField()->setValue(3);
+    bar_.CountField()->setValue(5);
+    bar_.QualityBox()->setCurrentIndex(0);  // low
+    int afterPrint = 0;
+    CPrintStep step(doc_, bar_, nullptr, {[&] { ++afterPrint; }, {}});
+    const QString pdf = dir_.filePath(QStringLiteral("labels.pdf"));
+    {
+        auto answer = Answer(qv::IDYES, pdf);
+        ASSERT_TRUE(step.StartPrinting());
+    }
+    EXPECT_TRUE(log_.contains(QString::fromLatin1(CPrintStep::kPdfDialogName)));
+    EXPECT_EQ(afterPrint, 1);
+    const QImage page = Rasterise(pdf, 30);
+    ASSERT_FALSE(page.isNull());
+    for (int cell = 1; cell <= 10; ++cell) {
+        const int c = (cell - 1) % 2, r = (cell - 1) / 2;
+        // The middle of the red square in that cell (25 + 105 c, 25 + 59.4 r mm).
+        const QColor p =
+            page.pixelColor(int((30.0 + 105 * c) * 30 / 25.4), int((30.0 + 59.4 * r) * 30 / 25.4));
+        const bool inked = p.red() > 200 && p.green() < 80;
+        EXPECT_EQ(inked, cell >= 3 && cell <= 7) << "cell " << cell;
+    }
+}
+
+}  // namespace

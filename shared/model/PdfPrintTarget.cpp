@@ -1,0 +1,95 @@
+#include "model/PdfPrintTarget.h"
+
+#include <algorithm>
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "imaging/Bitmap.h"
+
+namespace qv {
+
+PdfPrintTarget::PdfPrintTarget(QString path, QPageSize paper)
+    : m_strPath(std::move(path)), m_paper(std::move(paper)) {}
+
+PdfPrintTarget::~PdfPrintTarget() {
+    // A job never ended leaves no file behind.
+    if (m_painter) m_painter->end();
+    m_painter.reset();
+    m_writer.reset();
+    if (m_file) m_file->cancelWriting();
+}
+
+void PdfPrintTarget::Margins(double* left, double* top, double* right, double* bottom) {
+    *left = *top = *right = *bottom = 0.0;
+}
+
+QSizeF PdfPrintTarget::PaperSize() {
+    const QSizeF size = m_paper.size(QPageSize::Millimeter);
+    const bool wide = size.width() > size.height();
+    return wide == m_bLandscape ? size : size.transposed();
+}
+
+bool PdfPrintTarget::StartJob(const QString& name) {
+    m_file = std::make_unique<QSaveFile>(m_strPath);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        m_strReason =
+            QStringLiteral("cannot write \"%1\": %2").arg(m_strPath, m_file->errorString());
+        m_file.reset();
+        return false;
+    }
+    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    m_writer->setTitle(name);
+    m_writer->setCreator(QStringLiteral("lumetrion"));
+    m_writer->setResolution(m_nDpi);
+    m_writer->setPageLayout(QPageLayout(
+        m_paper, m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    return true;
+}
+
+bool PdfPrintTarget::PrintPage(const Bitmap& picture, const QRectF& box) {
+    if (!m_writer) return false;
+    if (m_painter) {
+        m_writer->newPage();
+    } else {
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(m_writer.get())) {
+            m_strReason = QStringLiteral("cannot write the PDF file \"%1\"").arg(m_strPath);
+            return false;
+        }
+    }
+    QPainter& painter = *m_painter;
+    // The picture fitted into the box with its aspect kept, at the box's corner.
+    const double w = picture.width(), h = picture.height();
+    const double scale = std::min(box.width() / w, box.height() / h);
+    const double pxPerMm = m_nDpi / 25.4;
+    const QRectF target(box.left() * pxPerMm, box.top() * pxPerMm, w * scale * pxPerMm,
+                        h * scale * pxPerMm);
+    painter.drawImage(target, picture.image());
+    return true;
+}
+
+bool PdfPrintTarget::EndJob() {
+    if (!m_writer) return false;
+    const bool painted = m_painter && m_painter->end();  // writes the end of the document
+    m_painter.reset();
+    m_writer.reset();
+    if (!painted) {
+        if (m_strReason.isEmpty()) m_strReason = QStringLiteral("the PDF file has no page");
+        m_file->cancelWriting();
+        m_file.reset();
+        return false;
+    }
+    if (!m_file->commit()) {
+        m_strReason =
+            QStringLiteral("cannot write \"%1\": %2").arg(m_strPath, m_file->errorString());
+        m_file.reset();
+        return false;
+    }
+    m_file.reset();
+    return true;
+}
+
+}  // namespace qv

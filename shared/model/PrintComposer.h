@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+namespace qv {
+
+class CDesignPage;
+class PrintTarget;
+
+// What one print asks for.
+struct PrintRequest {
+    int dpi = 300;        // the print quality's resolution
+    bool mirror = false;  // the page reversed left to right
+    QString jobName = QStringLiteral("Lumetrion Druckvorlage");
+};
+
+// How a print went.
+struct PrintResult {
+    enum class Status { Printed, RenderFailed, StartFailed, JobFailed, Cancelled };
+    Status status = Status::Printed;
+    QString reason;  // for the user, empty when printed
+    QSize picture;   // pixels of the rendered printable area
+    bool landscape = false;
+    QRectF box;  // where the picture went, in millimetres from the printer's origin
+
+    bool ok() const { return status == Status::Printed; }
+};
+
+// The print job of a design, one for the main program's print step and for
+// qvbatch: the printable area (the page inside the printer's margins, read now)
+// is rendered at the quality's resolution into one picture — repeated over the
+// selected labels when the page's multi-label drawing is on — mirrored when
+// asked, and printed at the design's own size on the paper the printer has, in
+// landscape when the picture is wider than high, shifted by the printer's
+// origin. The page's scale and origin are given back as they were.
+class PrintComposer {
+public:
+    // "low" 150, "normal" 200, "high" 300, "excellent" 400 dpi (any case); any
+    // other text 300.
+    static int QualityDpi(const QString& quality);
+    // The quality names, in the order of the print bar's list.
+    static QStringList QualityNames();
+
+    static PrintResult Print(CDesignPage& page, PrintTarget& target, const PrintRequest& request);
+};
+
+}  // namespace qv
