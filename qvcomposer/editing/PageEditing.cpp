@@ -10,7 +10,6 @@
 #include "app/AppPaths.h"
 #include "app/ComposerDocument.h"
 #include "editing/MenuIcons.h"
-#include "editing/PictureFiles.h"
 #include "editing/TextSizeBar.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -18,6 +17,7 @@
 #include "model/DesignObject.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
+#include "output/ImageFileDialog.h"
 #include "view/DesignView.h"
 #include "view/ZoomBar.h"
 
@@ -80,8 +80,15 @@ CPageEditing::CPageEditing(CMainFrame& frame, std::unique_ptr<CChoosers> chooser
         frame_.UpdateTitle();
     };
     host.selectionChanged = [this] { SelectionChanged(); };
-    host.pickPictures = [](QWidget* owner, const QString& folder, bool many) {
-        return AskPictureFiles(owner, folder, many);
+    // The program's open-image dialog, with its preview and file information.
+    host.pickPictures = [](QWidget* owner, const QString& folder, bool many) -> QStringList {
+        CImageFileDialog dialog(CImageFileDialog::kOpen,
+                                CAppPaths::IsInitialised() ? CAppPaths::ProgramDir() : QString(),
+                                owner);
+        if (!folder.isEmpty()) dialog.setDirectory(folder);
+        if (!many) dialog.setFileMode(QFileDialog::ExistingFile);
+        const auto choice = dialog.Run();
+        return choice ? choice->files : QStringList();
     };
     host.margins = [this] {
         double l = 0, t = 0, r = 0, b = 0;

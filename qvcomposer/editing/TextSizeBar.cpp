@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include "editing/ObjectEdits.h"
@@ -55,6 +56,11 @@ CTextSizeBar::CTextSizeBar(Changed changed, QWidget* parent)
     grid->addWidget(size_, 1, 0);
     grid->addWidget(distanceLabel, 0, 1);
     grid->addWidget(distance_, 1, 1);
+    // The spins' own edit fields carry the names too (screen readers reach them).
+    if (auto* edit = size_->findChild<QLineEdit*>())
+        edit->setAccessibleName(size_->accessibleName());
+    if (auto* edit = distance_->findChild<QLineEdit*>())
+        edit->setAccessibleName(distance_->accessibleName());
     connect(size_, &QDoubleSpinBox::valueChanged, this, &CTextSizeBar::Emit);
     connect(distance_, &QSpinBox::valueChanged, this, &CTextSizeBar::Emit);
 }

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -25,6 +26,7 @@
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/StepBar.h"
+#include "model/DesignCalendar.h"
 #include "model/DesignImage.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
@@ -331,4 +333,30 @@ TEST_F(PageEditingTest, TheRightButtonCancelsADrag) {
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(image()->GetX(), 60.0);
     EXPECT_EQ(editing->Editor().Funnel().History().UndoCount(), 0);
+}
+
+TEST_F(PageEditingTest, ACalendarIsEditedThroughItsContextMenuAndSheet) {
+    CDesignCalendar* calendar =
+        page().AddCalendar(2027, 2, QStringLiteral("Arial"), QStringLiteral("Times New Roman"), 0,
+                           60, 90, 100, 150, 0, 0, 0x0000FF, 0xFFFFFF);
+    view()->SetDrawMode(DrawMode::RebuildAll);
+    view()->Refresh(true);
+    modal = [](QDialog& d) {
+        d.findChild<QWidget*>(QStringLiteral("page272"))
+            ->findChild<QLineEdit*>(QStringLiteral("control1044"))
+            ->setText(QStringLiteral("120"));
+        d.accept();
+        return d.result();
+    };
+    QStringList shown;
+    editing->SetMenuRunner([&shown](QMenu& menu, QPoint) -> QAction* {
+        for (QAction* a : menu.actions()) shown << a->text();
+        return menu.actions().value(4);  // "calender properties"
+    });
+    QTest::mouseClick(port(), Qt::RightButton, {}, ClientRect(calendar).center());
+    ASSERT_EQ(shown.size(), 7);
+    EXPECT_EQ(shown[4], QStringLiteral("calender properties"));
+    EXPECT_DOUBLE_EQ(calendar->GetWidth(), 120.0);
+    EXPECT_TRUE(frame->SendCommand(cmd::ID_UNDO));
+    EXPECT_DOUBLE_EQ(calendar->GetWidth(), 90.0);
 }
