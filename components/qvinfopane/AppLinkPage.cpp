@@ -22,7 +22,9 @@ public:
 
 }  // namespace
 
-AppLinkPage::AppLinkPage(QObject* parent) : QWebEnginePage(parent) { setUp(); }
+AppLinkPage::AppLinkPage(QObject* parent) : QWebEnginePage(parent) {
+    setUp();
+}
 
 AppLinkPage::AppLinkPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent) {

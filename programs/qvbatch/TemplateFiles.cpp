@@ -13,7 +13,9 @@
 
 namespace qvbatch {
 
-QString TemplateCodeMeaning(int code) { return qv::TemplateCode::phrase(code); }
+QString TemplateCodeMeaning(int code) {
+    return qv::TemplateCode::phrase(code);
+}
 
 int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error) {
     const int code = page.Load(path);

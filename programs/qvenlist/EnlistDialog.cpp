@@ -19,7 +19,8 @@ const QString kUnregisterTitle = QStringLiteral("*** Entfernen/Unregistrieren vo
 }  // namespace
 
 EnlistDialog::EnlistDialog(EnlistRunner::Mode mode, QStringList entries, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), mode_(mode),
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      mode_(mode),
       entries_(std::move(entries)) {
     setObjectName(QStringLiteral("qvenlist"));
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
@@ -69,8 +70,12 @@ EnlistDialog::EnlistDialog(EnlistRunner::Mode mode, QStringList entries, QWidget
     startTimer_.start(kStartDelayMs, this);
 }
 
-QString EnlistDialog::modeTitle() const { return title_->text(); }
-QString EnlistDialog::workingText() const { return working_->text(); }
+QString EnlistDialog::modeTitle() const {
+    return title_->text();
+}
+QString EnlistDialog::workingText() const {
+    return working_->text();
+}
 
 void EnlistDialog::touchUpdateProgram() {
     // The online-update program checks this file's time to see that the

@@ -1,7 +1,7 @@
 #include "frame/FrameExtensions.h"
 
-#include "output/OutputExtension.h"
 #include "editing/PageEditing.h"
+#include "output/OutputExtension.h"
 
 // Each feature declares its install function in a header of its folder, e.g.
 //   #include "editing/EditingExtension.h"   // void InstallEditing(CMainFrame&);

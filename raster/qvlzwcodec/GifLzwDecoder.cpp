@@ -72,7 +72,8 @@ GifLzwDecoder::Result GifLzwDecoder::decode(int minCodeSize, std::span<const std
         if (haveOld && nextFree < 4096) {
             // The new entry, the old string and the first byte of this one,
             // stands at the old string's place; it may be this very code.
-            offset_[nextFree] = static_cast<std::uint32_t>(std::min<std::uint64_t>(oldAt, UINT32_MAX));
+            offset_[nextFree] =
+                static_cast<std::uint32_t>(std::min<std::uint64_t>(oldAt, UINT32_MAX));
             length_[nextFree] = oldLength + 1;
             ++nextFree;
             if ((nextFree & mask) == 0 && nextFree < 4096) {

@@ -36,7 +36,9 @@ public:
     // are zeroed.
     static constexpr std::size_t kRootBytes = 264;
     static constexpr std::size_t kSlack = 16;
-    static constexpr std::size_t bufferSize(std::size_t capacity) { return kRootBytes + capacity + kSlack; }
+    static constexpr std::size_t bufferSize(std::size_t capacity) {
+        return kRootBytes + capacity + kSlack;
+    }
     Result decode(int minCodeSize, std::span<const std::uint8_t> data, std::uint8_t* buffer,
                   std::size_t capacity);
 

@@ -15,7 +15,8 @@ namespace qv::gif {
 class GifLzwEncoder {
 public:
     // minCodeSize from 2 to 8; indices must be below 2^minCodeSize.
-    void encode(int minCodeSize, std::span<const std::uint8_t> indices, std::vector<std::uint8_t>& out);
+    void encode(int minCodeSize, std::span<const std::uint8_t> indices,
+                std::vector<std::uint8_t>& out);
 
 private:
     qv::raster::LzwStringTable table_;

@@ -11,8 +11,12 @@ namespace qv::gif {
 
 namespace {
 
-void put16(std::uint8_t* p, std::uint16_t v) { std::memcpy(p, &v, 2); }
-void put32(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+void put16(std::uint8_t* p, std::uint16_t v) {
+    std::memcpy(p, &v, 2);
+}
+void put32(std::uint8_t* p, std::uint32_t v) {
+    std::memcpy(p, &v, 4);
+}
 
 constexpr std::size_t kHeaderBytes = 40;
 constexpr std::size_t kTableRoom = 256 * 4;
@@ -90,7 +94,8 @@ HDIB GifReader::read(std::span<const std::uint8_t> file) {
         char text[64];
         char v[3] = {0, 0, 0};
         std::memcpy(v, signature.data() + 3, signature.size() - 3);
-        std::snprintf(text, sizeof text, "Unbekannte GIF-Version: %c%c%c\n\rWeiter?", v[0], v[1], v[2]);
+        std::snprintf(text, sizeof text, "Unbekannte GIF-Version: %c%c%c\n\rWeiter?", v[0], v[1],
+                      v[2]);
         if (!messages_.askContinue(text)) return nullptr;
     }
 
@@ -154,7 +159,8 @@ HDIB GifReader::read(std::span<const std::uint8_t> file) {
         if (introducer == 0x21) {
             std::uint8_t label, length = 0;
             bool complete = in.byte(label);
-            while (complete && in.byte(length) && length != 0) complete = in.take(length).size() == length;
+            while (complete && in.byte(length) && length != 0)
+                complete = in.take(length).size() == length;
             if (!complete || length != 0) {
                 messages_.warn("Vorzeitiges Ende der GIF-Datei!");
                 break;
@@ -171,8 +177,8 @@ HDIB GifReader::read(std::span<const std::uint8_t> file) {
     return dibBlock.release();
 }
 
-bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWidth, int screenHeight,
-                          std::size_t stride, bool& haveTable) {
+bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWidth,
+                          int screenHeight, std::size_t stride, bool& haveTable) {
     int left = 0, top = 0, width = 0, height = 0;
     std::uint8_t flags = 0;
     if (!in.word(left) || !in.word(top) || !in.word(width) || !in.word(height) || !in.byte(flags)) {
@@ -222,7 +228,8 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
 
     // The index buffer holds the whole image, but never more than the data can
     // fill: the rest of the image stays index 0 either way.
-    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    const std::uint64_t pixels =
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     const std::uint64_t capacity = std::min(pixels, maxIndices(data.size(), minCodeSize));
     if (capacity + 256 > maxDibBytes_) {
         messages_.warn("Zu wenig Speicher für Bitmap vorhanden!");
@@ -261,7 +268,8 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
     std::vector<std::uint8_t> zeroRow;
 
     for (int r = 0; r < visibleHeight; ++r) {
-        const std::uint64_t position = rowPosition.empty() ? static_cast<std::uint64_t>(r) : rowPosition[r];
+        const std::uint64_t position =
+            rowPosition.empty() ? static_cast<std::uint64_t>(r) : rowPosition[r];
         const std::uint64_t start = position * static_cast<std::uint64_t>(width);
         const std::uint8_t* src;
         if (start + static_cast<std::uint64_t>(visibleWidth) <= capacity) {
@@ -269,11 +277,11 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
         } else {
             // Rows the data never reached are index 0.
             zeroRow.assign(static_cast<std::size_t>(visibleWidth), 0);
-            if (start < capacity)
-                std::memcpy(zeroRow.data(), indices + start, capacity - start);
+            if (start < capacity) std::memcpy(zeroRow.data(), indices + start, capacity - start);
             src = zeroRow.data();
         }
-        std::uint8_t* row = pixelsBase + stride * static_cast<std::size_t>(screenHeight - 1 - top - r);
+        std::uint8_t* row =
+            pixelsBase + stride * static_cast<std::size_t>(screenHeight - 1 - top - r);
         if (depth == 8) {
             std::memcpy(row + left, src, static_cast<std::size_t>(visibleWidth));
         } else if (depth == 4) {
@@ -288,7 +296,8 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
                 const int column = left + x;
                 const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
                 std::uint8_t& d = row[column / 8];
-                d = (src[x] & 1) ? static_cast<std::uint8_t>(d | bit) : static_cast<std::uint8_t>(d & ~bit);
+                d = (src[x] & 1) ? static_cast<std::uint8_t>(d | bit)
+                                 : static_cast<std::uint8_t>(d & ~bit);
             }
         }
     }

@@ -28,8 +28,8 @@ void put16(std::vector<std::uint8_t>& out, unsigned v) {
 
 }  // namespace
 
-bool GifWriter::write(const std::uint8_t* dib, std::size_t blockBytes, const GifWriteOptions& options,
-                      std::vector<std::uint8_t>& out) {
+bool GifWriter::write(const std::uint8_t* dib, std::size_t blockBytes,
+                      const GifWriteOptions& options, std::vector<std::uint8_t>& out) {
     // The DIB must be what it says it is before any row is read.
     if (blockBytes < 40 || get32(dib) != 40) {
         messages_.warn("Keine DIB vorhanden!");
@@ -39,8 +39,8 @@ bool GifWriter::write(const std::uint8_t* dib, std::size_t blockBytes, const Gif
     const auto height = static_cast<std::int32_t>(get32(dib + 8));
     const int depth = get16(dib + 14);
     const std::uint32_t clrUsed = get32(dib + 32);
-    if ((depth != 1 && depth != 4 && depth != 8) || get32(dib + 16) != 0 || width < 0 || height < 0 ||
-        width > 65535 || height > 65535) {
+    if ((depth != 1 && depth != 4 && depth != 8) || get32(dib + 16) != 0 || width < 0 ||
+        height < 0 || width > 65535 || height > 65535) {
         messages_.warn("Keine DIB vorhanden!");
         return false;
     }
@@ -64,7 +64,8 @@ bool GifWriter::write(const std::uint8_t* dib, std::size_t blockBytes, const Gif
     const bool global = options.globalColorTable != 0;
     put16(out, static_cast<unsigned>(width));
     put16(out, static_cast<unsigned>(height));
-    out.push_back(static_cast<std::uint8_t>((global ? 0x80 : 0) | ((depth - 1) << 4) | (depth - 1)));
+    out.push_back(
+        static_cast<std::uint8_t>((global ? 0x80 : 0) | ((depth - 1) << 4) | (depth - 1)));
     out.push_back(0);
     out.push_back(0);
     if (global) out.insert(out.end(), table.begin(), table.end());
@@ -74,7 +75,8 @@ bool GifWriter::write(const std::uint8_t* dib, std::size_t blockBytes, const Gif
     put16(out, 0);
     put16(out, static_cast<unsigned>(width));
     put16(out, static_cast<unsigned>(height));
-    out.push_back(static_cast<std::uint8_t>((global ? 0 : 0x80) | (options.interlaced ? 0x40 : 0) | (depth - 1)));
+    out.push_back(static_cast<std::uint8_t>((global ? 0 : 0x80) | (options.interlaced ? 0x40 : 0) |
+                                            (depth - 1)));
     if (!global) out.insert(out.end(), table.begin(), table.end());
 
     // One index per pixel, the top row first (the DIB keeps its bottom row first).
@@ -95,12 +97,14 @@ bool GifWriter::write(const std::uint8_t* dib, std::size_t blockBytes, const Gif
         for (int r = 0; r < height; ++r) position[r] = static_cast<std::uint32_t>(r);
     }
     for (int r = 0; r < height; ++r) {
-        const std::uint8_t* row = dib + pixelsAt + stride * static_cast<std::size_t>(height - 1 - r);
+        const std::uint8_t* row =
+            dib + pixelsAt + stride * static_cast<std::size_t>(height - 1 - r);
         std::uint8_t* dst = indices.get() + static_cast<std::size_t>(position[r]) * width;
         if (depth == 8) {
             std::memcpy(dst, row, static_cast<std::size_t>(width));
         } else if (depth == 4) {
-            for (int x = 0; x < width; ++x) dst[x] = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
+            for (int x = 0; x < width; ++x)
+                dst[x] = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
         } else {
             for (int x = 0; x < width; ++x) dst[x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
         }

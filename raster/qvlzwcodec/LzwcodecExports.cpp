@@ -25,14 +25,14 @@ constexpr char kCaption[] = "QVLZWCODEC.DLL";
 class MessageBoxSink final : public qv::gif::GifMessageSink {
 public:
     void warn(const std::string& text) override {
-        qv::MessageLayer::messageBox(nullptr, QString::fromUtf8(text), QString::fromLatin1(kCaption),
+        qv::MessageLayer::messageBox(nullptr, QString::fromUtf8(text),
+                                     QString::fromLatin1(kCaption),
                                      qv::MB_OK | qv::MB_ICONWARNING | qv::MB_TASKMODAL);
     }
     bool askContinue(const std::string& text) override {
-        return qv::MessageLayer::messageBox(nullptr, QString::fromUtf8(text),
-                                            QStringLiteral("QVLZWCODEC_DLL"),
-                                            qv::MB_OKCANCEL | qv::MB_ICONQUESTION | qv::MB_TASKMODAL) !=
-               qv::IDCANCEL;
+        return qv::MessageLayer::messageBox(
+                   nullptr, QString::fromUtf8(text), QStringLiteral("QVLZWCODEC_DLL"),
+                   qv::MB_OKCANCEL | qv::MB_ICONQUESTION | qv::MB_TASKMODAL) != qv::IDCANCEL;
     }
 };
 
@@ -55,7 +55,9 @@ bool readWholeFile(const char* fileName, std::vector<std::uint8_t>& data) {
 GifWriteOptions gDefaultOptions;
 
 // WEP of this library; its own name keeps it apart from the DIB library's WEP.
-int codecWep(int) { return 1; }
+int codecWep(int) {
+    return 1;
+}
 
 }  // namespace
 
@@ -162,7 +164,9 @@ int QVCONV_CheckIsGIFFile(const char* fileName) {
     return (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0) ? 1 : 0;
 }
 
-std::uint16_t QVCONV_GIFGetVersion(void) { return 0x0200; }
+std::uint16_t QVCONV_GIFGetVersion(void) {
+    return 0x0200;
+}
 
 }  // extern "C"
 

@@ -5,13 +5,15 @@
 
 namespace qv::tiff {
 
-std::size_t PackBits::decode(std::span<const std::uint8_t> in, std::uint8_t* out, std::size_t capacity) {
+std::size_t PackBits::decode(std::span<const std::uint8_t> in, std::uint8_t* out,
+                             std::size_t capacity) {
     std::size_t i = 0, o = 0;
     const std::size_t n = in.size();
     while (i < n && o < capacity) {
         const std::uint8_t control = in[i++];
         if (control < 128) {
-            const std::size_t count = std::min<std::size_t>({std::size_t{control} + 1, n - i, capacity - o});
+            const std::size_t count =
+                std::min<std::size_t>({std::size_t{control} + 1, n - i, capacity - o});
             std::memcpy(out + o, in.data() + i, count);
             i += control + 1u;
             o += count;

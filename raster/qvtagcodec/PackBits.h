@@ -12,7 +12,8 @@ class PackBits {
 public:
     // Decodes until the input is used up or the output is full; returns the
     // bytes stored.
-    static std::size_t decode(std::span<const std::uint8_t> in, std::uint8_t* out, std::size_t capacity);
+    static std::size_t decode(std::span<const std::uint8_t> in, std::uint8_t* out,
+                              std::size_t capacity);
     // Appends one coded row.
     static void encodeRow(std::span<const std::uint8_t> row, std::vector<std::uint8_t>& out);
     // The most bytes encodeRow() appends for a row of n bytes.

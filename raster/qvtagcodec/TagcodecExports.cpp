@@ -24,7 +24,8 @@ namespace {
 class MessageBoxSink final : public qv::tiff::TiffMessageSink {
 public:
     void warn(const std::string& text) override {
-        qv::MessageLayer::messageBox(nullptr, QString::fromUtf8(text), QStringLiteral("QVTAGCODEC.DLL"),
+        qv::MessageLayer::messageBox(nullptr, QString::fromUtf8(text),
+                                     QStringLiteral("QVTAGCODEC.DLL"),
                                      qv::MB_OK | qv::MB_ICONWARNING | qv::MB_TASKMODAL);
     }
 };
@@ -43,8 +44,8 @@ std::string tiffDateTime() {
     std::tm local{};
     localtime_r(&now, &local);
     char text[96];
-    std::snprintf(text, sizeof text, "%04d:%02d:%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(text, sizeof text, "%04d:%02d:%02d %02d:%02d:%02d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return text;
 }
 
@@ -52,7 +53,9 @@ std::string tiffDateTime() {
 TiffWriteOptions gDefaultOptions;
 
 // WEP of this library; its own name keeps it apart from the DIB library's WEP.
-int codecWep(int) { return 1; }
+int codecWep(int) {
+    return 1;
+}
 
 }  // namespace
 
@@ -142,8 +145,10 @@ int QVCONV_DIB2TIF2(const char* fileName, qv::HDIB dib, TiffWriteOptions* option
         std::memcpy(&bits, lock.data() + 14, 2);
         if (bits == 1) {
             const std::uint8_t* t = lock.data() + 40;
-            const bool blackWhite = !(t[0] | t[1] | t[2]) && t[4] == 255 && t[5] == 255 && t[6] == 255;
-            const bool whiteBlack = t[0] == 255 && t[1] == 255 && t[2] == 255 && !(t[4] | t[5] | t[6]);
+            const bool blackWhite =
+                !(t[0] | t[1] | t[2]) && t[4] == 255 && t[5] == 255 && t[6] == 255;
+            const bool whiteBlack =
+                t[0] == 255 && t[1] == 255 && t[2] == 255 && !(t[4] | t[5] | t[6]);
             if (!blackWhite && !whiteBlack) {
                 messages.warn("1-Bit-DIB enthält Farben!\nEs wird eine 4-Bit-TIFF-Grafik erzeugt!");
                 qv::GlobalMemory four(DIB1To4(source));
@@ -172,10 +177,11 @@ int QVCONV_DIB2TIF2(const char* fileName, qv::HDIB dib, TiffWriteOptions* option
     picture.colours = get32(header + 32);
     const std::uint8_t* pixels = GetDIBBits(header);
     // The pixels must lie where the header says, and all rows in the block.
-    const std::uint64_t tableEntries = picture.colours ? picture.colours : (bits < 24 ? (1u << bits) : 0);
+    const std::uint64_t tableEntries =
+        picture.colours ? picture.colours : (bits < 24 ? (1u << bits) : 0);
     const std::uint64_t stride = (std::uint64_t(std::max(picture.width, 0)) * bits + 31) / 32 * 4;
-    if ((bits != 1 && bits != 4 && bits != 8 && bits != 24) || picture.width <= 0 || picture.height <= 0 ||
-        tableEntries > 256 || pixels != header + 40 + 4 * tableEntries ||
+    if ((bits != 1 && bits != 4 && bits != 8 && bits != 24) || picture.width <= 0 ||
+        picture.height <= 0 || tableEntries > 256 || pixels != header + 40 + 4 * tableEntries ||
         40 + 4 * tableEntries + stride * static_cast<std::uint64_t>(picture.height) > blockBytes) {
         messages.warn("Fehler in Bitmap!");
         return 0;
@@ -212,7 +218,9 @@ int QVCONV_CheckIsTIFFile(const char* fileName) {
     return 0;
 }
 
-std::uint16_t QVCONV_TIFGetVersion(void) { return 0x0400; }
+std::uint16_t QVCONV_TIFGetVersion(void) {
+    return 0x0400;
+}
 
 }  // extern "C"
 

@@ -27,12 +27,14 @@ TiffLzwDecoder::TiffLzwDecoder() : buffer_(kRootBytes + kSlack, 0) {
     }
 }
 
-TiffLzwDecoder::Result TiffLzwDecoder::decode(std::span<const std::uint8_t> data, std::size_t capacity) {
+TiffLzwDecoder::Result TiffLzwDecoder::decode(std::span<const std::uint8_t> data,
+                                              std::size_t capacity) {
     Result result;
     // Strips of the old, least-significant-bit-first coding start without a
     // clear code; they are not read.
     if (data.size() >= 2 && data[0] == 0 && (data[1] & 1)) return result;
-    if (buffer_.size() < kRootBytes + capacity + kSlack) buffer_.resize(kRootBytes + capacity + kSlack);
+    if (buffer_.size() < kRootBytes + capacity + kSlack)
+        buffer_.resize(kRootBytes + capacity + kSlack);
     std::uint8_t* const buf = buffer_.data();
     const std::size_t end_ = kRootBytes + capacity;  // the output ends here
 

@@ -31,8 +31,9 @@ std::uint32_t TiffWriter::rowsPerStrip(std::int64_t stripKilobytes, std::size_t 
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(rows, 1, 65535));
 }
 
-TiffWriter::Outcome TiffWriter::write(const Picture& picture, int compression, std::int32_t stripKilobytes,
-                                      const std::string& dateTime, std::vector<std::uint8_t>& out) {
+TiffWriter::Outcome TiffWriter::write(const Picture& picture, int compression,
+                                      std::int32_t stripKilobytes, const std::string& dateTime,
+                                      std::vector<std::uint8_t>& out) {
     const std::size_t base = out.size();
     out.insert(out.end(), {'I', 'I', 42, 0, 0, 0, 0, 0});
 
@@ -52,8 +53,9 @@ TiffWriter::Outcome TiffWriter::write(const Picture& picture, int compression, s
 
     for (std::uint32_t s = 0; s < strips; ++s) {
         if (compression != 1 && compression != 5 && compression != 32773) {
-            messages_.warn(compression == 2 && bits == 1 ? "CCITT-Komprimierung wird nicht unterstützt!"
-                                                          : "Unbekanntes Komprimierungsformat!");
+            messages_.warn(compression == 2 && bits == 1
+                               ? "CCITT-Komprimierung wird nicht unterstützt!"
+                               : "Unbekanntes Komprimierungsformat!");
             outcome = Outcome::CompressionFailed;
             written = 1;
             break;
@@ -123,7 +125,8 @@ TiffWriter::Outcome TiffWriter::write(const Picture& picture, int compression, s
     // but count only the 19 real entries: a zero entry (tag 0, type 0) makes
     // libtiff-based readers refuse the file.
     put16(out, palette ? 20 : 19);
-    auto entry = [&](std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value) {
+    auto entry = [&](std::uint16_t tag, std::uint16_t type, std::uint32_t count,
+                     std::uint32_t value) {
         put16(out, tag);
         put16(out, type);
         put32(out, count);

@@ -21,10 +21,10 @@ struct TiffWriteOptions {
 
 extern "C" {
 
-qv::HDIB QVCONV_TIF2DIB(const char* fileName);                                      // 2
-int QVCONV_DIB2TIF(const char* fileName, qv::HDIB dib);                             // 4
-int QVCONV_DIB2TIF2(const char* fileName, qv::HDIB dib, TiffWriteOptions* options); // 6
-int QVCONV_CheckIsTIFFile(const char* fileName);                                    // 8
-std::uint16_t QVCONV_TIFGetVersion(void);                                           // 10
+qv::HDIB QVCONV_TIF2DIB(const char* fileName);                                       // 2
+int QVCONV_DIB2TIF(const char* fileName, qv::HDIB dib);                              // 4
+int QVCONV_DIB2TIF2(const char* fileName, qv::HDIB dib, TiffWriteOptions* options);  // 6
+int QVCONV_CheckIsTIFFile(const char* fileName);                                     // 8
+std::uint16_t QVCONV_TIFGetVersion(void);                                            // 10
 
 }  // extern "C"

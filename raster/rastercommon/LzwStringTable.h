@@ -30,8 +30,10 @@ public:
     // The code of (string, c), or 0 when the table does not hold it.
     std::uint32_t find(std::uint32_t string, std::uint8_t c) const {
         const unsigned used = childCount_[string];
-        const __m128i suffixes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(childSuffix_[string]));
-        const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(suffixes, _mm_set1_epi8(static_cast<char>(c))))) &
+        const __m128i suffixes =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(childSuffix_[string]));
+        const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(
+                                  _mm_cmpeq_epi8(suffixes, _mm_set1_epi8(static_cast<char>(c))))) &
                               ((1u << used) - 1);
         if (hits) return children_[string][__builtin_ctz(hits)];
         if (used < kChildSlots) return 0;
@@ -63,7 +65,9 @@ public:
 private:
     static constexpr std::uint32_t kOverflowSize = 8192;
     static constexpr std::uint32_t kGenerations = 4096;
-    std::uint32_t keyOf(std::uint32_t string, std::uint8_t c) const { return generation_ << 20 | string << 8 | c; }
+    std::uint32_t keyOf(std::uint32_t string, std::uint8_t c) const {
+        return generation_ << 20 | string << 8 | c;
+    }
     static std::uint32_t slotOf(std::uint32_t key) { return (key * 2654435761u) >> 19; }
 
     std::uint16_t children_[4096][kChildSlots];

@@ -72,7 +72,8 @@ int nearestIndex(const QVector<QRgb>& table, QRgb c) {
 }
 
 bool sizeAllowed(int width, int height) {
-    return width > 0 && height > 0 && width <= Bitmap::kMaxDimension && height <= Bitmap::kMaxDimension &&
+    return width > 0 && height > 0 && width <= Bitmap::kMaxDimension &&
+           height <= Bitmap::kMaxDimension &&
            static_cast<std::int64_t>(width) * height <= Bitmap::kMaxPixels;
 }
 
@@ -80,7 +81,8 @@ int depthFromImage(const QImage& image) {
     if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB) return 1;
     if (image.depth() <= 8) {
         const int colors = image.colorCount();
-        if (image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Alpha8) return 8;
+        if (image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Alpha8)
+            return 8;
         return colors <= 2 ? 1 : colors <= 16 ? 4 : 8;
     }
     return image.hasAlphaChannel() ? 32 : 24;
@@ -99,7 +101,8 @@ QImage toStorage(const QImage& image, int bitsPerPixel) {
         }
         return image.convertToFormat(QImage::Format_RGB32);
     }
-    if (image.format() == QImage::Format_Indexed8 && image.colorCount() <= (1 << bitsPerPixel)) return image;
+    if (image.format() == QImage::Format_Indexed8 && image.colorCount() <= (1 << bitsPerPixel))
+        return image;
     if (image.format() == QImage::Format_Grayscale8 && bitsPerPixel == 8) {
         QImage indexed = image.convertToFormat(QImage::Format_Indexed8, grayPalette(256));
         return indexed;
@@ -117,28 +120,45 @@ QImage toStorage(const QImage& image, int bitsPerPixel) {
 
 inline std::uint8_t applyModifier(int modifier, std::uint8_t v) {
     switch (modifier) {
-    case 1: return static_cast<std::uint8_t>(255 - v);
-    case 2: return 0;
-    case 3: return 255;
-    default: return v;
+        case 1:
+            return static_cast<std::uint8_t>(255 - v);
+        case 2:
+            return 0;
+        case 3:
+            return 255;
+        default:
+            return v;
     }
 }
 
 inline std::uint8_t applyOperation(int op, int s, int d) {
     switch (op) {
-    case 0: return static_cast<std::uint8_t>(s & d);
-    case 1: return static_cast<std::uint8_t>(s | d);
-    case 2: return static_cast<std::uint8_t>(s ^ d);
-    case 3: return static_cast<std::uint8_t>(std::min(255, s + d));
-    case 4: return static_cast<std::uint8_t>(std::max(0, d - s));
-    case 5: return static_cast<std::uint8_t>(std::max(0, s - d));
-    case 6: return static_cast<std::uint8_t>(s * d / 255);
-    case 7: return static_cast<std::uint8_t>(d == 0 ? 255 : std::min(255, s * 255 / d));
-    case 8: return static_cast<std::uint8_t>(s == 0 ? 255 : std::min(255, d * 255 / s));
-    case 9: return static_cast<std::uint8_t>((s + d) / 2);
-    case 10: return static_cast<std::uint8_t>(std::min(s, d));
-    case 11: return static_cast<std::uint8_t>(std::max(s, d));
-    default: return static_cast<std::uint8_t>(d);
+        case 0:
+            return static_cast<std::uint8_t>(s & d);
+        case 1:
+            return static_cast<std::uint8_t>(s | d);
+        case 2:
+            return static_cast<std::uint8_t>(s ^ d);
+        case 3:
+            return static_cast<std::uint8_t>(std::min(255, s + d));
+        case 4:
+            return static_cast<std::uint8_t>(std::max(0, d - s));
+        case 5:
+            return static_cast<std::uint8_t>(std::max(0, s - d));
+        case 6:
+            return static_cast<std::uint8_t>(s * d / 255);
+        case 7:
+            return static_cast<std::uint8_t>(d == 0 ? 255 : std::min(255, s * 255 / d));
+        case 8:
+            return static_cast<std::uint8_t>(s == 0 ? 255 : std::min(255, d * 255 / s));
+        case 9:
+            return static_cast<std::uint8_t>((s + d) / 2);
+        case 10:
+            return static_cast<std::uint8_t>(std::min(s, d));
+        case 11:
+            return static_cast<std::uint8_t>(std::max(s, d));
+        default:
+            return static_cast<std::uint8_t>(d);
     }
 }
 
@@ -146,7 +166,8 @@ std::array<std::uint8_t, 256> intensityTable(int change) {
     change = std::clamp(change, -1000, 1000);
     std::array<std::uint8_t, 256> lut{};
     for (int v = 0; v < 256; ++v) {
-        const int out = change >= 0 ? v + ((255 - v) * change + 500) / 1000 : (v * (1000 + change) + 500) / 1000;
+        const int out = change >= 0 ? v + ((255 - v) * change + 500) / 1000
+                                    : (v * (1000 + change) + 500) / 1000;
         lut[v] = static_cast<std::uint8_t>(std::clamp(out, 0, 255));
     }
     return lut;
@@ -182,7 +203,10 @@ int maskedChannel(std::uint32_t pixel, std::uint32_t mask) {
 
 }  // namespace
 
-Bitmap::Bitmap(const QImage& image, int bitsPerPixel, ColorOrder order) { setImage(image, bitsPerPixel); order_ = order; }
+Bitmap::Bitmap(const QImage& image, int bitsPerPixel, ColorOrder order) {
+    setImage(image, bitsPerPixel);
+    order_ = order;
+}
 
 void Bitmap::setImage(const QImage& image, int bitsPerPixel) {
     if (image.isNull()) {
@@ -196,16 +220,23 @@ void Bitmap::setImage(const QImage& image, int bitsPerPixel) {
 
 ImageStatus Bitmap::create(int width, int height, int bitsPerPixel, ColorOrder order) {
     free();
-    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)
-        return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("%1 bits per pixel is not a picture depth").arg(bitsPerPixel));
+    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 &&
+        bitsPerPixel != 32)
+        return ImageStatus::failure(
+            ImageStatus::Failure,
+            QStringLiteral("%1 bits per pixel is not a picture depth").arg(bitsPerPixel));
     if (!sizeAllowed(width, height))
-        return ImageStatus::failure(ImageStatus::TooLarge,
-                                    QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(width).arg(height));
-    QImage image(width, height, bitsPerPixel >= 24 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+                .arg(width)
+                .arg(height));
+    QImage image(width, height,
+                 bitsPerPixel >= 24 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
     if (image.isNull())
-        return ImageStatus::failure(ImageStatus::NoMemory,
-                                    QStringLiteral("no memory for a picture of %1 x %2 pixels").arg(width).arg(height));
+        return ImageStatus::failure(
+            ImageStatus::NoMemory,
+            QStringLiteral("no memory for a picture of %1 x %2 pixels").arg(width).arg(height));
     if (bitsPerPixel < 24) {
         image.setColorTable(defaultPalette(bitsPerPixel, order));
         image.fill(0);
@@ -225,20 +256,27 @@ void Bitmap::free() {
 
 std::int64_t Bitmap::memorySize() const {
     if (!isAllocated()) return 0;
-    const std::int64_t rowBytes = ((static_cast<std::int64_t>(width()) * bitsPerPixel_ + 31) / 32) * 4;
+    const std::int64_t rowBytes =
+        ((static_cast<std::int64_t>(width()) * bitsPerPixel_ + 31) / 32) * 4;
     return rowBytes * height();
 }
 
 int Bitmap::xResolution() const {
-    return image_.dotsPerMeterX() > 0 ? static_cast<int>(std::lround(image_.dotsPerMeterX() * 0.0254)) : 0;
+    return image_.dotsPerMeterX() > 0
+               ? static_cast<int>(std::lround(image_.dotsPerMeterX() * 0.0254))
+               : 0;
 }
 
 int Bitmap::yResolution() const {
-    return image_.dotsPerMeterY() > 0 ? static_cast<int>(std::lround(image_.dotsPerMeterY() * 0.0254)) : 0;
+    return image_.dotsPerMeterY() > 0
+               ? static_cast<int>(std::lround(image_.dotsPerMeterY() * 0.0254))
+               : 0;
 }
 
 double Bitmap::plausibleDpi(double dotsPerInch) {
-    return std::isfinite(dotsPerInch) && dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch ? dotsPerInch : 0.0;
+    return std::isfinite(dotsPerInch) && dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch
+               ? dotsPerInch
+               : 0.0;
 }
 
 void Bitmap::setResolution(int xDotsPerInch, int yDotsPerInch) {
@@ -269,10 +307,14 @@ void Bitmap::fill(COLORREF color) {
 }
 
 ImageStatus Bitmap::resize(int width, int height, int flags) {
-    if (!isAllocated()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (!isAllocated())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
     if (!sizeAllowed(width, height))
-        return ImageStatus::failure(ImageStatus::TooLarge,
-                                    QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(width).arg(height));
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+                .arg(width)
+                .arg(height));
     if (width == this->width() && height == this->height()) return ImageStatus::success();
     const bool smooth = (flags & (kSizeResample | kSizeBicubic)) != 0;
     QImage scaled;
@@ -285,7 +327,8 @@ ImageStatus Bitmap::resize(int width, int height, int flags) {
         } else {
             scaled = image_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             if (scaled.format() != QImage::Format_Indexed8)
-                scaled = scaled.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+                scaled =
+                    scaled.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
         }
     } else {
         scaled = image_.scaled(width, height, Qt::IgnoreAspectRatio,
@@ -294,7 +337,8 @@ ImageStatus Bitmap::resize(int width, int height, int flags) {
             scaled = scaled.convertToFormat(QImage::Format_RGB32);
     }
     if (scaled.isNull())
-        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory to resize the picture"));
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory to resize the picture"));
     scaled.setDotsPerMeterX(image_.dotsPerMeterX());
     scaled.setDotsPerMeterY(image_.dotsPerMeterY());
     image_ = scaled;
@@ -317,8 +361,10 @@ QSize Bitmap::rotatedSize(int width, int height, int hundredthsOfDegree) {
     return {std::max(1, w), std::max(1, h)};
 }
 
-ImageStatus Bitmap::rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF fillColor, bool resample) {
-    if (!isAllocated()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+ImageStatus Bitmap::rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF fillColor,
+                           bool resample) {
+    if (!isAllocated())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
     const int angle = ((hundredthsOfDegree % 36000) + 36000) % 36000;
     if (angle == 0) return ImageStatus::success();
     const bool indexed = image_.format() == QImage::Format_Indexed8;
@@ -331,10 +377,12 @@ ImageStatus Bitmap::rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF f
     } else {
         const QSize target = resizeCanvas ? rotatedSize(width(), height(), angle) : size();
         if (!sizeAllowed(target.width(), target.height()))
-            return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("the turned picture would be too large"));
+            return ImageStatus::failure(ImageStatus::TooLarge,
+                                        QStringLiteral("the turned picture would be too large"));
         result = QImage(target, QImage::Format_RGB32);
         if (result.isNull())
-            return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory to turn the picture"));
+            return ImageStatus::failure(ImageStatus::NoMemory,
+                                        QStringLiteral("no memory to turn the picture"));
         result.fill(toQRgb(fillColor));
         QPainter painter(&result);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, resample);
@@ -343,9 +391,13 @@ ImageStatus Bitmap::rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF f
         painter.translate(-width() / 2.0, -height() / 2.0);
         painter.drawImage(0, 0, source);
     }
-    if (result.isNull()) return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory to turn the picture"));
-    if (result.format() != QImage::Format_RGB32) result = result.convertToFormat(QImage::Format_RGB32);
-    if (indexed) result = result.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+    if (result.isNull())
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory to turn the picture"));
+    if (result.format() != QImage::Format_RGB32)
+        result = result.convertToFormat(QImage::Format_RGB32);
+    if (indexed)
+        result = result.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
     result.setDotsPerMeterX(image_.dotsPerMeterX());
     result.setDotsPerMeterY(image_.dotsPerMeterY());
     image_ = result;
@@ -361,20 +413,25 @@ void Bitmap::flip() {
 }
 
 ImageStatus Bitmap::changeColorResolution(int bitsPerPixel, const QVector<QRgb>& palette) {
-    if (!isAllocated()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (!isAllocated())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
     if (bitsPerPixel == 24 || bitsPerPixel == 32) {
         image_ = toStorage(image_, 24);
         bitsPerPixel_ = bitsPerPixel;
-        return image_.isNull() ? ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory"))
-                               : ImageStatus::success();
+        return image_.isNull()
+                   ? ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory"))
+                   : ImageStatus::success();
     }
     if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8)
-        return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("%1 bits per pixel is not a picture depth").arg(bitsPerPixel));
+        return ImageStatus::failure(
+            ImageStatus::Failure,
+            QStringLiteral("%1 bits per pixel is not a picture depth").arg(bitsPerPixel));
     const int maxColors = 1 << bitsPerPixel;
     if (palette.size() > maxColors)
         return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("a palette of %1 colours does not fit %2 bits").arg(palette.size()).arg(bitsPerPixel));
+                                    QStringLiteral("a palette of %1 colours does not fit %2 bits")
+                                        .arg(palette.size())
+                                        .arg(bitsPerPixel));
     QImage converted;
     if (!palette.isEmpty()) {
         converted = image_.convertToFormat(QImage::Format_RGB32)
@@ -382,7 +439,8 @@ ImageStatus Bitmap::changeColorResolution(int bitsPerPixel, const QVector<QRgb>&
     } else {
         converted = toStorage(image_, bitsPerPixel);
     }
-    if (converted.isNull()) return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory"));
+    if (converted.isNull())
+        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory"));
     image_ = converted;
     bitsPerPixel_ = bitsPerPixel;
     return ImageStatus::success();
@@ -399,8 +457,9 @@ ImageStatus Bitmap::combine(const QRect& dstRect, const Bitmap& src, QPoint srcT
     const bool indexed = image_.format() == QImage::Format_Indexed8;
     const QVector<QRgb> table = indexed ? image_.colorTable() : QVector<QRgb>();
     if (indexed) image_ = image_.convertToFormat(QImage::Format_RGB32);
-    const QImage source = src.image_.format() == QImage::Format_RGB32 ? src.image_
-                                                                      : src.image_.convertToFormat(QImage::Format_RGB32);
+    const QImage source = src.image_.format() == QImage::Format_RGB32
+                              ? src.image_
+                              : src.image_.convertToFormat(QImage::Format_RGB32);
     const int srcModifier = flags & 0xF;
     const int dstModifier = (flags >> 4) & 0xF;
     const int op = (flags >> 8) & 0xF;
@@ -422,18 +481,24 @@ ImageStatus Bitmap::combine(const QRect& dstRect, const Bitmap& src, QPoint srcT
                         lut[static_cast<std::size_t>(qBlue(sp)) * 256 + qBlue(dp)]);
         }
     }
-    if (indexed) image_ = image_.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+    if (indexed)
+        image_ = image_.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
     return ImageStatus::success();
 }
 
 QRect Bitmap::trimRect(int threshold) const {
     if (!isAllocated()) return {};
     const auto near = [threshold](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) <= threshold && std::abs(qGreen(a) - qGreen(b)) <= threshold &&
+        return std::abs(qRed(a) - qRed(b)) <= threshold &&
+               std::abs(qGreen(a) - qGreen(b)) <= threshold &&
                std::abs(qBlue(a) - qBlue(b)) <= threshold;
     };
-    const QImage img = image_.format() == QImage::Format_RGB32 ? image_ : image_.convertToFormat(QImage::Format_RGB32);
-    const auto at = [&img](int x, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x]; };
+    const QImage img = image_.format() == QImage::Format_RGB32
+                           ? image_
+                           : image_.convertToFormat(QImage::Format_RGB32);
+    const auto at = [&img](int x, int y) {
+        return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x];
+    };
     int left = 0, top = 0, right = img.width() - 1, bottom = img.height() - 1;
     const auto rowUniform = [&](int y, QRgb ref) {
         for (int x = left; x <= right; ++x)
@@ -459,14 +524,16 @@ QRect Bitmap::trimRect(int threshold) const {
 }
 
 ImageStatus Bitmap::autotrim(int threshold) {
-    if (!isAllocated()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (!isAllocated())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
     const QRect keep = trimRect(std::max(0, threshold));
     if (keep != image_.rect()) image_ = image_.copy(keep);
     return ImageStatus::success();
 }
 
 ImageStatus Bitmap::changeIntensity(int change) {
-    if (!isAllocated()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (!isAllocated())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
     const auto lut = intensityTable(change);
     if (image_.format() == QImage::Format_Indexed8) {
         QVector<QRgb> table = image_.colorTable();
@@ -546,15 +613,21 @@ HDIB Bitmap::toDib() const {
 ImageStatus Bitmap::fromDib(HDIB dib) {
     if (!dib) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("no bitmap block"));
     GlobalLockGuard lock(dib);
-    if (!lock) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the bitmap block cannot be locked"));
+    if (!lock)
+        return ImageStatus::failure(ImageStatus::Failure,
+                                    QStringLiteral("the bitmap block cannot be locked"));
     return fromDibBytes(lock.data(), lock.size());
 }
 
 ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
-    const auto bad = [](const QString& why) { return ImageStatus::failure(ImageStatus::InvalidFormat, why); };
-    if (!data || size < 40) return bad(QStringLiteral("the bitmap block is too short for its header"));
+    const auto bad = [](const QString& why) {
+        return ImageStatus::failure(ImageStatus::InvalidFormat, why);
+    };
+    if (!data || size < 40)
+        return bad(QStringLiteral("the bitmap block is too short for its header"));
     const std::uint32_t headerSize = readU32(data);
-    if (headerSize < 40 || headerSize > size) return bad(QStringLiteral("the bitmap header size is invalid"));
+    if (headerSize < 40 || headerSize > size)
+        return bad(QStringLiteral("the bitmap header size is invalid"));
     const std::int32_t w = static_cast<std::int32_t>(readU32(data + 4));
     const std::int32_t hRaw = static_cast<std::int32_t>(readU32(data + 8));
     const int planes = readU16(data + 12);
@@ -562,17 +635,20 @@ ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
     const std::uint32_t compression = readU32(data + 16);
     std::uint32_t colorsUsed = readU32(data + 32);
     if (planes != 1) return bad(QStringLiteral("the bitmap has %1 planes").arg(planes));
-    if (hRaw == std::numeric_limits<std::int32_t>::min()) return bad(QStringLiteral("the bitmap height is invalid"));
+    if (hRaw == std::numeric_limits<std::int32_t>::min())
+        return bad(QStringLiteral("the bitmap height is invalid"));
     const bool topDown = hRaw < 0;
     const int h = topDown ? -hRaw : hRaw;
     if (w <= 0 || h <= 0) return bad(QStringLiteral("the bitmap has no pixels"));
     if (!sizeAllowed(w, h))
-        return ImageStatus::failure(ImageStatus::TooLarge,
-                                    QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(w).arg(h));
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(w).arg(h));
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         return bad(QStringLiteral("%1 bits per pixel is not supported").arg(bpp));
     if (compression != 0 && !(compression == 3 && (bpp == 16 || bpp == 32)))
-        return bad(QStringLiteral("compressed bitmaps (type %1) are not supported here").arg(compression));
+        return bad(
+            QStringLiteral("compressed bitmaps (type %1) are not supported here").arg(compression));
     std::size_t offset = headerSize;
     std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
     if (bpp == 32) {
@@ -586,7 +662,8 @@ ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
             masks[1] = readU32(data + 44);
             masks[2] = readU32(data + 48);
         } else {
-            if (size < offset + 12) return bad(QStringLiteral("the bitmap block ends in its colour masks"));
+            if (size < offset + 12)
+                return bad(QStringLiteral("the bitmap block ends in its colour masks"));
             masks[0] = readU32(data + offset);
             masks[1] = readU32(data + offset + 4);
             masks[2] = readU32(data + offset + 8);
@@ -612,10 +689,13 @@ ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
     offset += static_cast<std::size_t>(colors) * 4;
     const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(w) * bpp + 31) / 32) * 4;
     const std::uint64_t need = rowBytes * static_cast<std::uint64_t>(h);
-    if (size < offset || size - offset < need) return bad(QStringLiteral("the bitmap block ends in its pixels"));
+    if (size < offset || size - offset < need)
+        return bad(QStringLiteral("the bitmap block ends in its pixels"));
     const std::uint8_t* bits = data + offset;
     QImage image(w, h, bpp <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
-    if (image.isNull()) return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory for the picture"));
+    if (image.isNull())
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory for the picture"));
     if (bpp <= 8) image.setColorTable(table);
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* in = bits + (topDown ? y : h - 1 - y) * rowBytes;
@@ -623,20 +703,32 @@ ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
         auto* px = reinterpret_cast<QRgb*>(out);
         for (int x = 0; x < w; ++x) {
             switch (bpp) {
-            case 1: out[x] = static_cast<uchar>(std::min<int>((in[x / 8] >> (7 - x % 8)) & 1, colors - 1)); break;
-            case 4: out[x] = static_cast<uchar>(std::min<int>((in[x / 2] >> ((x % 2) ? 0 : 4)) & 0xF, colors - 1)); break;
-            case 8: out[x] = static_cast<uchar>(std::min<int>(in[x], colors - 1)); break;
-            case 16: {
-                const std::uint32_t v = readU16(in + x * 2);
-                px[x] = qRgb(maskedChannel(v, masks[0]), maskedChannel(v, masks[1]), maskedChannel(v, masks[2]));
-                break;
-            }
-            case 24: px[x] = qRgb(in[x * 3 + 2], in[x * 3 + 1], in[x * 3]); break;
-            default: {
-                const std::uint32_t v = readU32(in + x * 4);
-                px[x] = qRgb(maskedChannel(v, masks[0]), maskedChannel(v, masks[1]), maskedChannel(v, masks[2]));
-                break;
-            }
+                case 1:
+                    out[x] = static_cast<uchar>(
+                        std::min<int>((in[x / 8] >> (7 - x % 8)) & 1, colors - 1));
+                    break;
+                case 4:
+                    out[x] = static_cast<uchar>(
+                        std::min<int>((in[x / 2] >> ((x % 2) ? 0 : 4)) & 0xF, colors - 1));
+                    break;
+                case 8:
+                    out[x] = static_cast<uchar>(std::min<int>(in[x], colors - 1));
+                    break;
+                case 16: {
+                    const std::uint32_t v = readU16(in + x * 2);
+                    px[x] = qRgb(maskedChannel(v, masks[0]), maskedChannel(v, masks[1]),
+                                 maskedChannel(v, masks[2]));
+                    break;
+                }
+                case 24:
+                    px[x] = qRgb(in[x * 3 + 2], in[x * 3 + 1], in[x * 3]);
+                    break;
+                default: {
+                    const std::uint32_t v = readU32(in + x * 4);
+                    px[x] = qRgb(maskedChannel(v, masks[0]), maskedChannel(v, masks[1]),
+                                 maskedChannel(v, masks[2]));
+                    break;
+                }
             }
         }
     }
@@ -658,18 +750,26 @@ bool Bitmap::isClipboardReady() {
 
 ImageStatus Bitmap::copyFromClipboard() {
     if (!isClipboardReady())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the clipboard holds no picture"));
-    const QImage image = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
-    if (image.isNull()) return ImageStatus::failure(ImageStatus::InvalidFormat, QStringLiteral("the clipboard picture cannot be read"));
+        return ImageStatus::failure(ImageStatus::Failure,
+                                    QStringLiteral("the clipboard holds no picture"));
+    const QImage image =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    if (image.isNull())
+        return ImageStatus::failure(ImageStatus::InvalidFormat,
+                                    QStringLiteral("the clipboard picture cannot be read"));
     if (!sizeAllowed(image.width(), image.height()))
-        return ImageStatus::failure(ImageStatus::TooLarge, QStringLiteral("the clipboard picture is too large"));
+        return ImageStatus::failure(ImageStatus::TooLarge,
+                                    QStringLiteral("the clipboard picture is too large"));
     setImage(image);
     return ImageStatus::success();
 }
 
 ImageStatus Bitmap::copyToClipboard() const {
-    if (!isAllocated()) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
-    if (!qGuiApp) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("no clipboard without an application"));
+    if (!isAllocated())
+        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+    if (!qGuiApp)
+        return ImageStatus::failure(ImageStatus::Failure,
+                                    QStringLiteral("no clipboard without an application"));
     QGuiApplication::clipboard()->setImage(image_);
     return ImageStatus::success();
 }
@@ -679,6 +779,8 @@ void Bitmap::paint(QPainter& painter, const QRect& dstRect, const QRect& srcRect
     painter.drawImage(dstRect, image_, srcRect.isNull() ? image_.rect() : srcRect);
 }
 
-DrawingSurface Bitmap::surface() { return DrawingSurface(*this); }
+DrawingSurface Bitmap::surface() {
+    return DrawingSurface(*this);
+}
 
 }  // namespace qv

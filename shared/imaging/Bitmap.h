@@ -122,7 +122,8 @@ public:
     // about its centre. With resizeCanvas the picture grows to hold the whole
     // result (the bounding box of the turned rectangle); without it keeps its
     // size and the corners are cut. Uncovered area takes fillColor.
-    ImageStatus rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF fillColor, bool resample = false);
+    ImageStatus rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF fillColor,
+                       bool resample = false);
     ImageStatus rotate(int hundredthsOfDegree, int flags, COLORREF fillColor) {
         return rotate(hundredthsOfDegree, (flags & kRotateResize) != 0, fillColor,
                       (flags & (kRotateResample | kRotateBicubic)) != 0);

@@ -32,15 +32,17 @@ DrawingSurface::DrawingSurface(DrawingSurface&& other) noexcept
       antialiasedText_(other.antialiasedText_),
       current_(other.current_) {}
 
-bool DrawingSurface::isActive() const { return painter_ && painter_->isActive(); }
+bool DrawingSurface::isActive() const {
+    return painter_ && painter_->isActive();
+}
 
 QPainter& DrawingSurface::painter() {
     if (!painter_) painter_ = std::make_unique<QPainter>();  // inactive: calls on it do nothing
     return *painter_;
 }
 
-void DrawingSurface::setFont(const QString& face, int pixelHeight, int weight, bool italic, bool underline,
-                             bool strikeOut) {
+void DrawingSurface::setFont(const QString& face, int pixelHeight, int weight, bool italic,
+                             bool underline, bool strikeOut) {
     if (!isActive()) return;
     QFont font(face);
     font.setPixelSize(std::max(1, pixelHeight));
@@ -52,14 +54,18 @@ void DrawingSurface::setFont(const QString& face, int pixelHeight, int weight, b
     painter_->setFont(font);
 }
 
-QFont DrawingSurface::font() const { return painter_ ? painter_->font() : QFont(); }
+QFont DrawingSurface::font() const {
+    return painter_ ? painter_->font() : QFont();
+}
 
 QSize DrawingSurface::textExtent(const QString& text) const {
     const QFontMetrics metrics(font());
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-int DrawingSurface::ascent() const { return QFontMetrics(font()).ascent(); }
+int DrawingSurface::ascent() const {
+    return QFontMetrics(font()).ascent();
+}
 
 void DrawingSurface::drawText(int x, int y, const QString& text) {
     if (!isActive()) return;
@@ -76,7 +82,8 @@ void DrawingSurface::drawText(int x, int y, const QString& text) {
     else if (textAlign_ & kTextAlignBottom)
         baseline = y - metrics.descent();
     if (!transparentBackground_)
-        painter_->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()), toQColor(backgroundColor_));
+        painter_->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()),
+                           toQColor(backgroundColor_));
     const QPen saved = painter_->pen();
     painter_->setPen(toQColor(textColor_));
     painter_->drawText(QPoint(left, baseline), text);
@@ -89,7 +96,9 @@ void DrawingSurface::setPen(COLORREF color, int width, int style) {
         painter_->setPen(Qt::NoPen);
         return;
     }
-    const Qt::PenStyle qtStyle = style == kPenDash ? Qt::DashLine : style == kPenDot ? Qt::DotLine : Qt::SolidLine;
+    const Qt::PenStyle qtStyle = style == kPenDash  ? Qt::DashLine
+                                 : style == kPenDot ? Qt::DotLine
+                                                    : Qt::SolidLine;
     QPen pen(toQColor(color), width <= 1 ? 0 : width, qtStyle);
     painter_->setPen(pen);
 }
@@ -102,7 +111,9 @@ void DrawingSurface::setNullBrush() {
     if (isActive()) painter_->setBrush(Qt::NoBrush);
 }
 
-void DrawingSurface::moveTo(int x, int y) { current_ = QPoint(x, y); }
+void DrawingSurface::moveTo(int x, int y) {
+    current_ = QPoint(x, y);
+}
 
 void DrawingSurface::lineTo(int x, int y) {
     drawLine(current_, QPoint(x, y));

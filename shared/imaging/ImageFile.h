@@ -60,7 +60,8 @@ struct LoadOptions {
     int bitsPerPixel = 0;  // 0: as stored; else 1, 4, 8, 24 or 32
     ColorOrder order = ColorOrder::BgrOrGray;
     int wmfResolution = 0;  // dots per inch of metafiles, 0 the reader's default
-    int pcdResolution = 1;  // Photo CD size step: 1 = 192 × 128, each step doubles, up to 5 = 3072 × 2048
+    int pcdResolution =
+        1;  // Photo CD size step: 1 = 192 × 128, each step doubles, up to 5 = 3072 × 2048
 };
 
 // JPEG 2000 rate control.
@@ -86,7 +87,8 @@ class ImageFile {
 public:
     static ImageStatus load(const QString& path, Bitmap& out, const LoadOptions& options = {});
     // nameHint gives the extension for the types without a signature.
-    static ImageStatus loadFromMemory(const QByteArray& data, Bitmap& out, const LoadOptions& options = {},
+    static ImageStatus loadFromMemory(const QByteArray& data, Bitmap& out,
+                                      const LoadOptions& options = {},
                                       const QString& nameHint = QString());
     static ImageStatus info(const QString& path, ImageFileInfo& out);
     static ImageStatus infoFromMemory(const QByteArray& data, ImageFileInfo& out,
@@ -99,8 +101,8 @@ public:
     // saves at 24.
     static ImageStatus save(const QString& path, const Bitmap& bitmap, int format, int bitsPerPixel,
                             const SaveOptions& options = {});
-    static ImageStatus saveToMemory(QByteArray& out, const Bitmap& bitmap, int format, int bitsPerPixel,
-                                    const SaveOptions& options = {});
+    static ImageStatus saveToMemory(QByteArray& out, const Bitmap& bitmap, int format,
+                                    int bitsPerPixel, const SaveOptions& options = {});
 
     // A picture inside an open file: read `length` bytes from `offset` and decode them
     // by content. The device position afterwards is offset + length.

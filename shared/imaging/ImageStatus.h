@@ -9,14 +9,14 @@ namespace qv {
 struct ImageStatus {
     enum Code : int {
         Success = 1,
-        Failure = -1,           // general failure (bad arguments, empty bitmap)
-        NoMemory = -2,          // the memory for the picture could not be had
-        TooLarge = -3,          // declared dimensions beyond the limits of the layer
-        FileNotFound = -10,     // the file could not be opened
-        ReadFailed = -7,        // truncated or unreadable data
-        WriteFailed = -8,       // the file could not be written
-        InvalidFormat = -9,     // not a picture, or a format that cannot be read
-        UnsupportedFormat = -11 // a format number this layer cannot write
+        Failure = -1,            // general failure (bad arguments, empty bitmap)
+        NoMemory = -2,           // the memory for the picture could not be had
+        TooLarge = -3,           // declared dimensions beyond the limits of the layer
+        FileNotFound = -10,      // the file could not be opened
+        ReadFailed = -7,         // truncated or unreadable data
+        WriteFailed = -8,        // the file could not be written
+        InvalidFormat = -9,      // not a picture, or a format that cannot be read
+        UnsupportedFormat = -11  // a format number this layer cannot write
     };
 
     int code = Success;

@@ -31,7 +31,8 @@ void setSpan(std::uint64_t* row, int from, int to) {
 
 QImage rgb32(const Bitmap& bitmap) {
     const QImage& image = bitmap.image();
-    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    return image.format() == QImage::Format_RGB32 ? image
+                                                  : image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -48,7 +49,9 @@ KeyRegion KeyRegion::notColor(const Bitmap& bitmap, COLORREF keyColor) {
     return region;
 }
 
-void KeyRegion::clear() { std::fill(bits_.begin(), bits_.end(), 0); }
+void KeyRegion::clear() {
+    std::fill(bits_.begin(), bits_.end(), 0);
+}
 
 bool KeyRegion::isEmpty() const {
     return std::all_of(bits_.begin(), bits_.end(), [](std::uint64_t w) { return w == 0; });
@@ -123,13 +126,25 @@ void KeyRegion::applyShape(const KeyRegion& shape, RegionCombine mode) {
         for (int i = 0; i < words_; ++i) {
             const std::uint64_t valid = i == words_ - 1 ? lastMask : kAll;
             switch (mode) {
-            case RegionCombine::And: d[i] &= s[i]; break;
-            case RegionCombine::Set: d[i] = s[i]; break;
-            case RegionCombine::AndNotBitmap:
-            case RegionCombine::SetNot: d[i] = ~s[i] & valid; break;
-            case RegionCombine::AndNotRegion: d[i] &= ~s[i]; break;
-            case RegionCombine::Or: d[i] |= s[i]; break;
-            case RegionCombine::Xor: d[i] ^= s[i]; break;
+                case RegionCombine::And:
+                    d[i] &= s[i];
+                    break;
+                case RegionCombine::Set:
+                    d[i] = s[i];
+                    break;
+                case RegionCombine::AndNotBitmap:
+                case RegionCombine::SetNot:
+                    d[i] = ~s[i] & valid;
+                    break;
+                case RegionCombine::AndNotRegion:
+                    d[i] &= ~s[i];
+                    break;
+                case RegionCombine::Or:
+                    d[i] |= s[i];
+                    break;
+                case RegionCombine::Xor:
+                    d[i] ^= s[i];
+                    break;
             }
         }
     }
@@ -161,7 +176,9 @@ bool KeyRegion::contains(int x, int y) const {
     return (row(y)[x / 64] >> (x % 64)) & 1u;
 }
 
-bool KeyRegion::contains(QPoint point) const { return contains(point.x(), point.y()); }
+bool KeyRegion::contains(QPoint point) const {
+    return contains(point.x(), point.y());
+}
 
 QImage KeyRegion::maskedImage(const Bitmap& bitmap) const {
     if (!bitmap.isAllocated()) return {};
@@ -197,18 +214,21 @@ void KeyRegion::paint(QPainter& painter, const Bitmap& bitmap, QPoint at, const 
     QImage part(area.size(), QImage::Format_ARGB32);
     if (part.isNull()) return;
     for (int y = 0; y < area.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(area.top() + y)) + area.left();
+        const auto* in =
+            reinterpret_cast<const QRgb*>(source.constScanLine(area.top() + y)) + area.left();
         auto* out = reinterpret_cast<QRgb*>(part.scanLine(y));
         const std::uint64_t* bits = row(area.top() + y);
         for (int x = 0; x < area.width(); ++x) {
             const int sx = area.left() + x;
-            out[x] = ((bits[sx / 64] >> (sx % 64)) & 1u) ? (in[x] | 0xFF000000u) : (in[x] & 0x00FFFFFFu);
+            out[x] =
+                ((bits[sx / 64] >> (sx % 64)) & 1u) ? (in[x] | 0xFF000000u) : (in[x] & 0x00FFFFFFu);
         }
     }
     painter.drawImage(at + area.topLeft(), part);
 }
 
-void KeyRegion::paint(Bitmap& destination, const Bitmap& bitmap, QPoint at, const QRect& clip) const {
+void KeyRegion::paint(Bitmap& destination, const Bitmap& bitmap, QPoint at,
+                      const QRect& clip) const {
     if (!bitmap.isAllocated() || !destination.isAllocated()) return;
     if (destination.image().format() != QImage::Format_RGB32) {
         auto surface = destination.surface();
@@ -217,7 +237,8 @@ void KeyRegion::paint(Bitmap& destination, const Bitmap& bitmap, QPoint at, cons
     }
     QRect target = destination.image().rect();
     if (!clip.isNull()) target = target.intersected(clip.normalized());
-    QRect area = boundingRect().intersected(bitmap.image().rect()).intersected(target.translated(-at));
+    QRect area =
+        boundingRect().intersected(bitmap.image().rect()).intersected(target.translated(-at));
     if (area.isEmpty()) return;
     const QImage source = rgb32(bitmap);
     const int bpp = destination.bitsPerPixel();
@@ -263,7 +284,8 @@ void KeyRegion::changeIntensity(Bitmap& bitmap, int change) const {
     change = std::clamp(change, -1000, 1000);
     std::uint8_t lut[256];
     for (int v = 0; v < 256; ++v) {
-        const int out = change >= 0 ? v + ((255 - v) * change + 500) / 1000 : (v * (1000 + change) + 500) / 1000;
+        const int out = change >= 0 ? v + ((255 - v) * change + 500) / 1000
+                                    : (v * (1000 + change) + 500) / 1000;
         lut[v] = static_cast<std::uint8_t>(std::clamp(out, 0, 255));
     }
     const QRect area = boundingRect();

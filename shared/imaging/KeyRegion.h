@@ -60,9 +60,11 @@ public:
     // Paints the bitmap with its top-left at `at` on the painter, only where the
     // region (in bitmap coordinates) holds, and only inside clip (painter
     // coordinates; a null clip means no clipping). Copy operation.
-    void paint(QPainter& painter, const Bitmap& bitmap, QPoint at, const QRect& clip = QRect()) const;
+    void paint(QPainter& painter, const Bitmap& bitmap, QPoint at,
+               const QRect& clip = QRect()) const;
     // The same straight into a destination bitmap.
-    void paint(Bitmap& destination, const Bitmap& bitmap, QPoint at, const QRect& clip = QRect()) const;
+    void paint(Bitmap& destination, const Bitmap& bitmap, QPoint at,
+               const QRect& clip = QRect()) const;
     // The bitmap as ARGB32 with alpha 0 outside the region.
     QImage maskedImage(const Bitmap& bitmap) const;
     // A 1-bit QImage of the region (1 = inside).
@@ -75,7 +77,9 @@ public:
 
 private:
     std::uint64_t* row(int y) { return bits_.data() + static_cast<std::size_t>(y) * words_; }
-    const std::uint64_t* row(int y) const { return bits_.data() + static_cast<std::size_t>(y) * words_; }
+    const std::uint64_t* row(int y) const {
+        return bits_.data() + static_cast<std::size_t>(y) * words_;
+    }
     void applyShape(const KeyRegion& shape, RegionCombine mode);
 
     int width_ = 0;

@@ -13,9 +13,11 @@ inline bool pngChunksFit(const QByteArray& data) {
     const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
     qsizetype pos = 8;
     while (data.size() - pos >= 12) {
-        const quint64 length = (quint64{p[pos]} << 24) | (quint64{p[pos + 1]} << 16) | (quint64{p[pos + 2]} << 8) | p[pos + 3];
+        const quint64 length = (quint64{p[pos]} << 24) | (quint64{p[pos + 1]} << 16) |
+                               (quint64{p[pos + 2]} << 8) | p[pos + 3];
         if (length > static_cast<quint64>(data.size() - pos - 12)) return false;
-        if (p[pos + 4] == 'I' && p[pos + 5] == 'E' && p[pos + 6] == 'N' && p[pos + 7] == 'D') return true;
+        if (p[pos + 4] == 'I' && p[pos + 5] == 'E' && p[pos + 6] == 'N' && p[pos + 7] == 'D')
+            return true;
         pos += 12 + static_cast<qsizetype>(length);
     }
     return false;  // no IEND: cut short

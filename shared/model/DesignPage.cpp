@@ -551,6 +551,8 @@ int CDesignPage::Load(const QString& path) {
     return LoadFrom(file, path);
 }
 
-QString CDesignPage::CodeText(int code) { return TemplateCode::sentence(code); }
+QString CDesignPage::CodeText(int code) {
+    return TemplateCode::sentence(code);
+}
 
 }  // namespace qv

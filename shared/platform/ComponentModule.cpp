@@ -30,7 +30,9 @@ private:
     const ComponentClass& cls_;
 };
 
-QString classesKey() { return QStringLiteral("Software\\Classes"); }
+QString classesKey() {
+    return QStringLiteral("Software\\Classes");
+}
 QString clsidKey(const ComponentClass& c) {
     return classesKey() + "\\CLSID\\" + QString::fromStdString(c.clsid.toString());
 }
@@ -47,7 +49,9 @@ HRESULT ComponentModule::getClassObject(std::span<const ComponentClass> classes,
     return CLASS_E_CLASSNOTAVAILABLE;
 }
 
-HRESULT ComponentModule::canUnloadNow() { return ModuleLock::count() == 0 ? S_OK : S_FALSE; }
+HRESULT ComponentModule::canUnloadNow() {
+    return ModuleLock::count() == 0 ? S_OK : S_FALSE;
+}
 
 std::string ComponentModule::libraryPath() {
     Dl_info info{};

@@ -38,15 +38,17 @@ public:
 
 #define QV_DLL_EXPORT extern "C" __attribute__((visibility("default")))
 
-#define QV_COMPONENT_EXPORTS(classes)                                                      \
+#define QV_COMPONENT_EXPORTS(classes)                                                       \
     QV_DLL_EXPORT qv::HRESULT DllGetClassObject(const qv::Guid& clsid, const qv::Guid& iid, \
-                                                void** object) {                           \
-        return qv::ComponentModule::getClassObject(classes, clsid, iid, object);          \
-    }                                                                                      \
-    QV_DLL_EXPORT qv::HRESULT DllCanUnloadNow() { return qv::ComponentModule::canUnloadNow(); } \
-    QV_DLL_EXPORT qv::HRESULT DllRegisterServer() {                                        \
-        return qv::ComponentModule::registerServer(classes);                               \
-    }                                                                                      \
-    QV_DLL_EXPORT qv::HRESULT DllUnregisterServer() {                                      \
-        return qv::ComponentModule::unregisterServer(classes);                             \
+                                                void** object) {                            \
+        return qv::ComponentModule::getClassObject(classes, clsid, iid, object);            \
+    }                                                                                       \
+    QV_DLL_EXPORT qv::HRESULT DllCanUnloadNow() {                                           \
+        return qv::ComponentModule::canUnloadNow();                                         \
+    }                                                                                       \
+    QV_DLL_EXPORT qv::HRESULT DllRegisterServer() {                                         \
+        return qv::ComponentModule::registerServer(classes);                                \
+    }                                                                                       \
+    QV_DLL_EXPORT qv::HRESULT DllUnregisterServer() {                                       \
+        return qv::ComponentModule::unregisterServer(classes);                              \
     }

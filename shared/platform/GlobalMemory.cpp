@@ -15,7 +15,9 @@ struct GlobalBlock {
 };
 
 namespace {
-bool valid(HGLOBAL block) { return block && block->magic == GlobalBlock::kMagic; }
+bool valid(HGLOBAL block) {
+    return block && block->magic == GlobalBlock::kMagic;
+}
 }  // namespace
 
 HGLOBAL GlobalAlloc(unsigned flags, std::size_t bytes) {
@@ -23,8 +25,8 @@ HGLOBAL GlobalAlloc(unsigned flags, std::size_t bytes) {
     if (!block) return nullptr;
     // One byte at least, so that a zero-sized block still has an address.
     const std::size_t n = bytes ? bytes : 1;
-    block->data = static_cast<std::uint8_t*>((flags & GMEM_ZEROINIT) ? std::calloc(n, 1)
-                                                                     : std::malloc(n));
+    block->data =
+        static_cast<std::uint8_t*>((flags & GMEM_ZEROINIT) ? std::calloc(n, 1) : std::malloc(n));
     if (!block->data) {
         delete block;
         return nullptr;
@@ -56,7 +58,9 @@ bool GlobalUnlock(HGLOBAL block) {
     return --block->locks > 0;
 }
 
-std::size_t GlobalSize(HGLOBAL block) { return valid(block) ? block->size : 0; }
+std::size_t GlobalSize(HGLOBAL block) {
+    return valid(block) ? block->size : 0;
+}
 
 HGLOBAL GlobalFree(HGLOBAL block) {
     if (!block) return nullptr;

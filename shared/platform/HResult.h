@@ -8,7 +8,9 @@ namespace qv {
 // with the numeric values the suite's callers test for.
 using HRESULT = std::int32_t;
 
-constexpr HRESULT hresult(std::uint32_t bits) { return static_cast<HRESULT>(bits); }
+constexpr HRESULT hresult(std::uint32_t bits) {
+    return static_cast<HRESULT>(bits);
+}
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;
@@ -27,7 +29,11 @@ inline constexpr HRESULT CO_E_DLLNOTFOUND = hresult(0x800401F8u);  // library ca
 inline constexpr HRESULT CO_E_ERRORINDLL = hresult(0x800401F9u);   // library lacks its entry points
 inline constexpr HRESULT SELFREG_E_CLASS = hresult(0x80040201u);
 
-constexpr bool succeeded(HRESULT hr) { return hr >= 0; }
-constexpr bool failed(HRESULT hr) { return hr < 0; }
+constexpr bool succeeded(HRESULT hr) {
+    return hr >= 0;
+}
+constexpr bool failed(HRESULT hr) {
+    return hr < 0;
+}
 
 }  // namespace qv

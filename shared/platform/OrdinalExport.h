@@ -22,10 +22,10 @@ struct OrdinalExport {
 
 #define QV_ORDINAL_TABLE_SYMBOL "QvOrdinalTable"
 #define QV_EXPORT_FN(fn) reinterpret_cast<void*>(&fn)
-#define QV_ORDINAL_TABLE(...)                                                          \
-    extern "C" __attribute__((visibility("default"))) const qv::OrdinalExport*       \
-    QvOrdinalTable(int* count) {                                                       \
-        static const qv::OrdinalExport table[] = {__VA_ARGS__};                        \
-        *count = static_cast<int>(sizeof(table) / sizeof(table[0]));                   \
-        return table;                                                                  \
+#define QV_ORDINAL_TABLE(...)                                                                  \
+    extern "C" __attribute__((visibility("default"))) const qv::OrdinalExport* QvOrdinalTable( \
+        int* count) {                                                                          \
+        static const qv::OrdinalExport table[] = {__VA_ARGS__};                                \
+        *count = static_cast<int>(sizeof(table) / sizeof(table[0]));                           \
+        return table;                                                                          \
     }

@@ -7,7 +7,9 @@
 
 namespace qv {
 
-PlainLibrary::~PlainLibrary() { unload(); }
+PlainLibrary::~PlainLibrary() {
+    unload();
+}
 
 PlainLibrary::PlainLibrary(PlainLibrary&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)), error_(std::move(other.error_)) {}

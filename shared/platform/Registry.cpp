@@ -18,7 +18,9 @@
 namespace qv {
 namespace {
 
-QString fold(const QString& s) { return s.toCaseFolded(); }
+QString fold(const QString& s) {
+    return s.toCaseFolded();
+}
 
 struct Node {
     QString name;
@@ -93,8 +95,12 @@ Node load(const QString& path) {
 void Registry::Batch::set(const QString& key, const QString& name, const QString& data) {
     changes_.push_back({Op::Set, key, name, data});
 }
-void Registry::Batch::createKey(const QString& key) { changes_.push_back({Op::CreateKey, key, {}, {}}); }
-void Registry::Batch::removeKey(const QString& key) { changes_.push_back({Op::RemoveKey, key, {}, {}}); }
+void Registry::Batch::createKey(const QString& key) {
+    changes_.push_back({Op::CreateKey, key, {}, {}});
+}
+void Registry::Batch::removeKey(const QString& key) {
+    changes_.push_back({Op::RemoveKey, key, {}, {}});
+}
 void Registry::Batch::removeValue(const QString& key, const QString& name) {
     changes_.push_back({Op::RemoveValue, key, name, {}});
 }
@@ -112,7 +118,9 @@ QString Registry::machinePath() {
     return QStringLiteral(QV_MACHINE_REGISTRY_FILE);
 }
 
-QString Registry::filePath() const { return path_.isEmpty() ? machinePath() : path_; }
+QString Registry::filePath() const {
+    return path_.isEmpty() ? machinePath() : path_;
+}
 
 std::optional<QString> Registry::value(const QString& key, const QString& name) const {
     const Node root = load(filePath());
@@ -206,8 +214,8 @@ bool Registry::apply(const Batch& batch) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(QJsonDocument(top).toJson(QJsonDocument::Indented)) < 0 || !out.commit()) {
-        lastError_ = QStringLiteral("The registry %1 could not be written: %2")
-                         .arg(path, out.errorString());
+        lastError_ =
+            QStringLiteral("The registry %1 could not be written: %2").arg(path, out.errorString());
         return false;
     }
     lastError_.clear();

@@ -36,7 +36,9 @@ QString WinText::decode(const char* bytes, qsizetype length) {
     return out;
 }
 
-QString WinText::decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+QString WinText::decode(const QByteArray& bytes) {
+    return decode(bytes.constData(), bytes.size());
+}
 
 std::optional<QByteArray> WinText::encode(const QString& text) {
     QByteArray out;
@@ -51,7 +53,9 @@ std::optional<QByteArray> WinText::encode(const QString& text) {
     return out;
 }
 
-bool WinText::isEncodable(const QString& text) { return firstUnencodable(text).isNull(); }
+bool WinText::isEncodable(const QString& text) {
+    return firstUnencodable(text).isNull();
+}
 
 QChar WinText::firstUnencodable(const QString& text) {
     for (QChar ch : text) {

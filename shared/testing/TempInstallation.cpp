@@ -30,10 +30,10 @@ TempInstallation::TempInstallation(bool writeInstallValues) {
     hadRegistry_ = qEnvironmentVariableIsSet("QV_MACHINE_REGISTRY");
     previousRegistry_ = qgetenv("QV_MACHINE_REGISTRY");
     const QDir root(dir_.path());
-    for (const char* sub : {"program/bin/internal", "program/qvdata/drv/userdrv",
-                            "program/qvdata/drv/labels", "program/qvdata/drv/FotoTassen",
-                            "program/qvdata/drvth", "program/temp", "program/htmdat",
-                            "program/UserData", "etc"})
+    for (const char* sub :
+         {"program/bin/internal", "program/qvdata/drv/userdrv", "program/qvdata/drv/labels",
+          "program/qvdata/drv/FotoTassen", "program/qvdata/drvth", "program/temp", "program/htmdat",
+          "program/UserData", "etc"})
         root.mkpath(sub);
     qputenv("QV_MACHINE_REGISTRY", registryFile().toLocal8Bit());
     if (writeInstallValues) {
@@ -51,8 +51,12 @@ TempInstallation::~TempInstallation() {
         qunsetenv("QV_MACHINE_REGISTRY");
 }
 
-QString TempInstallation::programDir() const { return dir_.path() + "/program"; }
-QString TempInstallation::registryFile() const { return dir_.path() + "/etc/registry.json"; }
+QString TempInstallation::programDir() const {
+    return dir_.path() + "/program";
+}
+QString TempInstallation::registryFile() const {
+    return dir_.path() + "/etc/registry.json";
+}
 QString TempInstallation::path(const QString& relative) const {
     return programDir() + '/' + relative;
 }

@@ -18,7 +18,7 @@ public:
     TempInstallation(const TempInstallation&) = delete;
     TempInstallation& operator=(const TempInstallation&) = delete;
 
-    QString programDir() const;      // no trailing "/"
+    QString programDir() const;  // no trailing "/"
     QString registryFile() const;
     QString path(const QString& relative) const;  // inside the program folder
 

@@ -277,7 +277,9 @@ struct TextsCase {
 };
 
 // Test names and failure messages show the case by name.
-void PrintTo(const TextsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LQDHelperTexts : public LQDHelperTest, public ::testing::WithParamInterface<TextsCase> {};
 

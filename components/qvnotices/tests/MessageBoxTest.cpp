@@ -350,9 +350,9 @@ TEST_F(NoticesTest, ScreenshotsOfTheMessageDialogs) {
 TEST_F(NoticesTest, CreatedByClassIdentifierAndVersionIndependentProgId) {
     qv::ComPtr<IQVMessageBox> byClsid, byProgId;
     EXPECT_EQ(qv::Components::create(IQVMessageBox::kClsid, byClsid), qv::S_OK);
-    EXPECT_EQ(qv::Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId),
-                                     byProgId),
-              qv::S_OK);
+    EXPECT_EQ(
+        qv::Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId), byProgId),
+        qv::S_OK);
     EXPECT_TRUE(byClsid && byProgId);
     std::uint32_t ret = 0;
     EXPECT_EQ(byClsid->DisplayMsgBox2(9999, &ret), qv::S_OK);

@@ -77,7 +77,9 @@ int PressTest::press(QDialog& dialog, int id) {
     return dialog.result();
 }
 
-QString PressTest::outputFolder() { return qv::testing::PdfQueueOutputFolder(); }
+QString PressTest::outputFolder() {
+    return qv::testing::PdfQueueOutputFolder();
+}
 
 QString PressTest::screenshotDir() {
     QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));

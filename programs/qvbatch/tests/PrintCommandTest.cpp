@@ -36,7 +36,9 @@ QString SaveBlockPage(const QString& path, double width, double height) {
 }
 
 // The folder the PDF queue writes its jobs into (cups-pdf's "Out").
-QString PdfOutputFolder() { return qv::testing::PdfQueueOutputFolder(); }
+QString PdfOutputFolder() {
+    return qv::testing::PdfQueueOutputFolder();
+}
 
 QSet<QString> JobFiles() {
     const QStringList files =

@@ -90,10 +90,10 @@ TEST(EnlistProgram, RegistersTheSuiteAndRemovesItAgainInReverseOrder) {
     // Libraries not built yet give their messages: in list order when
     // registering, in reverse order when removing.
     QStringList names;
-    for (const char* n : {"qvsettings.so", "qvnotices.so", "qvpress.so", "qvhandles.so",
-                             "qvlayoutaid.so", "qvproductpick.so", "qvflood.so", "qvborderer.so",
-                             "qvpickers.so", "qvhues.so", "qvpromoimages.so", "qvinfopane.so",
-                             "qvpromobar.so", "qvshowbasic.so"})
+    for (const char* n :
+         {"qvsettings.so", "qvnotices.so", "qvpress.so", "qvhandles.so", "qvlayoutaid.so",
+          "qvproductpick.so", "qvflood.so", "qvborderer.so", "qvpickers.so", "qvhues.so",
+          "qvpromoimages.so", "qvinfopane.so", "qvpromobar.so", "qvshowbasic.so"})
         names << QString::fromLatin1(n);
     auto positions = [&](const EnlistRun& r) {
         QList<int> p;

@@ -16,8 +16,7 @@ struct Recorder {
 
     EnlistRunner::Callbacks callbacks() {
         return {[this](const QString& n) { working << n; },
-                [this](const QString& t) { messages << t; },
-                [this](int p) { progress << p; }};
+                [this](const QString& t) { messages << t; }, [this](int p) { progress << p; }};
     }
 };
 
@@ -60,8 +59,10 @@ TEST(EnlistRunner, MissingLibraryGivesThreeMessagesInTurn) {
     Recorder rec;
     EnlistRunner(EnlistRunner::Mode::Register, {"atl.dll", "qvnowhere.so"}, rec.callbacks()).run();
     EXPECT_EQ(rec.messages, (QStringList{"qvnowhere.so\nError:LoadLibrary",
-                                         "qvnowhere.so" "Error: GetProcAdress",
-                                         "qvnowhere.so" "Error: FreeLibrary"}));
+                                         "qvnowhere.so"
+                                         "Error: GetProcAdress",
+                                         "qvnowhere.so"
+                                         "Error: FreeLibrary"}));
 }
 
 TEST(EnlistRunner, LibraryWithoutEntryPointGivesOneMessage) {

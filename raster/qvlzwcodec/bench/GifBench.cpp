@@ -32,8 +32,10 @@ const std::vector<std::uint8_t>& indices() {
         std::mt19937 rng(1);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                const double s = 128 + 60 * std::sin(x / 37.0) + 50 * std::cos(y / 53.0) + 20 * std::sin((x + y) / 11.0);
-                p[static_cast<std::size_t>(y) * kWidth + x] = static_cast<std::uint8_t>(std::clamp<int>(static_cast<int>(s) + static_cast<int>(rng() % 7) - 3, 0, 255));
+                const double s = 128 + 60 * std::sin(x / 37.0) + 50 * std::cos(y / 53.0) +
+                                 20 * std::sin((x + y) / 11.0);
+                p[static_cast<std::size_t>(y) * kWidth + x] = static_cast<std::uint8_t>(
+                    std::clamp<int>(static_cast<int>(s) + static_cast<int>(rng() % 7) - 3, 0, 255));
             }
         return p;
     }();
@@ -42,7 +44,9 @@ const std::vector<std::uint8_t>& indices() {
 
 ColorMapObject* greyMap() {
     GifColorType colours[256];
-    for (int i = 0; i < 256; ++i) colours[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(255 - i), static_cast<GifByteType>(i / 2)};
+    for (int i = 0; i < 256; ++i)
+        colours[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(255 - i),
+                      static_cast<GifByteType>(i / 2)};
     return GifMakeMapObject(256, colours);
 }
 
@@ -72,7 +76,8 @@ std::vector<std::uint8_t> giflibEncode() {
     EGifPutScreenDesc(gif, kWidth, kHeight, 8, 0, map);
     EGifPutImageDesc(gif, 0, 0, kWidth, kHeight, false, nullptr);
     auto* rows = const_cast<GifByteType*>(indices().data());
-    for (int y = 0; y < kHeight; ++y) EGifPutLine(gif, rows + static_cast<std::size_t>(y) * kWidth, kWidth);
+    for (int y = 0; y < kHeight; ++y)
+        EGifPutLine(gif, rows + static_cast<std::size_t>(y) * kWidth, kWidth);
     EGifCloseFile(gif, &error);
     GifFreeMapObject(map);
     return out;
@@ -90,21 +95,30 @@ qv::HDIB dib() {
         qv::GlobalMemory m = qv::GlobalMemory::allocate(40 + 1024 + stride * kHeight);
         qv::GlobalLockGuard lock(m.get());
         std::uint8_t* p = lock.data();
-        const std::uint32_t header[] = {40, kWidth, kHeight, 1 | (8 << 16), 0, static_cast<std::uint32_t>(stride * kHeight), 2953, 2953, 256, 0};
+        const std::uint32_t header[] = {40,      kWidth,
+                                        kHeight, 1 | (8 << 16),
+                                        0,       static_cast<std::uint32_t>(stride * kHeight),
+                                        2953,    2953,
+                                        256,     0};
         std::memcpy(p, header, 40);
         for (int i = 0; i < 256; ++i) p[40 + 4 * i] = static_cast<std::uint8_t>(i);
         for (int y = 0; y < kHeight; ++y)
-            std::memcpy(p + 1064 + stride * (kHeight - 1 - y), indices().data() + static_cast<std::size_t>(y) * kWidth, kWidth);
+            std::memcpy(p + 1064 + stride * (kHeight - 1 - y),
+                        indices().data() + static_cast<std::size_t>(y) * kWidth, kWidth);
         return m;
     }();
     return block.get();
 }
 
 // The data are made before the first measured iteration.
-void warmUp() { benchmark::DoNotOptimize(file().data()); }
+void warmUp() {
+    benchmark::DoNotOptimize(file().data());
+}
 
 void setRate(benchmark::State& state) {
-    state.counters["Mpx/s"] = benchmark::Counter(static_cast<double>(kWidth) * kHeight * state.iterations() / 1e6, benchmark::Counter::kIsRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(static_cast<double>(kWidth) * kHeight * state.iterations() / 1e6,
+                           benchmark::Counter::kIsRate);
 }
 
 void BM_DecodeOurs(benchmark::State& state) {

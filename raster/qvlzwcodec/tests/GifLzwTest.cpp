@@ -30,7 +30,8 @@ std::vector<std::uint8_t> unblock(const std::vector<std::uint8_t>& blocks) {
 
 // A plain encoder written for the tests: a map for the strings, the decoder's
 // own rule for the code width, and a choice of never clearing a full table.
-std::vector<std::uint8_t> referenceEncode(int m, const std::vector<std::uint8_t>& in, bool clearWhenFull) {
+std::vector<std::uint8_t> referenceEncode(int m, const std::vector<std::uint8_t>& in,
+                                          bool clearWhenFull) {
     CodeWriter w;
     const std::uint32_t clear = 1u << m;
     std::map<std::pair<std::uint32_t, std::uint8_t>, std::uint32_t> table;
@@ -83,7 +84,9 @@ std::vector<std::uint8_t> noise(std::size_t n, int m, unsigned seed, int runEver
     std::mt19937 rng(seed);
     std::vector<std::uint8_t> v(n);
     for (std::size_t i = 0; i < n; ++i)
-        v[i] = (runEvery && (i / runEvery) % 2) ? 1 : static_cast<std::uint8_t>(rng() & ((1u << m) - 1));
+        v[i] = (runEvery && (i / runEvery) % 2)
+                   ? 1
+                   : static_cast<std::uint8_t>(rng() & ((1u << m) - 1));
     return v;
 }
 
@@ -109,7 +112,8 @@ TEST_P(GifLzwRoundTrip, OurEncoderAndThePlainEncoderDecodeToTheInput) {
         const auto result = decoder->decode(c.minCodeSize, data, out.data(), input.size());
         EXPECT_EQ(result.stop, GifLzwDecoder::Stop::EndCode);
         ASSERT_EQ(result.produced, input.size());
-        EXPECT_TRUE(std::equal(input.begin(), input.end(), out.begin() + GifLzwDecoder::kRootBytes));
+        EXPECT_TRUE(
+            std::equal(input.begin(), input.end(), out.begin() + GifLzwDecoder::kRootBytes));
     }
     // Our encoder's output is the plain encoder's, code for code.
     EXPECT_EQ(unblock(ours), referenceEncode(c.minCodeSize, input, true));
@@ -117,10 +121,10 @@ TEST_P(GifLzwRoundTrip, OurEncoderAndThePlainEncoderDecodeToTheInput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, GifLzwRoundTrip,
-    testing::Values(LzwCase{"empty", 8, 0, 0}, LzwCase{"onePixel", 2, 1, 0}, LzwCase{"twoBitNoise", 2, 50000, 0},
-                    LzwCase{"fourBitNoise", 4, 70000, 0}, LzwCase{"eightBitNoise", 8, 200000, 0},
-                    LzwCase{"eightBitRuns", 8, 300000, 37}, LzwCase{"longRuns", 8, 100000, 5000},
-                    LzwCase{"sevenBits", 7, 9000, 3}),
+    testing::Values(LzwCase{"empty", 8, 0, 0}, LzwCase{"onePixel", 2, 1, 0},
+                    LzwCase{"twoBitNoise", 2, 50000, 0}, LzwCase{"fourBitNoise", 4, 70000, 0},
+                    LzwCase{"eightBitNoise", 8, 200000, 0}, LzwCase{"eightBitRuns", 8, 300000, 37},
+                    LzwCase{"longRuns", 8, 100000, 5000}, LzwCase{"sevenBits", 7, 9000, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GifLzwDecoder, AStreamThatFillsAll4096CodesBeforeItsClearCodeDecodes) {
@@ -144,8 +148,10 @@ TEST(GifLzwDecoder, MoreIndicesThanTheBufferHoldsAreCountedNotStored) {
     GifLzwDecoder decoder;
     const auto result = decoder.decode(8, unblock(ours), out.data(), 1000);
     EXPECT_EQ(result.produced, input.size());
-    EXPECT_TRUE(std::equal(input.begin(), input.begin() + 1000, out.begin() + GifLzwDecoder::kRootBytes));
-    for (std::size_t i = GifLzwDecoder::bufferSize(1000); i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE) << i;
+    EXPECT_TRUE(
+        std::equal(input.begin(), input.begin() + 1000, out.begin() + GifLzwDecoder::kRootBytes));
+    for (std::size_t i = GifLzwDecoder::bufferSize(1000); i < out.size(); ++i)
+        ASSERT_EQ(out[i], 0xEE) << i;
 }
 
 TEST(GifLzwDecoder, ACodeBeyondTheNextFreeCodeStopsWithThatCode) {

@@ -14,12 +14,16 @@ using gif_test::RecordingSink;
 using gif_test::Rgb;
 using Texts = std::vector<std::string>;
 
-Rgb ramp(int i) { return {static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i ^ 0x55)}; }
+Rgb ramp(int i) {
+    return {static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(255 - i),
+            static_cast<std::uint8_t>(i ^ 0x55)};
+}
 
 std::vector<std::uint8_t> pattern(int width, int height, int colours, int seed = 0) {
     std::vector<std::uint8_t> v(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) v[y * width + x] = static_cast<std::uint8_t>((x * 7 + y * 3 + seed) % colours);
+        for (int x = 0; x < width; ++x)
+            v[y * width + x] = static_cast<std::uint8_t>((x * 7 + y * 3 + seed) % colours);
     return v;
 }
 
@@ -65,13 +69,18 @@ TEST_P(GifReaderDepth, TheColourTableSizeFieldChoosesTheDepth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, GifReaderDepth,
-                         testing::Values(DepthCase{0, true, 1}, DepthCase{1, true, 4}, DepthCase{2, false, 4},
-                                         DepthCase{3, true, 4}, DepthCase{4, true, 8}, DepthCase{5, false, 8},
+                         testing::Values(DepthCase{0, true, 1}, DepthCase{1, true, 4},
+                                         DepthCase{2, false, 4}, DepthCase{3, true, 4},
+                                         DepthCase{4, true, 8}, DepthCase{5, false, 8},
                                          DepthCase{7, true, 8}));
 
 TEST(GifReader, SizeFieldZeroWithALargerLocalTableGivesTheBlankOneBitDib) {
     GifBuilder b;
-    b.screen(10, 4, 0x00).descriptor(0, 0, 10, 4, 0x81).table(4, ramp).data(2, pattern(10, 4, 4)).trailer();
+    b.screen(10, 4, 0x00)
+        .descriptor(0, 0, 10, 4, 0x81)
+        .table(4, ramp)
+        .data(2, pattern(10, 4, 4))
+        .trailer();
     RecordingSink sink;
     qv::GlobalMemory dib(readBytes(b.bytes, sink));
     ASSERT_TRUE(dib);
@@ -106,7 +115,8 @@ TEST_P(GifReaderPlacement, TheVisiblePartOfTheImageLandsAtItsPlace) {
     } else {
         for (int r = 0; r < c.height; ++r) order.push_back(r);
     }
-    for (int r : order) stored.insert(stored.end(), image.begin() + r * c.width, image.begin() + (r + 1) * c.width);
+    for (int r : order)
+        stored.insert(stored.end(), image.begin() + r * c.width, image.begin() + (r + 1) * c.width);
     GifBuilder b;
     b.screen(c.screenWidth, c.screenHeight, 0x80 | c.sizeField).table(entries, ramp);
     b.descriptor(c.left, c.top, c.width, c.height, c.interlaced ? 0x40 : 0)
@@ -130,7 +140,8 @@ TEST_P(GifReaderPlacement, TheVisiblePartOfTheImageLandsAtItsPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Images, GifReaderPlacement,
     testing::Values(PlacementCase{"top10Of20RowsHeight30", 16, 20, 0, 10, 16, 30, false, 7},
-                    PlacementCase{"top10Of20RowsHeight30Interlaced", 16, 20, 0, 10, 16, 30, true, 7},
+                    PlacementCase{"top10Of20RowsHeight30Interlaced", 16, 20, 0, 10, 16, 30, true,
+                                  7},
                     PlacementCase{"interlacedWhole", 9, 19, 0, 0, 9, 19, true, 7},
                     PlacementCase{"rightEdgeClipped", 20, 10, 12, 3, 15, 4, false, 7},
                     PlacementCase{"oddLeftAt4Bits", 20, 6, 5, 1, 7, 3, false, 3},
@@ -145,7 +156,9 @@ TEST(GifReader, LaterImagesAreDrawnOverEarlierOnesAndLocalTablesOverwriteTheirEn
     b.screen(8, 4, 0x82).table(8, ramp);
     b.descriptor(0, 0, 8, 4, 0).data(3, std::vector<std::uint8_t>(32, 5));
     b.raw({0x21, 0xF9, 4, 1, 0, 0, 5, 0});  // graphic control: no effect
-    b.descriptor(4, 2, 4, 2, 0x81).table(4, [](int i) { return Rgb{9, 9, static_cast<std::uint8_t>(i)}; });
+    b.descriptor(4, 2, 4, 2, 0x81).table(4, [](int i) {
+        return Rgb{9, 9, static_cast<std::uint8_t>(i)};
+    });
     b.data(2, std::vector<std::uint8_t>(8, 3)).trailer();
     RecordingSink sink;
     qv::GlobalMemory dib(readBytes(b.bytes, sink));
@@ -184,53 +197,102 @@ const auto kGood = [](GifBuilder& b) { b.screen(4, 2, 0x80).table(2, ramp); };
 INSTANTIATE_TEST_SUITE_P(
     Files, GifReaderBroken,
     testing::Values(
-        BrokenCase{"notAGif", [](GifBuilder& b) { b.raw({'P', 'N', 'G'}); }, false, {"Keine GIF-Datei!"}},
+        BrokenCase{"notAGif",
+                   [](GifBuilder& b) {
+                       b.raw({'P', 'N', 'G'});
+                   },
+                   false,
+                   {"Keine GIF-Datei!"}},
         BrokenCase{"empty", [](GifBuilder&) {}, false, {"Keine GIF-Datei!"}},
-        BrokenCase{"unknownVersionDeclined", [](GifBuilder& b) { b.screen(4, 2, 0, "GIF88a"); }, false,
+        BrokenCase{"unknownVersionDeclined",
+                   [](GifBuilder& b) { b.screen(4, 2, 0, "GIF88a"); },
+                   false,
                    {"Unbekannte GIF-Version: 88a\n\rWeiter?"}},
-        BrokenCase{"noScreenDescriptor", [](GifBuilder& b) { b.raw({'G', 'I', 'F', '8', '9', 'a', 4}); }, false,
+        BrokenCase{"noScreenDescriptor",
+                   [](GifBuilder& b) {
+                       b.raw({'G', 'I', 'F', '8', '9', 'a', 4});
+                   },
+                   false,
                    {"Vorzeitiges Ende der GIF-Datei!"}},
         BrokenCase{"endsAfterTheTable", kGood, true, {"Vorzeitiges Ende der GIF-Datei!"}},
         BrokenCase{"endCodeThenTerminatorAndTrailer",
-                   [](GifBuilder& b) { kGood(b); b.descriptor(0, 0, 4, 2, 0).data(2, {1, 0, 1, 0, 1, 1, 0, 0}).trailer(); },
-                   true, {}},
-        BrokenCase{"illegalBlock", [](GifBuilder& b) { kGood(b); b.raw({0x99}); }, true, {"Illegaler GIF-Block!"}},
+                   [](GifBuilder& b) {
+                       kGood(b);
+                       b.descriptor(0, 0, 4, 2, 0).data(2, {1, 0, 1, 0, 1, 1, 0, 0}).trailer();
+                   },
+                   true,
+                   {}},
+        BrokenCase{"illegalBlock",
+                   [](GifBuilder& b) {
+                       kGood(b);
+                       b.raw({0x99});
+                   },
+                   true,
+                   {"Illegaler GIF-Block!"}},
         BrokenCase{"noColourTable",
-                   [](GifBuilder& b) { b.screen(4, 2, 0).descriptor(0, 0, 4, 2, 0).data(2, {1, 1}).trailer(); },
-                   true, {"Dieses GIF-Bild besitzt keine Farbtabelle!"}},
+                   [](GifBuilder& b) {
+                       b.screen(4, 2, 0).descriptor(0, 0, 4, 2, 0).data(2, {1, 1}).trailer();
+                   },
+                   true,
+                   {"Dieses GIF-Bild besitzt keine Farbtabelle!"}},
         BrokenCase{"invalidCode",
                    [](GifBuilder& b) {
                        kGood(b);
-                       b.descriptor(0, 0, 4, 2, 0).blocks(2, {0xCC, 0x01}).trailer();  // clear(4), 1, then 7 > 6
+                       b.descriptor(0, 0, 4, 2, 0)
+                           .blocks(2, {0xCC, 0x01})
+                           .trailer();  // clear(4), 1, then 7 > 6
                    },
-                   true, {"Ungültiger LZW-Code 7!"}},
-        BrokenCase{"dataEndsShort",
+                   true,
+                   {"Ungültiger LZW-Code 7!"}},
+        BrokenCase{
+            "dataEndsShort",
+            [](GifBuilder& b) {
+                kGood(b);
+                b.descriptor(0, 0, 4, 2, 0).blocks(2, {0x0C}).trailer();  // clear, 1, then nothing
+            },
+            true,
+            {"Fehler im LZW-Teil des GIF-Bildes!"}},
+        BrokenCase{"subBlockCutOff",
                    [](GifBuilder& b) {
                        kGood(b);
-                       b.descriptor(0, 0, 4, 2, 0).blocks(2, {0x0C}).trailer();  // clear, 1, then nothing
+                       b.descriptor(0, 0, 4, 2, 0).raw({2, 40, 0x0C});
                    },
-                   true, {"Fehler im LZW-Teil des GIF-Bildes!"}},
-        BrokenCase{"subBlockCutOff",
-                   [](GifBuilder& b) { kGood(b); b.descriptor(0, 0, 4, 2, 0).raw({2, 40, 0x0C}); }, true,
+                   true,
                    {"Fehler in Leseschleife!", "Fehler im LZW-Teil des GIF-Bildes!"}},
-        BrokenCase{"extensionCutOff", [](GifBuilder& b) { kGood(b); b.raw({0x21, 0xFE, 10, 'a'}); }, true,
+        BrokenCase{"extensionCutOff",
+                   [](GifBuilder& b) {
+                       kGood(b);
+                       b.raw({0x21, 0xFE, 10, 'a'});
+                   },
+                   true,
                    {"Vorzeitiges Ende der GIF-Datei!"}},
         BrokenCase{"codeSizeTwelve",
-                   [](GifBuilder& b) { kGood(b); b.descriptor(0, 0, 4, 2, 0).blocks(12, {0, 0, 0}).trailer(); }, true,
+                   [](GifBuilder& b) {
+                       kGood(b);
+                       b.descriptor(0, 0, 4, 2, 0).blocks(12, {0, 0, 0}).trailer();
+                   },
+                   true,
                    {"Fehler im LZW-Teil des GIF-Bildes!"}},
-        BrokenCase{"hugeScreen", [](GifBuilder& b) { b.screen(65535, 65535, 0x87); }, false,
+        BrokenCase{"hugeScreen",
+                   [](GifBuilder& b) { b.screen(65535, 65535, 0x87); },
+                   false,
                    {"Zu wenig Speicher für DIB vorhanden!"}},
         BrokenCase{"hugeImageOnASmallScreen",
                    [](GifBuilder& b) {
                        kGood(b);
                        b.descriptor(0, 0, 65535, 65535, 0).data(2, {1, 1, 1, 1}).trailer();
                    },
-                   true, {}}),
+                   true,
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GifReader, AnUnknownVersionReadOnWhenConfirmed) {
     GifBuilder b;
-    b.screen(2, 1, 0x80, "GIF90a").table(2, ramp).descriptor(0, 0, 2, 1, 0).data(2, {1, 0}).trailer();
+    b.screen(2, 1, 0x80, "GIF90a")
+        .table(2, ramp)
+        .descriptor(0, 0, 2, 1, 0)
+        .data(2, {1, 0})
+        .trailer();
     RecordingSink sink;
     qv::GlobalMemory dib(readBytes(b.bytes, sink));
     ASSERT_TRUE(dib);

@@ -33,15 +33,19 @@ std::map<std::string, std::string> section(const fs::path& conf, const std::stri
     const std::regex header(R"(\s*\[(.*)\]\s*)"), pair(R"(\s*([\w-]+)\s*=\s*(.*?)\s*)");
     std::smatch m;
     while (std::getline(in, line)) {
-        if (std::regex_match(line, m, header)) current = m[1];
-        else if (current == name && std::regex_match(line, m, pair)) values[m[1]] = m[2];
+        if (std::regex_match(line, m, header))
+            current = m[1];
+        else if (current == name && std::regex_match(line, m, pair))
+            values[m[1]] = m[2];
     }
     return values;
 }
 
 struct Rect {
     int left, top, width, height;
-    bool contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+    bool contains(int x, int y) const {
+        return x >= left && y >= top && x < left + width && y < top + height;
+    }
 };
 
 // The rectangles of the images of a GIF file, in file order (a walk of the blocks).
@@ -100,8 +104,8 @@ const std::map<std::string, Texts> kExpectedMessages = {
 // Files the suite calls broken that this reader reads without a message: an
 // empty screen, indices beyond the table (not compared with its size) and a
 // plain-text extension (skipped like every extension).
-const std::set<std::string> kReadWithoutMessage = {"zero-width", "zero-height", "zero-size", "invalid-colors",
-                                                   "plain-text"};
+const std::set<std::string> kReadWithoutMessage = {"zero-width", "zero-height", "zero-size",
+                                                   "invalid-colors", "plain-text"};
 
 class GifSuite : public testing::TestWithParam<std::string> {};
 
@@ -158,10 +162,12 @@ TEST_P(GifSuite, ReadsLikeTheReference) {
         for (int x = 0; x < width; ++x) {
             if (!rects[0].contains(x, y)) continue;
             bool covered = false;
-            for (std::size_t i = 1; i < rects.size(); ++i) covered = covered || rects[i].contains(x, y);
+            for (std::size_t i = 1; i < rects.size(); ++i)
+                covered = covered || rects[i].contains(x, y);
             const QRgb expected = reference.pixel(x, y);
             if (covered || qAlpha(expected) != 255) continue;
-            ASSERT_EQ(ours.rgb(x, y), (Rgb{static_cast<std::uint8_t>(qRed(expected)), static_cast<std::uint8_t>(qGreen(expected)),
+            ASSERT_EQ(ours.rgb(x, y), (Rgb{static_cast<std::uint8_t>(qRed(expected)),
+                                           static_cast<std::uint8_t>(qGreen(expected)),
                                            static_cast<std::uint8_t>(qBlue(expected))}))
                 << x << "," << y;
             ++compared;

@@ -9,18 +9,20 @@
 
 namespace {
 
+using gif_test::colour;
 using gif_test::DibView;
 using gif_test::MessageRecorder;
-using gif_test::Rgb;
-using gif_test::colour;
 using gif_test::palette;
+using gif_test::Rgb;
 using gif_test::rle8Dib;
 using Texts = std::vector<std::string>;
 
 class GifFiles : public testing::Test {
 protected:
     QTemporaryDir dir;
-    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) const {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
 };
 
 // The screen pixels of a GIF file as ImageMagick decodes them (first image).
@@ -29,7 +31,8 @@ std::vector<Rgb> magickPixels(const std::string& file, int width, int height) {
     std::vector<Rgb> px;
     if (raw.size() != static_cast<std::size_t>(width) * height * 3) return px;
     for (std::size_t i = 0; i < raw.size(); i += 3)
-        px.push_back({static_cast<std::uint8_t>(raw[i]), static_cast<std::uint8_t>(raw[i + 1]), static_cast<std::uint8_t>(raw[i + 2])});
+        px.push_back({static_cast<std::uint8_t>(raw[i]), static_cast<std::uint8_t>(raw[i + 1]),
+                      static_cast<std::uint8_t>(raw[i + 2])});
     return px;
 }
 
@@ -42,7 +45,8 @@ TEST_F(GifFiles, VersionCheckAndOrdinals) {
     EXPECT_EQ(QVCONV_CheckIsGIFFile(path("missing.gif").c_str()), 0);
 
     qv::PlainLibrary library;
-    ASSERT_TRUE(library.load(QStringLiteral(QV_BIN_DIR "/qvlzwcodec.so"))) << library.errorString().toStdString();
+    ASSERT_TRUE(library.load(QStringLiteral(QV_BIN_DIR "/qvlzwcodec.so")))
+        << library.errorString().toStdString();
     EXPECT_EQ(library.function<int (*)(int)>(1)(0), 1);
     EXPECT_EQ(library.function<void*>(2), reinterpret_cast<void*>(&QVCONV_GIF2DIB));
     EXPECT_EQ(library.function<void*>(4), reinterpret_cast<void*>(&QVCONV_DIB2GIF));
@@ -60,14 +64,16 @@ TEST_F(GifFiles, FailuresShowTheirMessagesInTheLibrarysBoxes) {
     EXPECT_EQ(gif_test::readFile(path("v88.gif")).size(), 0u) << "the file stays, empty";
     EXPECT_EQ(QVCONV_DIB2GIF(path("null.gif").c_str(), nullptr), 0);
     EXPECT_EQ(QVCONV_DIB2GIF(path("nodir/x.gif").c_str(), dib.get()), 0);
-    EXPECT_EQ(recorder.texts(), (Texts{"GIF-Datei nicht lesbar!", "Unbekanntes GIF-Format!", "Keine DIB vorhanden!",
-                                       "GIF-Datei konnte nicht erzeugt werden!"}));
+    EXPECT_EQ(recorder.texts(),
+              (Texts{"GIF-Datei nicht lesbar!", "Unbekanntes GIF-Format!", "Keine DIB vorhanden!",
+                     "GIF-Datei konnte nicht erzeugt werden!"}));
     for (const auto& m : recorder.messages) {
         EXPECT_EQ(m.caption, "QVLZWCODEC.DLL");
         EXPECT_EQ(m.style, qv::MB_OK | qv::MB_ICONWARNING | qv::MB_TASKMODAL);
     }
     // The version question has a caption of its own.
-    gif_test::writeFile(path("v90.gif"), {'G', 'I', 'F', '9', '0', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 9, 9, 9, 0x3B});
+    gif_test::writeFile(path("v90.gif"), {'G',  'I', 'F', '9', '0', 'a', 1, 0, 1, 0,
+                                          0x80, 0,   0,   0,   0,   0,   9, 9, 9, 0x3B});
     recorder.messages.clear();
     recorder.answer = qv::IDCANCEL;
     EXPECT_EQ(QVCONV_GIF2DIB(path("v90.gif").c_str()), nullptr);
@@ -102,8 +108,9 @@ class GifWriterTable : public GifFiles, public testing::WithParamInterface<Table
 
 TEST_P(GifWriterTable, TheTableFillsToTheDepthWithBlack) {
     const auto c = GetParam();
-    qv::GlobalMemory dib(gif_test::makeDib(9, 3, c.bits, palette(c.clrUsed ? c.clrUsed : 1 << c.bits),
-                                           [&](int x, int y) { return (x + y) % (c.clrUsed ? c.clrUsed : 2); }, c.clrUsed));
+    qv::GlobalMemory dib(gif_test::makeDib(
+        9, 3, c.bits, palette(c.clrUsed ? c.clrUsed : 1 << c.bits),
+        [&](int x, int y) { return (x + y) % (c.clrUsed ? c.clrUsed : 2); }, c.clrUsed));
     GifWriteOptions options{512, 87, 1, 0, 0};
     ASSERT_EQ(QVCONV_DIB2GIF2(path("t.gif").c_str(), dib.get(), &options), 1);
     const auto bytes = gif_test::readFile(path("t.gif"));
@@ -123,12 +130,15 @@ TEST_P(GifWriterTable, TheTableFillsToTheDepthWithBlack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, GifWriterTable,
-                         testing::Values(TableCase{"oneBit", 1, 0, 2, 2}, TableCase{"fourBitsFiveColours", 4, 5, 4, 16},
-                                         TableCase{"eightBits", 8, 0, 8, 256}, TableCase{"eightBitsTwenty", 8, 20, 8, 256}),
+                         testing::Values(TableCase{"oneBit", 1, 0, 2, 2},
+                                         TableCase{"fourBitsFiveColours", 4, 5, 4, 16},
+                                         TableCase{"eightBits", 8, 0, 8, 256},
+                                         TableCase{"eightBitsTwenty", 8, 20, 8, 256}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GifFiles, A24BitPictureBecomesAGreyGif89aWithAGlobalTable) {
-    qv::GlobalMemory dib(gif_test::makeDib(16, 8, 24, {}, [](int x, int y) { return (x * 16u) << 16 | (y * 30u) << 8 | 77u; }));
+    qv::GlobalMemory dib(gif_test::makeDib(
+        16, 8, 24, {}, [](int x, int y) { return (x * 16u) << 16 | (y * 30u) << 8 | 77u; }));
     ASSERT_EQ(QVCONV_DIB2GIF(path("grey.gif").c_str(), dib.get()), 1);
     const auto bytes = gif_test::readFile(path("grey.gif"));
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
@@ -151,7 +161,8 @@ TEST_P(GifWriterOptions, WrittenFilesReadBackWithTheSamePixelsEverywhere) {
     const int width = 37, height = 21;
     const int colours = c.bits == 24 ? 0 : 1 << c.bits;
     auto pixel = [&](int x, int y) -> std::uint32_t {
-        if (c.bits == 24) return ((x * 7u) & 0xFF) << 16 | ((y * 12u) & 0xFF) << 8 | ((x * y) & 0xFF);
+        if (c.bits == 24)
+            return ((x * 7u) & 0xFF) << 16 | ((y * 12u) & 0xFF) << 8 | ((x * y) & 0xFF);
         return static_cast<std::uint32_t>((x * 3 + y * 5 + (x * y) / 7) % colours);
     };
     qv::GlobalMemory dib(gif_test::makeDib(width, height, c.bits, palette(colours), pixel));
@@ -171,19 +182,23 @@ TEST_P(GifWriterOptions, WrittenFilesReadBackWithTheSamePixelsEverywhere) {
         if (c.bits != 24) {
             DibView source(dib.get());
             for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) ASSERT_EQ(ours.rgb(x, y), source.rgb(x, y)) << x << "," << y;
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(ours.rgb(x, y), source.rgb(x, y)) << x << "," << y;
         }
         if (gif_test::haveTool("convert")) {
             const auto magick = magickPixels(file, width, height);
             ASSERT_EQ(magick.size(), static_cast<std::size_t>(width * height));
             for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) ASSERT_EQ(magick[y * width + x], ours.rgb(x, y)) << x << "," << y;
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(magick[y * width + x], ours.rgb(x, y)) << x << "," << y;
         }
         if (gif_test::haveTool("giftext")) {
             int status = -1;
             const std::string text = gif_test::run("giftext '" + file + "' 2>&1", &status);
             EXPECT_EQ(status, 0) << text;
-            EXPECT_NE(text.find(c.interlaced ? "Image is Interlaced" : "Image is Non Interlaced"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.interlaced ? "Image is Interlaced" : "Image is Non Interlaced"),
+                      std::string::npos)
+                << text;
         }
         if (gif_test::haveTool("gif2rgb")) {
             int status = -1;
@@ -193,7 +208,8 @@ TEST_P(GifWriterOptions, WrittenFilesReadBackWithTheSamePixelsEverywhere) {
             ASSERT_EQ(rgb.size(), static_cast<std::size_t>(width * height * 3));
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x)
-                    ASSERT_EQ((Rgb{rgb[3 * (y * width + x)], rgb[3 * (y * width + x) + 1], rgb[3 * (y * width + x) + 2]}),
+                    ASSERT_EQ((Rgb{rgb[3 * (y * width + x)], rgb[3 * (y * width + x) + 1],
+                                   rgb[3 * (y * width + x) + 2]}),
                               ours.rgb(x, y));
         }
     }
@@ -219,7 +235,8 @@ std::string optionName(const testing::TestParamInfo<OptionCase>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Combinations, GifWriterOptions, testing::ValuesIn(allOptions()), optionName);
+INSTANTIATE_TEST_SUITE_P(Combinations, GifWriterOptions, testing::ValuesIn(allOptions()),
+                         optionName);
 
 // Files written by ImageMagick and giflib, read by ours.
 class GifForeignFiles : public GifFiles {
@@ -229,7 +246,8 @@ protected:
     }
     // A PPM picture of at most `colours` colours.
     std::string ppm(const std::string& name, int width, int height, int colours, int seed) {
-        std::string data = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+        std::string data =
+            "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const Rgb c = colour(((x / 3) * 5 + y * 7 + seed + (x * y) % 11) % colours);
@@ -255,7 +273,8 @@ TEST_F(GifForeignFiles, ImageMagickFilesReadWithItsPixels) {
                           {"gif87.gif", 20, 20, 50, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string source = ppm(std::string(c.name) + ".ppm", c.width, c.height, c.colours, 1);
+        const std::string source =
+            ppm(std::string(c.name) + ".ppm", c.width, c.height, c.colours, 1);
         const std::string file = path(c.name);
         const std::string prefix = std::string(c.name) == "gif87.gif" ? "gif87:" : "";
         gif_test::run("convert '" + source + "' " + c.options + " " + prefix + "'" + file + "'");
@@ -267,7 +286,8 @@ TEST_F(GifForeignFiles, ImageMagickFilesReadWithItsPixels) {
         const auto magick = magickPixels(file, c.width, c.height);
         ASSERT_EQ(magick.size(), static_cast<std::size_t>(c.width * c.height));
         for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x) ASSERT_EQ(ours.rgb(x, y), magick[y * c.width + x]) << x << "," << y;
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(ours.rgb(x, y), magick[y * c.width + x]) << x << "," << y;
     }
 }
 
@@ -275,7 +295,8 @@ TEST_F(GifForeignFiles, SeveralImagesOnOneScreenAreEachDrawnAtTheirPlace) {
     const std::string a = ppm("a.ppm", 30, 20, 7, 0);
     const std::string b = ppm("b.ppm", 12, 9, 5, 3);
     const std::string file = path("multi.gif");
-    gif_test::run("convert -page 40x30+0+0 '" + a + "' -page +25+18 '" + b + "' -dispose none '" + file + "'");
+    gif_test::run("convert -page 40x30+0+0 '" + a + "' -page +25+18 '" + b + "' -dispose none '" +
+                  file + "'");
     qv::GlobalMemory dib(QVCONV_GIF2DIB(file.c_str()));
     ASSERT_TRUE(dib);
     DibView ours(dib.get());
@@ -289,7 +310,8 @@ TEST_F(GifForeignFiles, SeveralImagesOnOneScreenAreEachDrawnAtTheirPlace) {
         for (int x = 0; x < 40; ++x) {
             if (x >= 25 && x < 37 && y >= 18 && y < 27) {
                 const std::size_t i = 3 * ((y - 18) * 12 + (x - 25));
-                ASSERT_EQ(ours.rgb(x, y), (Rgb{static_cast<std::uint8_t>(raw[i]), static_cast<std::uint8_t>(raw[i + 1]),
+                ASSERT_EQ(ours.rgb(x, y), (Rgb{static_cast<std::uint8_t>(raw[i]),
+                                               static_cast<std::uint8_t>(raw[i + 1]),
                                                static_cast<std::uint8_t>(raw[i + 2])}))
                     << x << "," << y;
             } else if (x < 30 && y < 20) {
@@ -305,7 +327,8 @@ TEST_F(GifForeignFiles, GiflibFilesReadWithItsPixels) {
     // gifbuild compiles a text description; giflib's own encoder writes the data.
     const std::string source = path("built.txt");
     std::string text =
-        "screen width 6\nscreen height 4\nscreen colors 4\nscreen background 0\npixel aspect byte 0\n\n"
+        "screen width 6\nscreen height 4\nscreen colors 4\nscreen background 0\npixel aspect byte "
+        "0\n\n"
         "screen map\n\tsort flag off\n\trgb 000 000 000 is 0\n\trgb 255 000 000 is 1\n"
         "\trgb 000 255 000 is 2\n\trgb 000 000 255 is 3\nend\n\n"
         "image # 1\nimage left 0\nimage top 0\nimage interlaced\nimage bits 6 by 4\n"

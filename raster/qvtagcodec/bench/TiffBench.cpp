@@ -32,8 +32,11 @@ const std::vector<std::uint8_t>& rgb() {
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
                 for (int c = 0; c < 3; ++c) {
-                    const double s = 128 + 60 * std::sin(x / (31.0 + 7 * c)) + 50 * std::cos(y / (47.0 + 5 * c)) + 15 * std::sin((x + y) / 13.0);
-                    p[i++] = static_cast<std::uint8_t>(std::clamp<int>(static_cast<int>(s) + static_cast<int>(rng() % 5) - 2, 0, 255));
+                    const double s = 128 + 60 * std::sin(x / (31.0 + 7 * c)) +
+                                     50 * std::cos(y / (47.0 + 5 * c)) +
+                                     15 * std::sin((x + y) / 13.0);
+                    p[i++] = static_cast<std::uint8_t>(std::clamp<int>(
+                        static_cast<int>(s) + static_cast<int>(rng() % 5) - 2, 0, 255));
                 }
         return p;
     }();
@@ -47,7 +50,8 @@ struct MemoryFile {
 };
 tsize_t memRead(thandle_t h, tdata_t buf, tsize_t n) {
     auto* f = static_cast<MemoryFile*>(h);
-    const auto take = static_cast<tsize_t>(std::min<toff_t>(n, f->data.size() > f->at ? f->data.size() - f->at : 0));
+    const auto take = static_cast<tsize_t>(
+        std::min<toff_t>(n, f->data.size() > f->at ? f->data.size() - f->at : 0));
     std::memcpy(buf, f->data.data() + f->at, take);
     f->at += take;
     return take;
@@ -64,8 +68,12 @@ toff_t memSeek(thandle_t h, toff_t off, int whence) {
     f->at = whence == SEEK_SET ? off : whence == SEEK_CUR ? f->at + off : f->data.size() + off;
     return f->at;
 }
-int memClose(thandle_t) { return 0; }
-toff_t memSize(thandle_t h) { return static_cast<MemoryFile*>(h)->data.size(); }
+int memClose(thandle_t) {
+    return 0;
+}
+toff_t memSize(thandle_t h) {
+    return static_cast<MemoryFile*>(h)->data.size();
+}
 int memMap(thandle_t h, tdata_t* base, toff_t* size) {
     auto* f = static_cast<MemoryFile*>(h);
     *base = f->data.data();
@@ -76,7 +84,8 @@ void memUnmap(thandle_t, tdata_t, toff_t) {}
 
 std::vector<std::uint8_t> libtiffEncode() {
     MemoryFile file;
-    TIFF* tif = TIFFClientOpen("bench", "w", &file, memRead, memWrite, memSeek, memClose, memSize, memMap, memUnmap);
+    TIFF* tif = TIFFClientOpen("bench", "w", &file, memRead, memWrite, memSeek, memClose, memSize,
+                               memMap, memUnmap);
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, kWidth);
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, kHeight);
     TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
@@ -89,7 +98,8 @@ std::vector<std::uint8_t> libtiffEncode() {
     auto* data = const_cast<std::uint8_t*>(rgb().data());
     for (int s = 0; s * kRowsPerStrip < kHeight; ++s) {
         const int rows = std::min(kRowsPerStrip, kHeight - s * kRowsPerStrip);
-        TIFFWriteEncodedStrip(tif, s, data + s * stripBytes, static_cast<tmsize_t>(rows) * kWidth * 3);
+        TIFFWriteEncodedStrip(tif, s, data + s * stripBytes,
+                              static_cast<tmsize_t>(rows) * kWidth * 3);
     }
     TIFFClose(tif);
     return file.data;
@@ -101,10 +111,14 @@ const std::vector<std::uint8_t>& file() {
 }
 
 // The data are made before the first measured iteration.
-void warmUp() { benchmark::DoNotOptimize(file().data()); }
+void warmUp() {
+    benchmark::DoNotOptimize(file().data());
+}
 
 void setRate(benchmark::State& state) {
-    state.counters["Mpx/s"] = benchmark::Counter(static_cast<double>(kWidth) * kHeight * state.iterations() / 1e6, benchmark::Counter::kIsRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(static_cast<double>(kWidth) * kHeight * state.iterations() / 1e6,
+                           benchmark::Counter::kIsRate);
 }
 
 void BM_DecodeOurs(benchmark::State& state) {
@@ -123,10 +137,12 @@ void BM_DecodeLibtiffReadEncodedStrip(benchmark::State& state) {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(kWidth) * kHeight * 3);
     for (auto _ : state) {
         MemoryFile f{file(), 0};
-        TIFF* tif = TIFFClientOpen("bench", "rm", &f, memRead, memWrite, memSeek, memClose, memSize, memMap, memUnmap);
+        TIFF* tif = TIFFClientOpen("bench", "rm", &f, memRead, memWrite, memSeek, memClose, memSize,
+                                   memMap, memUnmap);
         const tstrip_t strips = TIFFNumberOfStrips(tif);
         const tmsize_t stripSize = TIFFStripSize(tif);
-        for (tstrip_t s = 0; s < strips; ++s) TIFFReadEncodedStrip(tif, s, out.data() + s * stripSize, -1);
+        for (tstrip_t s = 0; s < strips; ++s)
+            TIFFReadEncodedStrip(tif, s, out.data() + s * stripSize, -1);
         TIFFClose(tif);
         benchmark::DoNotOptimize(out.data());
     }
@@ -141,7 +157,8 @@ void BM_EncodeOurs(benchmark::State& state) {
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             for (int c = 0; c < 3; ++c)
-                block[40 + stride * (kHeight - 1 - y) + 3 * x + c] = rgb()[(static_cast<std::size_t>(y) * kWidth + x) * 3 + 2 - c];
+                block[40 + stride * (kHeight - 1 - y) + 3 * x + c] =
+                    rgb()[(static_cast<std::size_t>(y) * kWidth + x) * 3 + 2 - c];
     qv::tiff::TiffWriter::Picture picture;
     picture.header = block.data();
     picture.pixels = block.data() + 40;
@@ -158,7 +175,9 @@ void BM_EncodeOurs(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     setRate(state);
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(kWidth) * kHeight * 3 * state.iterations() / 1e6, benchmark::Counter::kIsRate);
+    state.counters["MB/s"] =
+        benchmark::Counter(static_cast<double>(kWidth) * kHeight * 3 * state.iterations() / 1e6,
+                           benchmark::Counter::kIsRate);
 }
 
 void BM_EncodeLibtiff(benchmark::State& state) {
@@ -168,7 +187,9 @@ void BM_EncodeLibtiff(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     setRate(state);
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(kWidth) * kHeight * 3 * state.iterations() / 1e6, benchmark::Counter::kIsRate);
+    state.counters["MB/s"] =
+        benchmark::Counter(static_cast<double>(kWidth) * kHeight * 3 * state.iterations() / 1e6,
+                           benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_DecodeOurs)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int compressions[] = {1, 5, 32773};
         std::vector<std::uint8_t> out;
         qv::tiff::TiffWriter writer(sink);
-        writer.write(picture, compressions[size % 3], 1 + static_cast<int>(size % 7), "2024:01:01 00:00:00", out);
+        writer.write(picture, compressions[size % 3], 1 + static_cast<int>(size % 7),
+                     "2024:01:01 00:00:00", out);
     }
     return 0;
 }

@@ -48,8 +48,10 @@ TEST_P(TiffLzwRoundTrip, DecodesWhatItEncoded) {
 
 INSTANTIATE_TEST_SUITE_P(Strips, TiffLzwRoundTrip,
                          testing::Values(LzwCase{"empty", 0, 0, 256}, LzwCase{"one", 1, 0, 256},
-                                         LzwCase{"noise", 100000, 0, 256}, LzwCase{"fewValues", 80000, 0, 3},
-                                         LzwCase{"runs", 150000, 41, 256}, LzwCase{"longRuns", 90000, 9000, 256}),
+                                         LzwCase{"noise", 100000, 0, 256},
+                                         LzwCase{"fewValues", 80000, 0, 3},
+                                         LzwCase{"runs", 150000, 41, 256},
+                                         LzwCase{"longRuns", 90000, 9000, 256}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TiffLzwDecoder, StopsAtTheCapacityAndAtBadCodes) {
@@ -89,7 +91,9 @@ TEST_P(PackBitsRows, EncodeAsDescribedAndDecodeBack) {
     EXPECT_TRUE(std::equal(c.row.begin(), c.row.end(), out.begin()));
 }
 
-Bytes repeat(std::size_t n, std::uint8_t v) { return Bytes(n, v); }
+Bytes repeat(std::size_t n, std::uint8_t v) {
+    return Bytes(n, v);
+}
 Bytes counting(std::size_t n) {
     Bytes b(n);
     for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i);
@@ -108,14 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                     PackCase{"runThenLiteral", {9, 9, 9, 1, 2}, {0xFE, 9, 1, 1, 2}},
                     PackCase{"runOf128", repeat(128, 4), {0x81, 4}},
                     PackCase{"runOf130", repeat(130, 4), {0x81, 4, 0xFF, 4}},
-                    PackCase{"literalOf130", counting(130), join({{127}, counting(128), {1, 128, 129}})}),
+                    PackCase{"literalOf130", counting(130),
+                             join({{127}, counting(128), {1, 128, 129}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PackBitsDecode, StopsAtTheCapacityAndSkips128) {
     Bytes out(8 + 4, 0xEE);
     EXPECT_EQ(PackBits::decode(Bytes{128, 0xF0, 1, 1, 2, 3, 4, 5}, out.data(), 8), 8u);
     EXPECT_EQ(Bytes(out.begin(), out.begin() + 9), (Bytes{1, 1, 1, 1, 1, 1, 1, 1, 0xEE}));
-    EXPECT_EQ(PackBits::decode(Bytes{5, 1, 2}, out.data(), 8), 2u) << "a literal cut off by the end of the strip";
+    EXPECT_EQ(PackBits::decode(Bytes{5, 1, 2}, out.data(), 8), 2u)
+        << "a literal cut off by the end of the strip";
 }
 
 }  // namespace

@@ -25,19 +25,23 @@ qv::HDIB readBytes(const Bytes& file, RecordingSink& sink) {
 // A grey picture of the given size and depth with rows packed as TIFF keeps them.
 TiffBuilder grey(int width, int height, int bits, int photometric = 1) {
     TiffBuilder b;
-    b.longs(256, {static_cast<std::uint32_t>(width)}).longs(257, {static_cast<std::uint32_t>(height)});
-    b.shorts(258, {static_cast<std::uint32_t>(bits)}).shorts(262, {static_cast<std::uint32_t>(photometric)});
+    b.longs(256, {static_cast<std::uint32_t>(width)})
+        .longs(257, {static_cast<std::uint32_t>(height)});
+    b.shorts(258, {static_cast<std::uint32_t>(bits)})
+        .shorts(262, {static_cast<std::uint32_t>(photometric)});
     return b;
 }
 
 TEST(TiffReader, GreyPicturesOfEveryDepthGetTheirRamp) {
     for (int bits : {1, 4, 8})
         for (int photometric : {0, 1}) {
-            SCOPED_TRACE(std::to_string(bits) + " bits, photometric " + std::to_string(photometric));
+            SCOPED_TRACE(std::to_string(bits) + " bits, photometric " +
+                         std::to_string(photometric));
             const int width = 19, height = 3;
             const std::size_t rowBytes = (width * bits + 7) / 8;
             Bytes data(rowBytes * height);
-            for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 29 + 3);
+            for (std::size_t i = 0; i < data.size(); ++i)
+                data[i] = static_cast<std::uint8_t>(i * 29 + 3);
             auto b = grey(width, height, bits, photometric).strip(data);
             RecordingSink sink;
             qv::GlobalMemory dib(readBytes(b.build(), sink));
@@ -53,7 +57,8 @@ TEST(TiffReader, GreyPicturesOfEveryDepthGetTheirRamp) {
                 ASSERT_EQ(v.tableEntry(i), (Rgb{g, g, g})) << i;
             }
             for (int y = 0; y < height; ++y) {
-                const std::uint8_t* row = v.pixels() + tiff_test::strideOf(width, bits) * (height - 1 - y);
+                const std::uint8_t* row =
+                    v.pixels() + tiff_test::strideOf(width, bits) * (height - 1 - y);
                 ASSERT_TRUE(std::equal(row, row + rowBytes, data.begin() + y * rowBytes)) << y;
             }
         }
@@ -83,8 +88,9 @@ TEST(TiffReader, BigEndianPaletteLzwReadsTheColourMapsHighBytes) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int i = data[y * width + x];
-            ASSERT_EQ(v.rgb(x, y), (Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
-                                        static_cast<std::uint8_t>(i ^ 0x3C)}));
+            ASSERT_EQ(v.rgb(x, y),
+                      (Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                           static_cast<std::uint8_t>(i ^ 0x3C)}));
         }
 }
 
@@ -93,7 +99,7 @@ struct StripCase {
     int compression;
     int rowsPerStrip;  // 0: no tag
     int predictor;
-    int bits;          // 8 grey or 24 RGB
+    int bits;  // 8 grey or 24 RGB
     bool shortStripTags;
 };
 
@@ -104,11 +110,14 @@ TEST_P(TiffReaderStrips, RowsComeFromEveryStripInOrder) {
     const int width = 23, height = 17, samples = c.bits / 8;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * samples;
     Bytes picture(rowBytes * height);  // the values the reader must give back
-    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>((i * i) % 251 + (i / rowBytes) * 3);
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<std::uint8_t>((i * i) % 251 + (i / rowBytes) * 3);
     TiffBuilder b;
     b.longs(256, {width}).longs(257, {height});
-    if (samples == 3) b.shorts(258, {8, 8, 8}).shorts(262, {2}).shorts(277, {3});
-    else b.shorts(258, {8}).shorts(262, {1});
+    if (samples == 3)
+        b.shorts(258, {8, 8, 8}).shorts(262, {2}).shorts(277, {3});
+    else
+        b.shorts(258, {8}).shorts(262, {1});
     b.shorts(259, {static_cast<std::uint32_t>(c.compression)});
     if (c.rowsPerStrip) b.shorts(278, {static_cast<std::uint32_t>(c.rowsPerStrip)});
     if (c.predictor) b.shorts(317, {static_cast<std::uint32_t>(c.predictor)});
@@ -119,14 +128,16 @@ TEST_P(TiffReaderStrips, RowsComeFromEveryStripInOrder) {
         if (c.predictor == 2)
             for (int r = 0; r < n; ++r)
                 for (std::size_t k = rowBytes - 1; k >= static_cast<std::size_t>(samples); --k)
-                    strip[r * rowBytes + k] = static_cast<std::uint8_t>(strip[r * rowBytes + k] - strip[r * rowBytes + k - samples]);
+                    strip[r * rowBytes + k] = static_cast<std::uint8_t>(
+                        strip[r * rowBytes + k] - strip[r * rowBytes + k - samples]);
         Bytes coded;
         if (c.compression == 5) {
             qv::tiff::TiffLzwEncoder encoder;
             encoder.encode(strip, coded);
         } else if (c.compression == 32773) {
             for (int r = 0; r < n; ++r)
-                qv::tiff::PackBits::encodeRow(std::span<const std::uint8_t>(strip.data() + r * rowBytes, rowBytes), coded);
+                qv::tiff::PackBits::encodeRow(
+                    std::span<const std::uint8_t>(strip.data() + r * rowBytes, rowBytes), coded);
         } else {
             coded = strip;
         }
@@ -158,17 +169,17 @@ TEST_P(TiffReaderStrips, RowsComeFromEveryStripInOrder) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codings, TiffReaderStrips,
-    testing::Values(StripCase{"noneOneStripWithoutRowsPerStrip", 1, 0, 0, 8, false},
-                    StripCase{"noneStripsOf5", 1, 5, 0, 24, false},
-                    StripCase{"packBitsStripsOf4", 32773, 4, 0, 8, false},
-                    StripCase{"packBitsRgb", 32773, 3, 0, 24, true},
-                    StripCase{"lzwGreyPredictor", 5, 6, 2, 8, false},
-                    StripCase{"lzwRgbPredictor", 5, 17, 2, 24, false},
-                    StripCase{"lzwRgbStripsOf1", 5, 1, 0, 24, true},
-                    StripCase{"nonePredictor", 1, 0, 2, 8, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codings, TiffReaderStrips,
+                         testing::Values(StripCase{"noneOneStripWithoutRowsPerStrip", 1, 0, 0, 8,
+                                                   false},
+                                         StripCase{"noneStripsOf5", 1, 5, 0, 24, false},
+                                         StripCase{"packBitsStripsOf4", 32773, 4, 0, 8, false},
+                                         StripCase{"packBitsRgb", 32773, 3, 0, 24, true},
+                                         StripCase{"lzwGreyPredictor", 5, 6, 2, 8, false},
+                                         StripCase{"lzwRgbPredictor", 5, 17, 2, 24, false},
+                                         StripCase{"lzwRgbStripsOf1", 5, 1, 0, 24, true},
+                                         StripCase{"nonePredictor", 1, 0, 2, 8, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ResolutionCase {
     const char* name;
@@ -192,10 +203,14 @@ TEST_P(TiffReaderResolution, BecomesPixelsPerMetre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TiffReaderResolution,
-                         testing::Values(ResolutionCase{"cm2953", 2953, 100, 3, 2953}, ResolutionCase{"cm3780", 3780, 100, 3, 3779},
-                                         ResolutionCase{"inch72", 72, 1, 2, 2834}, ResolutionCase{"inch300", 300, 1, 0, 11811},
-                                         ResolutionCase{"noneInch", 0, 0, 0, 0}, ResolutionCase{"noneUnit1", 0, 0, 1, 2953},
-                                         ResolutionCase{"unit1Value", 72, 1, 1, 2834}, ResolutionCase{"zeroDenominator", 5, 0, 3, 0}),
+                         testing::Values(ResolutionCase{"cm2953", 2953, 100, 3, 2953},
+                                         ResolutionCase{"cm3780", 3780, 100, 3, 3779},
+                                         ResolutionCase{"inch72", 72, 1, 2, 2834},
+                                         ResolutionCase{"inch300", 300, 1, 0, 11811},
+                                         ResolutionCase{"noneInch", 0, 0, 0, 0},
+                                         ResolutionCase{"noneUnit1", 0, 0, 1, 2953},
+                                         ResolutionCase{"unit1Value", 72, 1, 1, 2834},
+                                         ResolutionCase{"zeroDenominator", 5, 0, 3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
@@ -223,54 +238,125 @@ Bytes with(std::function<void(TiffBuilder&)> change, int bits = 8) {
 INSTANTIATE_TEST_SUITE_P(
     Files, TiffReaderRefusal,
     testing::Values(
-        RefusalCase{"byteOrder", [] { return Bytes{'X', 'X', 42, 0}; }, {"Falsche Byte-Reihenfolge!\nKeine TIFF-Datei!"}},
-        RefusalCase{"empty", [] { return Bytes{}; }, {"Falsche Byte-Reihenfolge!\nKeine TIFF-Datei!"}},
-        RefusalCase{"magic", [] { return Bytes{'I', 'I', 43, 0, 8, 0, 0, 0}; }, {"Falsche TIFF-Kennung!"}},
-        RefusalCase{"magicInTheOtherOrder", [] { return Bytes{'M', 'M', 42, 0, 0, 0, 0, 8}; }, {"Falsche TIFF-Kennung!"}},
-        RefusalCase{"noDirectory", [] { return Bytes{'I', 'I', 42, 0, 0, 0, 0, 0}; }, {"Kein IFD-Eintrag!"}},
-        RefusalCase{"directoryBeyondTheEnd", [] { return Bytes{'I', 'I', 42, 0, 0xF0, 0xFF, 0, 0}; },
+        RefusalCase{"byteOrder",
+                    [] {
+                        return Bytes{'X', 'X', 42, 0};
+                    },
+                    {"Falsche Byte-Reihenfolge!\nKeine TIFF-Datei!"}},
+        RefusalCase{
+            "empty", [] { return Bytes{}; }, {"Falsche Byte-Reihenfolge!\nKeine TIFF-Datei!"}},
+        RefusalCase{
+            "magic", [] { return Bytes{'I', 'I', 43, 0, 8, 0, 0, 0}; }, {"Falsche TIFF-Kennung!"}},
+        RefusalCase{"magicInTheOtherOrder",
+                    [] { return Bytes{'M', 'M', 42, 0, 0, 0, 0, 8}; },
+                    {"Falsche TIFF-Kennung!"}},
+        RefusalCase{"noDirectory",
+                    [] { return Bytes{'I', 'I', 42, 0, 0, 0, 0, 0}; },
+                    {"Kein IFD-Eintrag!"}},
+        RefusalCase{"directoryBeyondTheEnd",
+                    [] { return Bytes{'I', 'I', 42, 0, 0xF0, 0xFF, 0, 0}; },
                     {"TIFF-Datenbereich ist nicht vorhanden!"}},
-        RefusalCase{"noStrips", [] { return with([](TiffBuilder& b) { b.withStripTags = false; }); },
+        RefusalCase{"noStrips",
+                    [] { return with([](TiffBuilder& b) { b.withStripTags = false; }); },
                     {"TIFF-Datenbereich ist nicht vorhanden!"}},
-        RefusalCase{"fax3", [] { return with([](TiffBuilder& b) { b.shorts(259, {3}); }); }, {"Gruppe 3 Fax-Format wird nicht unterstützt!"}},
-        RefusalCase{"fax4", [] { return with([](TiffBuilder& b) { b.shorts(259, {4}); }); }, {"Gruppe 4 Fax-Format wird nicht unterstützt!"}},
-        RefusalCase{"jpeg", [] { return with([](TiffBuilder& b) { b.shorts(259, {6}); }); }, {"JPEG-Format wird nicht unterstützt!"}},
-        RefusalCase{"fillOrder2AndPredictorAt4Bits",
-                    [] { return with([](TiffBuilder& b) { b.shorts(266, {2}).shorts(317, {2}); }, 4); },
-                    {"Dieser Datenaufbau (Fillorder != 1) wird nicht unterstützt!", "Predictor wird für dieses Farbformat nicht unterstützt!"}},
+        RefusalCase{"fax3",
+                    [] { return with([](TiffBuilder& b) { b.shorts(259, {3}); }); },
+                    {"Gruppe 3 Fax-Format wird nicht unterstützt!"}},
+        RefusalCase{"fax4",
+                    [] { return with([](TiffBuilder& b) { b.shorts(259, {4}); }); },
+                    {"Gruppe 4 Fax-Format wird nicht unterstützt!"}},
+        RefusalCase{"jpeg",
+                    [] { return with([](TiffBuilder& b) { b.shorts(259, {6}); }); },
+                    {"JPEG-Format wird nicht unterstützt!"}},
+        RefusalCase{
+            "fillOrder2AndPredictorAt4Bits",
+            [] { return with([](TiffBuilder& b) { b.shorts(266, {2}).shorts(317, {2}); }, 4); },
+            {"Dieser Datenaufbau (Fillorder != 1) wird nicht unterstützt!",
+             "Predictor wird für dieses Farbformat nicht unterstützt!"}},
         RefusalCase{"everyRefusalTogether",
                     [] {
-                        return with([](TiffBuilder& b) {
-                            b.shorts(259, {6}).shorts(266, {2}).shorts(284, {2}).shorts(338, {2}).shorts(317, {2}).longs(322, {16});
-                        }, 1);
+                        return with(
+                            [](TiffBuilder& b) {
+                                b.shorts(259, {6})
+                                    .shorts(266, {2})
+                                    .shorts(284, {2})
+                                    .shorts(338, {2})
+                                    .shorts(317, {2})
+                                    .longs(322, {16});
+                            },
+                            1);
                     },
-                    {"JPEG-Format wird nicht unterstützt!", "Dieser Datenaufbau (Fillorder != 1) wird nicht unterstützt!",
-                     "Die Aufteilung in Farbebenen wird nicht unterstützt!", "ExtraSamples werden nicht unterstützt!",
-                     "Predictor wird für dieses Farbformat nicht unterstützt!", "Dieser Bildaufbau (Tiled Image) wird nicht unterstützt!"}},
-        RefusalCase{"mask", [] { return with([](TiffBuilder& b) { b.shorts(262, {4}); }); }, {"Transparenzmasken-Farbformat wird nicht unterstützt!"}},
-        RefusalCase{"cmyk", [] { return with([](TiffBuilder& b) { b.shorts(262, {5}); }); }, {"CMYK-Farbformat wird nicht unterstützt!"}},
-        RefusalCase{"ycbcr", [] { return with([](TiffBuilder& b) { b.shorts(262, {6}); }); }, {"YCbCr-Farbformat wird nicht unterstützt!"}},
-        RefusalCase{"lab", [] { return with([](TiffBuilder& b) { b.shorts(262, {8}); }); }, {"CIE L*a*b*-Farbformat wird nicht unterstützt!"}},
-        RefusalCase{"greyOf16Bits", [] { return with([](TiffBuilder&) {}, 16); }, {"Falsches Farbformat in der TIFF-Datei!"}},
-        RefusalCase{"paletteOf1Bit", [] { return with([](TiffBuilder& b) { b.shorts(262, {3}).shorts(320, std::vector<std::uint32_t>(6)); }, 1); },
+                    {"JPEG-Format wird nicht unterstützt!",
+                     "Dieser Datenaufbau (Fillorder != 1) wird nicht unterstützt!",
+                     "Die Aufteilung in Farbebenen wird nicht unterstützt!",
+                     "ExtraSamples werden nicht unterstützt!",
+                     "Predictor wird für dieses Farbformat nicht unterstützt!",
+                     "Dieser Bildaufbau (Tiled Image) wird nicht unterstützt!"}},
+        RefusalCase{"mask",
+                    [] { return with([](TiffBuilder& b) { b.shorts(262, {4}); }); },
+                    {"Transparenzmasken-Farbformat wird nicht unterstützt!"}},
+        RefusalCase{"cmyk",
+                    [] { return with([](TiffBuilder& b) { b.shorts(262, {5}); }); },
+                    {"CMYK-Farbformat wird nicht unterstützt!"}},
+        RefusalCase{"ycbcr",
+                    [] { return with([](TiffBuilder& b) { b.shorts(262, {6}); }); },
+                    {"YCbCr-Farbformat wird nicht unterstützt!"}},
+        RefusalCase{"lab",
+                    [] { return with([](TiffBuilder& b) { b.shorts(262, {8}); }); },
+                    {"CIE L*a*b*-Farbformat wird nicht unterstützt!"}},
+        RefusalCase{"greyOf16Bits",
+                    [] { return with([](TiffBuilder&) {}, 16); },
                     {"Falsches Farbformat in der TIFF-Datei!"}},
-        RefusalCase{"paletteWithoutMap", [] { return with([](TiffBuilder& b) { b.shorts(262, {3}); }); },
+        RefusalCase{"paletteOf1Bit",
+                    [] {
+                        return with(
+                            [](TiffBuilder& b) {
+                                b.shorts(262, {3}).shorts(320, std::vector<std::uint32_t>(6));
+                            },
+                            1);
+                    },
                     {"Falsches Farbformat in der TIFF-Datei!"}},
-        RefusalCase{"rgbOf16Bits", [] { return with([](TiffBuilder& b) { b.shorts(258, {16, 16, 16}).shorts(262, {2}).shorts(277, {3}); }); },
+        RefusalCase{"paletteWithoutMap",
+                    [] { return with([](TiffBuilder& b) { b.shorts(262, {3}); }); },
                     {"Falsches Farbformat in der TIFF-Datei!"}},
-        RefusalCase{"ccitt1d", [] { return with([](TiffBuilder& b) { b.shorts(259, {2}); }, 1); },
-                    {"CCITT-Komprimierung wird nicht unterstützt!", "Fehler beim Dekodieren der TIFF-Datei!"}},
-        RefusalCase{"deflate", [] { return with([](TiffBuilder& b) { b.shorts(259, {8}); }); },
-                    {"Unbekanntes Komprimierungsformat!", "Fehler beim Dekodieren der TIFF-Datei!"}},
-        RefusalCase{"badLzw", [] { return with([](TiffBuilder& b) { b.shorts(259, {5}); b.strips[0] = {0x80, 0x10, 0x72, 0x00}; }); },
+        RefusalCase{"rgbOf16Bits",
+                    [] {
+                        return with([](TiffBuilder& b) {
+                            b.shorts(258, {16, 16, 16}).shorts(262, {2}).shorts(277, {3});
+                        });
+                    },
+                    {"Falsches Farbformat in der TIFF-Datei!"}},
+        RefusalCase{"ccitt1d",
+                    [] { return with([](TiffBuilder& b) { b.shorts(259, {2}); }, 1); },
+                    {"CCITT-Komprimierung wird nicht unterstützt!",
+                     "Fehler beim Dekodieren der TIFF-Datei!"}},
+        RefusalCase{
+            "deflate",
+            [] { return with([](TiffBuilder& b) { b.shorts(259, {8}); }); },
+            {"Unbekanntes Komprimierungsformat!", "Fehler beim Dekodieren der TIFF-Datei!"}},
+        RefusalCase{"badLzw",
+                    [] {
+                        return with([](TiffBuilder& b) {
+                            b.shorts(259, {5});
+                            b.strips[0] = {0x80, 0x10, 0x72, 0x00};
+                        });
+                    },
                     {"Fehler beim Dekodieren der TIFF-Datei!"}},
-        RefusalCase{"tooFewStrips", [] { return with([](TiffBuilder& b) { b.shorts(278, {1}); }); },
+        RefusalCase{"tooFewStrips",
+                    [] { return with([](TiffBuilder& b) { b.shorts(278, {1}); }); },
                     {"Fehler beim Dekodieren der TIFF-Datei!"}},
-        RefusalCase{"zeroWidth", [] { return with([](TiffBuilder& b) { b.longs(256, {0}); }); },
+        RefusalCase{"zeroWidth",
+                    [] { return with([](TiffBuilder& b) { b.longs(256, {0}); }); },
                     {"Fehler beim Dekodieren der TIFF-Datei!"}},
-        RefusalCase{"zeroHeight", [] { return with([](TiffBuilder& b) { b.longs(257, {0}); }); },
+        RefusalCase{"zeroHeight",
+                    [] { return with([](TiffBuilder& b) { b.longs(257, {0}); }); },
                     {"Fehler beim Dekodieren der TIFF-Datei!"}},
-        RefusalCase{"hugePicture", [] { return with([](TiffBuilder& b) { b.longs(256, {0xFFFFFFFF}).longs(257, {0xFFFFFFFF}); }); },
+        RefusalCase{"hugePicture",
+                    [] {
+                        return with([](TiffBuilder& b) {
+                            b.longs(256, {0xFFFFFFFF}).longs(257, {0xFFFFFFFF});
+                        });
+                    },
                     {"Zu wenig Speicher für DIB vorhanden!"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -281,14 +367,19 @@ TEST(TiffReader, StripsBeyondTheEndOfTheFileOrLongerThanTheirRowsAreCut) {
         std::uint32_t offset, count;
     };
     Bytes longRun;
-    for (int k = 0; k < 40; ++k) longRun.insert(longRun.end(), {0x81, 9});  // 128 × 40 bytes for 8 bytes of rows
-    const Case cases[] = {{1, Bytes(8, 5), 0xFFFFFF00u, 8}, {1, Bytes(3, 5), 8, 0xFFFFFFF0u},
+    for (int k = 0; k < 40; ++k)
+        longRun.insert(longRun.end(), {0x81, 9});  // 128 × 40 bytes for 8 bytes of rows
+    const Case cases[] = {{1, Bytes(8, 5), 0xFFFFFF00u, 8},
+                          {1, Bytes(3, 5), 8, 0xFFFFFFF0u},
                           {32773, longRun, 8, static_cast<std::uint32_t>(longRun.size())},
                           {5, Bytes(4000, 0x55), 8, 4000}};
     for (const auto& c : cases) {
         auto b = grey(4, 2, 8);
         b.withStripTags = false;
-        b.shorts(259, {static_cast<std::uint32_t>(c.compression)}).longs(273, {c.offset}).longs(279, {c.count}).strip(c.strip);
+        b.shorts(259, {static_cast<std::uint32_t>(c.compression)})
+            .longs(273, {c.offset})
+            .longs(279, {c.count})
+            .strip(c.strip);
         RecordingSink sink;
         qv::GlobalMemory dib(readBytes(b.build(), sink));
         // Either read (what is there) or refused with the decoding message: never outside a buffer.

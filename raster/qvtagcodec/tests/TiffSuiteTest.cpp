@@ -24,20 +24,26 @@ const fs::path kImages = fs::path(QV_TESTDATA_DIR) / "tiff-images";
 // libtiff's pixels.
 const std::map<std::string, Texts> kRefused = {
     {"32bpp-None.tiff", {"ExtraSamples werden nicht unterstützt!"}},
-    {"deflate-last-strip-extra-data.tiff", {"Unbekanntes Komprimierungsformat!", "Fehler beim Dekodieren der TIFF-Datei!"}},
+    {"deflate-last-strip-extra-data.tiff",
+     {"Unbekanntes Komprimierungsformat!", "Fehler beim Dekodieren der TIFF-Datei!"}},
     {"logluv-3c-16b.tiff", {"Falsches Farbformat in der TIFF-Datei!"}},
     {"minisblack-1c-16b.tiff", {"Falsches Farbformat in der TIFF-Datei!"}},
     {"minisblack-2c-8b-alpha.tiff",
-     {"Die Aufteilung in Farbebenen wird nicht unterstützt!", "ExtraSamples werden nicht unterstützt!"}},
+     {"Die Aufteilung in Farbebenen wird nicht unterstützt!",
+      "ExtraSamples werden nicht unterstützt!"}},
     {"ojpeg_chewey_subsamp21_multi_strip.tiff", {"JPEG-Format wird nicht unterstützt!"}},
     {"ojpeg_single_strip_no_rowsperstrip.tiff", {"JPEG-Format wird nicht unterstützt!"}},
-    {"ojpeg_zackthecat_subsamp22_single_strip.tiff", {"TIFF-Datenbereich ist nicht vorhanden!"}},  // tiled
-    {"palette-1c-1b.tiff", {"Falsches Farbformat in der TIFF-Datei!"}},  // palettes have 4 or 8 bits
+    {"ojpeg_zackthecat_subsamp22_single_strip.tiff",
+     {"TIFF-Datenbereich ist nicht vorhanden!"}},  // tiled
+    {"palette-1c-1b.tiff",
+     {"Falsches Farbformat in der TIFF-Datei!"}},  // palettes have 4 or 8 bits
     {"quad-lzw-compat.tiff", {"Fehler beim Dekodieren der TIFF-Datei!"}},  // the old LZW coding
     {"quad-tile.jpg.tiff", {"TIFF-Datenbereich ist nicht vorhanden!"}},
     {"rgb-3c-16b.tiff", {"Falsches Farbformat in der TIFF-Datei!"}},
-    {"test_float64_predictor2_be_lzw.tif", {"Predictor wird für dieses Farbformat nicht unterstützt!"}},
-    {"test_float64_predictor2_le_lzw.tif", {"Predictor wird für dieses Farbformat nicht unterstützt!"}},
+    {"test_float64_predictor2_be_lzw.tif",
+     {"Predictor wird für dieses Farbformat nicht unterstützt!"}},
+    {"test_float64_predictor2_le_lzw.tif",
+     {"Predictor wird für dieses Farbformat nicht unterstützt!"}},
     {"testfax3_bug54_1dnoEOL.tif", {"Gruppe 3 Fax-Format wird nicht unterstützt!"}},
     {"testfax3_bug_513.tiff", {"Gruppe 3 Fax-Format wird nicht unterstützt!"}},
     {"testfax4.tiff", {"Gruppe 4 Fax-Format wird nicht unterstützt!"}},
@@ -79,16 +85,21 @@ TEST_P(TiffSuite, ReadsLikeLibtiffOrRefusesWithItsMessages) {
     }
     ASSERT_TRUE(dib) << (sink.texts.empty() ? "" : sink.texts.front());
     EXPECT_EQ(sink.texts, Texts{});
-    if (!tiff_test::haveTool("tiff2rgba") || !tiff_test::haveTool("convert")) GTEST_SKIP() << "no reference tools";
+    if (!tiff_test::haveTool("tiff2rgba") || !tiff_test::haveTool("convert"))
+        GTEST_SKIP() << "no reference tools";
     QTemporaryDir dir;
-    const std::string raw = libtiffPixels((kImages / name).string(), dir.filePath("rgba.tif").toStdString());
+    const std::string raw =
+        libtiffPixels((kImages / name).string(), dir.filePath("rgba.tif").toStdString());
     DibView ours(dib.get());
     ASSERT_EQ(raw.size(), static_cast<std::size_t>(ours.width()) * ours.height() * 3);
-    // Find the first differing pixel, then report it (one assertion per file keeps large files quick).
+    // Find the first differing pixel, then report it (one assertion per file keeps large files
+    // quick).
     for (int y = 0; y < ours.height(); ++y)
         for (int x = 0; x < ours.width(); ++x) {
             const std::size_t i = 3 * (static_cast<std::size_t>(y) * ours.width() + x);
-            const Rgb expected{static_cast<std::uint8_t>(raw[i]), static_cast<std::uint8_t>(raw[i + 1]), static_cast<std::uint8_t>(raw[i + 2])};
+            const Rgb expected{static_cast<std::uint8_t>(raw[i]),
+                               static_cast<std::uint8_t>(raw[i + 1]),
+                               static_cast<std::uint8_t>(raw[i + 2])};
             const Rgb got = ours.rgb(x, y);
             if (!(got == expected)) {
                 ASSERT_EQ(got, expected) << x << "," << y;

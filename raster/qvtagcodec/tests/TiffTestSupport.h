@@ -43,8 +43,12 @@ public:
     bool withStripTags = true;
     std::vector<std::vector<std::uint8_t>> strips;
 
-    TiffBuilder& shorts(std::uint16_t tag, std::vector<std::uint32_t> values) { return add(tag, 3, values, 2); }
-    TiffBuilder& longs(std::uint16_t tag, std::vector<std::uint32_t> values) { return add(tag, 4, values, 4); }
+    TiffBuilder& shorts(std::uint16_t tag, std::vector<std::uint32_t> values) {
+        return add(tag, 3, values, 2);
+    }
+    TiffBuilder& longs(std::uint16_t tag, std::vector<std::uint32_t> values) {
+        return add(tag, 4, values, 4);
+    }
     TiffBuilder& rational(std::uint16_t tag, std::uint32_t num, std::uint32_t den) {
         Entry e{tag, 5, 1, {}};
         put(e.data, num, 4);
@@ -72,15 +76,18 @@ public:
         if (out.size() & 1) out.push_back(0);
         auto all = entries_;
         if (withStripTags) {
-            Entry o{273, 4, static_cast<std::uint32_t>(offsets.size()), {}}, c{279, 4, static_cast<std::uint32_t>(counts.size()), {}};
+            Entry o{273, 4, static_cast<std::uint32_t>(offsets.size()), {}},
+                c{279, 4, static_cast<std::uint32_t>(counts.size()), {}};
             for (auto v : offsets) put(o.data, v, 4);
             for (auto v : counts) put(c.data, v, 4);
             all.push_back(o);
             all.push_back(c);
         }
-        std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.tag < b.tag; });
+        std::stable_sort(all.begin(), all.end(),
+                         [](const Entry& a, const Entry& b) { return a.tag < b.tag; });
         const auto ifd = static_cast<std::uint32_t>(out.size());
-        for (int k = 0; k < 4; ++k) out[4 + k] = static_cast<std::uint8_t>(big_ ? ifd >> (24 - 8 * k) : ifd >> (8 * k));
+        for (int k = 0; k < 4; ++k)
+            out[4 + k] = static_cast<std::uint8_t>(big_ ? ifd >> (24 - 8 * k) : ifd >> (8 * k));
         std::uint32_t extra = ifd + 2 + 12 * static_cast<std::uint32_t>(all.size()) + 4;
         std::vector<std::uint8_t> values;
         put(out, static_cast<std::uint32_t>(all.size()), 2);
@@ -108,7 +115,8 @@ private:
         std::uint32_t count;
         std::vector<std::uint8_t> data;
     };
-    TiffBuilder& add(std::uint16_t tag, std::uint16_t type, const std::vector<std::uint32_t>& values, int size) {
+    TiffBuilder& add(std::uint16_t tag, std::uint16_t type,
+                     const std::vector<std::uint32_t>& values, int size) {
         Entry e{tag, type, static_cast<std::uint32_t>(values.size()), {}};
         for (auto v : values) put(e.data, v, size);
         entries_.push_back(e);
@@ -116,7 +124,8 @@ private:
     }
     void put(std::vector<std::uint8_t>& out, std::uint32_t v, int size) const {
         for (int k = 0; k < size; ++k)
-            out.push_back(static_cast<std::uint8_t>(big_ ? v >> (8 * (size - 1 - k)) : v >> (8 * k)));
+            out.push_back(
+                static_cast<std::uint8_t>(big_ ? v >> (8 * (size - 1 - k)) : v >> (8 * k)));
     }
     bool big_;
     std::vector<Entry> entries_;

@@ -46,14 +46,17 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-inline std::size_t strideOf(int width, int bits) { return (static_cast<std::size_t>(width) * bits + 31) / 32 * 4; }
+inline std::size_t strideOf(int width, int bits) {
+    return (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+}
 
 // A packed DIB with the given table; pixel(x, y) gives the index (or 0xRRGGBB
 // for 24 bits) of column x, row y counted from the top.
 inline qv::HDIB makeDib(int width, int height, int bits, const std::vector<Rgb>& table,
-                        const std::function<std::uint32_t(int, int)>& pixel, std::uint32_t clrUsed = 0,
-                        std::uint32_t tableRoom = 0) {
-    const std::uint32_t entries = bits == 24 ? 0 : (tableRoom ? tableRoom : (clrUsed ? clrUsed : 1u << bits));
+                        const std::function<std::uint32_t(int, int)>& pixel,
+                        std::uint32_t clrUsed = 0, std::uint32_t tableRoom = 0) {
+    const std::uint32_t entries =
+        bits == 24 ? 0 : (tableRoom ? tableRoom : (clrUsed ? clrUsed : 1u << bits));
     const std::size_t stride = strideOf(width, bits);
     qv::HDIB dib = qv::GlobalAlloc(qv::GHND, 40 + 4 * entries + stride * height);
     auto* p = static_cast<std::uint8_t*>(qv::GlobalLock(dib));
@@ -155,7 +158,8 @@ inline std::vector<std::uint8_t> readFile(const std::string& path) {
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         char buffer[65536];
         std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.insert(data.end(), buffer, buffer + n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            data.insert(data.end(), buffer, buffer + n);
         std::fclose(f);
     }
     return data;
@@ -169,7 +173,8 @@ inline void writeFile(const std::string& path, const std::vector<std::uint8_t>& 
 
 // Test colours: entry i of a palette of n.
 inline Rgb colour(int i) {
-    return {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11 + 3), static_cast<std::uint8_t>(255 - i * 5)};
+    return {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11 + 3),
+            static_cast<std::uint8_t>(255 - i * 5)};
 }
 inline std::vector<Rgb> palette(int n) {
     std::vector<Rgb> t;

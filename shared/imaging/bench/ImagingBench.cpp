@@ -28,7 +28,9 @@ QTemporaryDir& scratch() {
     return dir;
 }
 
-QString scratchFile(const QString& name) { return scratch().filePath(name); }
+QString scratchFile(const QString& name) {
+    return scratch().filePath(name);
+}
 
 // A photo-like picture: smooth gradients with fine texture.
 qv::Bitmap photo(int width, int height) {
@@ -37,7 +39,8 @@ qv::Bitmap photo(int width, int height) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int noise = ((x * 1103515245u + y * 12345u) >> 7) & 15;
-            line[x] = qRgb((x * 255 / width + noise) & 0xFF, (y * 255 / height + noise) & 0xFF, ((x + y) / 16 + noise) & 0xFF);
+            line[x] = qRgb((x * 255 / width + noise) & 0xFF, (y * 255 / height + noise) & 0xFF,
+                           ((x + y) / 16 + noise) & 0xFF);
         }
     }
     return qv::Bitmap(image, 24);
@@ -64,9 +67,12 @@ void ensureFiles() {
     static bool done = false;
     if (done) return;
     done = true;
-    qv::ImageFile::save(scratchFile(QStringLiteral("photo.jpg")), twelveMegapixels(), qv::kFormatJpeg, 24);
-    qv::ImageFile::save(scratchFile(QStringLiteral("photo.png")), twelveMegapixels(), qv::kFormatPng, 24);
-    qv::ImageFile::save(scratchFile(QStringLiteral("photo.ppm")), twelveMegapixels(), qv::kFormatBmp, 24);
+    qv::ImageFile::save(scratchFile(QStringLiteral("photo.jpg")), twelveMegapixels(),
+                        qv::kFormatJpeg, 24);
+    qv::ImageFile::save(scratchFile(QStringLiteral("photo.png")), twelveMegapixels(),
+                        qv::kFormatPng, 24);
+    qv::ImageFile::save(scratchFile(QStringLiteral("photo.ppm")), twelveMegapixels(),
+                        qv::kFormatBmp, 24);
     twelveMegapixels().image().save(scratchFile(QStringLiteral("photo.ppm")), "PPM");
     designPicture().image().save(scratchFile(QStringLiteral("a4.ppm")), "PPM");
 }
@@ -131,7 +137,8 @@ BENCHMARK(BM_PaintA4PageThroughKeyRegion)
 
 void BM_Load12MegapixelFile(benchmark::State& state) {
     ensureFiles();
-    const QString file = scratchFile(state.range(0) == 0 ? QStringLiteral("photo.jpg") : QStringLiteral("photo.png"));
+    const QString file = scratchFile(state.range(0) == 0 ? QStringLiteral("photo.jpg")
+                                                         : QStringLiteral("photo.png"));
     for (auto _ : state) {
         qv::Bitmap bitmap;
         if (!qv::ImageFile::load(file, bitmap).ok()) state.SkipWithError("load failed");
@@ -146,10 +153,14 @@ void BM_Save12MegapixelFile(benchmark::State& state) {
     qv::SaveOptions options;
     options.qualityFactor = 41;  // 85 %
     for (auto _ : state) {
-        if (!qv::ImageFile::save(scratchFile(QStringLiteral("out.bin")), twelveMegapixels(), format, 24, options).ok())
+        if (!qv::ImageFile::save(scratchFile(QStringLiteral("out.bin")), twelveMegapixels(), format,
+                                 24, options)
+                 .ok())
             state.SkipWithError("save failed");
     }
-    state.SetLabel(format == qv::kFormatPng ? "PNG" : format == qv::kFormatJpeg ? "JPEG 4:4:4 q85" : "JPEG 4:2:2 q85");
+    state.SetLabel(format == qv::kFormatPng    ? "PNG"
+                   : format == qv::kFormatJpeg ? "JPEG 4:4:4 q85"
+                                               : "JPEG 4:2:2 q85");
 }
 BENCHMARK(BM_Save12MegapixelFile)
     ->Arg(qv::kFormatJpeg)
@@ -164,7 +175,8 @@ void runConvert(benchmark::State& state, const QStringList& args) {
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral("convert"), args);
-        if (!process.waitForFinished(600000) || process.exitCode() != 0) state.SkipWithError("convert failed");
+        if (!process.waitForFinished(600000) || process.exitCode() != 0)
+            state.SkipWithError("convert failed");
     }
 }
 
@@ -174,13 +186,15 @@ void BM_Convert_Startup(benchmark::State& state) {
 BENCHMARK(BM_Convert_Startup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Convert_RotateA4Page17Degrees(benchmark::State& state) {
-    runConvert(state, {scratchFile(QStringLiteral("a4.ppm")), QStringLiteral("-background"), QStringLiteral("white"),
-                       QStringLiteral("-rotate"), QStringLiteral("17"), QStringLiteral("null:")});
+    runConvert(state, {scratchFile(QStringLiteral("a4.ppm")), QStringLiteral("-background"),
+                       QStringLiteral("white"), QStringLiteral("-rotate"), QStringLiteral("17"),
+                       QStringLiteral("null:")});
 }
 BENCHMARK(BM_Convert_RotateA4Page17Degrees)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Convert_Load12Megapixel(benchmark::State& state) {
-    runConvert(state, {scratchFile(state.range(0) == 0 ? QStringLiteral("photo.jpg") : QStringLiteral("photo.png")),
+    runConvert(state, {scratchFile(state.range(0) == 0 ? QStringLiteral("photo.jpg")
+                                                       : QStringLiteral("photo.png")),
                        QStringLiteral("null:")});
     state.SetLabel(state.range(0) == 0 ? "JPEG" : "PNG");
 }
@@ -197,10 +211,12 @@ void BM_Convert_Save12Megapixel(benchmark::State& state) {
     if (png)
         args << scratchFile(QStringLiteral("convert-out.png"));
     else
-        args << QStringLiteral("-quality") << QStringLiteral("85") << QStringLiteral("-sampling-factor")
-             << QStringLiteral("1x1") << scratchFile(QStringLiteral("convert-out.jpg"));
+        args << QStringLiteral("-quality") << QStringLiteral("85")
+             << QStringLiteral("-sampling-factor") << QStringLiteral("1x1")
+             << scratchFile(QStringLiteral("convert-out.jpg"));
     runConvert(state, args);
-    state.SetLabel(png ? "PNG (includes reading the PPM)" : "JPEG 4:4:4 q85 (includes reading the PPM)");
+    state.SetLabel(png ? "PNG (includes reading the PPM)"
+                       : "JPEG 4:4:4 q85 (includes reading the PPM)");
 }
 BENCHMARK(BM_Convert_Save12Megapixel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -14,9 +14,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    static const char* const kNames[] = {"x.bin", "x.tga", "x.ico", "x.cur", "x.xwd", "x.mac", "x.wmf", "x.pcd"};
+    static const char* const kNames[] = {"x.bin", "x.tga", "x.ico", "x.cur",
+                                         "x.xwd", "x.mac", "x.wmf", "x.pcd"};
     const QString name = QString::fromLatin1(kNames[data[0] % (sizeof kNames / sizeof kNames[0])]);
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1),
+                           static_cast<qsizetype>(size - 1));
     qv::ImageFileInfo info;
     const bool known = qv::ImageFile::infoFromMemory(bytes, info, name).ok();
     // The layer allows pictures of 100 million pixels, which take over a gigabyte

@@ -119,17 +119,15 @@ TEST_P(BitmapRotate, ResizeEnlargesToTheTurnedBoundingBoxAndFillsCorners) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, BitmapRotate,
-                         ::testing::Values(RotateCase{9000, 100, 50, {50, 100}},
-                                           RotateCase{-9000, 100, 50, {50, 100}},
-                                           RotateCase{18000, 100, 50, {100, 50}},
-                                           RotateCase{27000, 100, 50, {50, 100}},
-                                           // 100·cos45 + 50·sin45 = 106.07; 45° of a square: 141.42
-                                           RotateCase{4500, 100, 50, {107, 107}},
-                                           RotateCase{4500, 100, 100, {142, 142}},
-                                           // 1.5°: 100·0.99966 + 50·0.02618 = 101.27; 100·0.02618 + 50·0.99966 = 52.60
-                                           RotateCase{150, 100, 50, {102, 53}},
-                                           RotateCase{1700, 2480, 3508, {3398, 4080}}));
+INSTANTIATE_TEST_SUITE_P(
+    Angles, BitmapRotate,
+    ::testing::Values(RotateCase{9000, 100, 50, {50, 100}}, RotateCase{-9000, 100, 50, {50, 100}},
+                      RotateCase{18000, 100, 50, {100, 50}}, RotateCase{27000, 100, 50, {50, 100}},
+                      // 100·cos45 + 50·sin45 = 106.07; 45° of a square: 141.42
+                      RotateCase{4500, 100, 50, {107, 107}}, RotateCase{4500, 100, 100, {142, 142}},
+                      // 1.5°: 100·0.99966 + 50·0.02618 = 101.27; 100·0.02618 + 50·0.99966 = 52.60
+                      RotateCase{150, 100, 50, {102, 53}},
+                      RotateCase{1700, 2480, 3508, {3398, 4080}}));
 
 TEST(Bitmap, QuarterTurnIsClockwiseAndExact) {
     const Bitmap original = qv::testing::patternBitmap(9, 4);
@@ -292,7 +290,8 @@ TEST(Bitmap, DibReaderRefusesDamagedBlocks) {
     QByteArray good;
     {
         qv::GlobalLockGuard lock(dib.get());
-        good = QByteArray(reinterpret_cast<const char*>(lock.data()), static_cast<qsizetype>(lock.size()));
+        good = QByteArray(reinterpret_cast<const char*>(lock.data()),
+                          static_cast<qsizetype>(lock.size()));
     }
     const auto patched = [&](int at, std::uint32_t value, int bytes) {
         QByteArray d = good;
@@ -302,20 +301,21 @@ TEST(Bitmap, DibReaderRefusesDamagedBlocks) {
     const QByteArray cases[] = {
         QByteArray(),
         good.left(39),
-        good.left(good.size() - 1),          // pixels cut short
-        patched(0, 0xFFFFFFF0u, 4),          // header size past the block
-        patched(4, 0, 4),                    // no width
-        patched(4, 100000, 4),               // width past the data
-        patched(8, 0x80000000u, 4),          // height INT_MIN
-        patched(4, 0x7FFFFFFF, 4),           // huge declared width
-        patched(12, 3, 2),                   // planes
-        patched(14, 7, 2),                   // bit count
-        patched(16, 1, 4),                   // RLE is not for this reader
+        good.left(good.size() - 1),  // pixels cut short
+        patched(0, 0xFFFFFFF0u, 4),  // header size past the block
+        patched(4, 0, 4),            // no width
+        patched(4, 100000, 4),       // width past the data
+        patched(8, 0x80000000u, 4),  // height INT_MIN
+        patched(4, 0x7FFFFFFF, 4),   // huge declared width
+        patched(12, 3, 2),           // planes
+        patched(14, 7, 2),           // bit count
+        patched(16, 1, 4),           // RLE is not for this reader
     };
     for (const QByteArray& d : cases) {
         Bitmap bitmap;
         const qv::ImageStatus status =
-            bitmap.fromDibBytes(reinterpret_cast<const std::uint8_t*>(d.constData()), static_cast<std::size_t>(d.size()));
+            bitmap.fromDibBytes(reinterpret_cast<const std::uint8_t*>(d.constData()),
+                                static_cast<std::size_t>(d.size()));
         EXPECT_FALSE(status.ok());
         EXPECT_FALSE(bitmap.isAllocated());
     }

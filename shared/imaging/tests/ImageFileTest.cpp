@@ -40,11 +40,13 @@ protected:
         f.write(bytes);
     }
     // Makes a file with ImageMagick from a PNG of the bitmap.
-    QString convertTo(const Bitmap& bitmap, const QString& name, const QStringList& options = {}) const {
+    QString convertTo(const Bitmap& bitmap, const QString& name,
+                      const QStringList& options = {}) const {
         const QString png = path(QStringLiteral("source-") + name + QStringLiteral(".png"));
         bitmap.image().save(png);
         int code = -1;
-        t::runTool(QStringLiteral("convert"), QStringList{png} + options + QStringList{path(name)}, &code);
+        t::runTool(QStringLiteral("convert"), QStringList{png} + options + QStringList{path(name)},
+                   &code);
         return code == 0 ? path(name) : QString();
     }
     QTemporaryDir dir_;
@@ -63,7 +65,8 @@ class ImageFileExport : public ImageFileTest, public ::testing::WithParamInterfa
 
 TEST_P(ImageFileExport, IndependentReaderSeesTheSamePicture) {
     const ExportCase c = GetParam();
-    const Bitmap original = c.maxDifference > 0 ? t::smoothBitmap(97, 61) : t::patternBitmap(97, 61, c.bitsPerPixel);
+    const Bitmap original =
+        c.maxDifference > 0 ? t::smoothBitmap(97, 61) : t::patternBitmap(97, 61, c.bitsPerPixel);
     qv::SaveOptions options;
     options.comment = kComment;
     options.jpeg2000.mode = qv::Jpeg2000Options::Lossless;
@@ -95,16 +98,19 @@ TEST_P(ImageFileExport, IndependentReaderSeesTheSamePicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ImageFileExport,
-    ::testing::Values(ExportCase{qv::kFormatBmp, "a.bmp", 24, 0}, ExportCase{qv::kFormatBmp, "a8.bmp", 8, 0},
-                      ExportCase{qv::kFormatBmp, "a4.bmp", 4, 0}, ExportCase{qv::kFormatBmp, "a1.bmp", 1, 0},
-                      ExportCase{qv::kFormatBmp, "a32.bmp", 32, 0}, ExportCase{qv::kFormatJpeg, "a.jpg", 24, 12},
-                      ExportCase{qv::kFormatJpeg422, "b.jpg", 24, 12}, ExportCase{qv::kFormatJpeg411, "c.jpg", 24, 12},
-                      ExportCase{qv::kFormatTiff, "a.tif", 24, 0}, ExportCase{qv::kFormatTiff, "a8.tif", 8, 0},
-                      ExportCase{qv::kFormatPng, "a.png", 24, 0}, ExportCase{qv::kFormatPng, "a8.png", 8, 0},
-                      ExportCase{qv::kFormatPcx, "a.pcx", 24, 0}, ExportCase{qv::kFormatPcx, "a8.pcx", 8, 0},
-                      ExportCase{qv::kFormatIff, "a.iff", 24, 0}, ExportCase{qv::kFormatIff, "a8.iff", 8, 0},
-                      ExportCase{qv::kFormatIff, "a1.iff", 1, 0}, ExportCase{qv::kFormatJ2k, "a.j2k", 24, 0},
-                      ExportCase{qv::kFormatPsd, "a.psd", 24, 0}, ExportCase{qv::kFormatPsd, "a8.psd", 8, 0} /* written as RGB */),
+    ::testing::Values(
+        ExportCase{qv::kFormatBmp, "a.bmp", 24, 0}, ExportCase{qv::kFormatBmp, "a8.bmp", 8, 0},
+        ExportCase{qv::kFormatBmp, "a4.bmp", 4, 0}, ExportCase{qv::kFormatBmp, "a1.bmp", 1, 0},
+        ExportCase{qv::kFormatBmp, "a32.bmp", 32, 0}, ExportCase{qv::kFormatJpeg, "a.jpg", 24, 12},
+        ExportCase{qv::kFormatJpeg422, "b.jpg", 24, 12},
+        ExportCase{qv::kFormatJpeg411, "c.jpg", 24, 12},
+        ExportCase{qv::kFormatTiff, "a.tif", 24, 0}, ExportCase{qv::kFormatTiff, "a8.tif", 8, 0},
+        ExportCase{qv::kFormatPng, "a.png", 24, 0}, ExportCase{qv::kFormatPng, "a8.png", 8, 0},
+        ExportCase{qv::kFormatPcx, "a.pcx", 24, 0}, ExportCase{qv::kFormatPcx, "a8.pcx", 8, 0},
+        ExportCase{qv::kFormatIff, "a.iff", 24, 0}, ExportCase{qv::kFormatIff, "a8.iff", 8, 0},
+        ExportCase{qv::kFormatIff, "a1.iff", 1, 0}, ExportCase{qv::kFormatJ2k, "a.j2k", 24, 0},
+        ExportCase{qv::kFormatPsd, "a.psd", 24, 0},
+        ExportCase{qv::kFormatPsd, "a8.psd", 8, 0} /* written as RGB */),
     [](const ::testing::TestParamInfo<ExportCase>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
@@ -114,11 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImageFileTest, BmpHeaderCarriesTheRequestedDepth) {
     for (const int bpp : {1, 4, 8, 24, 32}) {
         const QString name = QStringLiteral("d%1.bmp").arg(bpp);
-        ASSERT_TRUE(ImageFile::save(path(name), t::patternBitmap(10, 10), qv::kFormatBmp, bpp).ok());
+        ASSERT_TRUE(
+            ImageFile::save(path(name), t::patternBitmap(10, 10), qv::kFormatBmp, bpp).ok());
         const QByteArray bytes = read(name);
         ASSERT_GT(bytes.size(), 30);
         EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), bpp);
-        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 2), static_cast<quint32>(bytes.size()));
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 2),
+                  static_cast<quint32>(bytes.size()));
     }
 }
 
@@ -149,9 +157,13 @@ TEST_F(ImageFileTest, JpegSamplingQualityAndComment) {
     qv::SaveOptions best, worst;
     best.qualityFactor = 2;
     worst.qualityFactor = 255;
-    ASSERT_TRUE(ImageFile::save(path(QStringLiteral("best.jpg")), picture, qv::kFormatJpeg, 24, best).ok());
-    ASSERT_TRUE(ImageFile::save(path(QStringLiteral("worst.jpg")), picture, qv::kFormatJpeg, 24, worst).ok());
-    EXPECT_EQ(t::identify(path(QStringLiteral("best.jpg")), QStringLiteral("%Q")), QStringLiteral("100"));
+    ASSERT_TRUE(
+        ImageFile::save(path(QStringLiteral("best.jpg")), picture, qv::kFormatJpeg, 24, best).ok());
+    ASSERT_TRUE(
+        ImageFile::save(path(QStringLiteral("worst.jpg")), picture, qv::kFormatJpeg, 24, worst)
+            .ok());
+    EXPECT_EQ(t::identify(path(QStringLiteral("best.jpg")), QStringLiteral("%Q")),
+              QStringLiteral("100"));
     EXPECT_GT(read(QStringLiteral("best.jpg")).size(), read(QStringLiteral("worst.jpg")).size());
 }
 
@@ -201,11 +213,15 @@ TEST_F(ImageFileTest, Jpeg2000RateControlModes) {
     qv::Jpeg2000Options lossless;
     lossless.mode = qv::Jpeg2000Options::Lossless;
     const QByteArray exact = saveWith(lossless, QStringLiteral("l.j2k"));
-    EXPECT_EQ(t::maxDifference(t::decodeWithImageMagick(path(QStringLiteral("l.j2k"))), picture.image()), 0);
+    EXPECT_EQ(
+        t::maxDifference(t::decodeWithImageMagick(path(QStringLiteral("l.j2k"))), picture.image()),
+        0);
     // An independent decoder of the code stream.
     int code = -1;
     t::runTool(QStringLiteral("opj_decompress"),
-               {QStringLiteral("-i"), path(QStringLiteral("l.j2k")), QStringLiteral("-o"), path(QStringLiteral("l.ppm"))}, &code);
+               {QStringLiteral("-i"), path(QStringLiteral("l.j2k")), QStringLiteral("-o"),
+                path(QStringLiteral("l.ppm"))},
+               &code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(t::maxDifference(QImage(path(QStringLiteral("l.ppm"))), picture.image()), 0);
 
@@ -222,7 +238,9 @@ TEST_F(ImageFileTest, Jpeg2000RateControlModes) {
     quality.quality = 80;
     const QByteArray q80 = saveWith(quality, QStringLiteral("q.j2k"));
     EXPECT_LT(q80.size(), exact.size());
-    EXPECT_LT(t::meanDifference(t::decodeWithImageMagick(path(QStringLiteral("q.j2k"))), picture.image()), 2.0);
+    EXPECT_LT(
+        t::meanDifference(t::decodeWithImageMagick(path(QStringLiteral("q.j2k"))), picture.image()),
+        2.0);
 }
 
 TEST_F(ImageFileTest, PageAt600DpiExportsThroughImageMagick) {
@@ -239,12 +257,17 @@ TEST_F(ImageFileTest, PageAt600DpiExportsThroughImageMagick) {
 
 TEST_F(ImageFileTest, SaveRefusesWhatItCannotWrite) {
     const Bitmap picture = t::patternBitmap(5, 5);
-    EXPECT_EQ(ImageFile::save(path(QStringLiteral("x.gif")), picture, qv::kFormatGif, 8).code, ImageStatus::UnsupportedFormat);
-    EXPECT_EQ(ImageFile::save(path(QStringLiteral("x.bmp")), Bitmap(), qv::kFormatBmp, 24).code, ImageStatus::Failure);
-    EXPECT_EQ(ImageFile::save(path(QStringLiteral("x.bmp")), picture, qv::kFormatBmp, 12).code, ImageStatus::Failure);
-    EXPECT_EQ(ImageFile::save(QStringLiteral("/nonexistent-dir/x.bmp"), picture, qv::kFormatBmp, 24).code,
-              ImageStatus::WriteFailed);
-    for (const int f : {6, 10, 23, 21, 3, 75, 1, 111, 164, 76, 5}) EXPECT_TRUE(ImageFile::canSave(f)) << f;
+    EXPECT_EQ(ImageFile::save(path(QStringLiteral("x.gif")), picture, qv::kFormatGif, 8).code,
+              ImageStatus::UnsupportedFormat);
+    EXPECT_EQ(ImageFile::save(path(QStringLiteral("x.bmp")), Bitmap(), qv::kFormatBmp, 24).code,
+              ImageStatus::Failure);
+    EXPECT_EQ(ImageFile::save(path(QStringLiteral("x.bmp")), picture, qv::kFormatBmp, 12).code,
+              ImageStatus::Failure);
+    EXPECT_EQ(
+        ImageFile::save(QStringLiteral("/nonexistent-dir/x.bmp"), picture, qv::kFormatBmp, 24).code,
+        ImageStatus::WriteFailed);
+    for (const int f : {6, 10, 23, 21, 3, 75, 1, 111, 164, 76, 5})
+        EXPECT_TRUE(ImageFile::canSave(f)) << f;
 }
 
 // ---- reading the types of the open-image dialog ----
@@ -260,22 +283,50 @@ TEST_F(ImageFileTest, ReadsEveryTypeImageMagickCanWrite) {
     const Bitmap picture = t::patternBitmap(48, 36);
     const ReadCase cases[] = {
         {QStringLiteral("r.bmp"), {}, qv::kFormatBmp, 0},
-        {QStringLiteral("r-os2.bmp"), {QStringLiteral("-define"), QStringLiteral("bmp:format=bmp2")}, qv::kFormatOs2Bmp, 0},
+        {QStringLiteral("r-os2.bmp"),
+         {QStringLiteral("-define"), QStringLiteral("bmp:format=bmp2")},
+         qv::kFormatOs2Bmp,
+         0},
         {QStringLiteral("r.png"), {}, qv::kFormatPng, 0},
-        {QStringLiteral("r.gif"), {QStringLiteral("-colors"), QStringLiteral("256")}, qv::kFormatGif, -1},
-        {QStringLiteral("r.tif"), {QStringLiteral("-compress"), QStringLiteral("LZW")}, qv::kFormatTiffLzw, 0},
+        {QStringLiteral("r.gif"),
+         {QStringLiteral("-colors"), QStringLiteral("256")},
+         qv::kFormatGif,
+         -1},
+        {QStringLiteral("r.tif"),
+         {QStringLiteral("-compress"), QStringLiteral("LZW")},
+         qv::kFormatTiffLzw,
+         0},
         {QStringLiteral("r.pcx"), {}, qv::kFormatPcx, 0},
         {QStringLiteral("r.psd"), {}, qv::kFormatPsd, 0},
         {QStringLiteral("r.ras"), {}, qv::kFormatSunRaster, 0},
         {QStringLiteral("r.xwd"), {}, qv::kFormatXwd, 0},
-        // ImageMagick 6 stores rows top first under a bottom-left descriptor unless told the orientation.
-        {QStringLiteral("r.tga"), {QStringLiteral("-orient"), QStringLiteral("TopLeft")}, qv::kFormatTga, 0},
+        // ImageMagick 6 stores rows top first under a bottom-left descriptor unless told the
+        // orientation.
+        {QStringLiteral("r.tga"),
+         {QStringLiteral("-orient"), QStringLiteral("TopLeft")},
+         qv::kFormatTga,
+         0},
         {QStringLiteral("r.ico"), {}, qv::kFormatIco, 0},
-        {QStringLiteral("r.jp2"), {QStringLiteral("-quality"), QStringLiteral("100")}, qv::kFormatJp2, 0},
-        {QStringLiteral("r.j2k"), {QStringLiteral("-quality"), QStringLiteral("100")}, qv::kFormatJ2k, 0},
-        {QStringLiteral("r.webp"), {QStringLiteral("-define"), QStringLiteral("webp:lossless=true")}, qv::kFormatWebp, 0},
-        {QStringLiteral("r.jpg"), {QStringLiteral("-quality"), QStringLiteral("95")}, qv::kFormatJpeg, 60},
-        {QStringLiteral("r420.jpg"), {QStringLiteral("-quality"), QStringLiteral("80")}, qv::kFormatJpeg411, -1},
+        {QStringLiteral("r.jp2"),
+         {QStringLiteral("-quality"), QStringLiteral("100")},
+         qv::kFormatJp2,
+         0},
+        {QStringLiteral("r.j2k"),
+         {QStringLiteral("-quality"), QStringLiteral("100")},
+         qv::kFormatJ2k,
+         0},
+        {QStringLiteral("r.webp"),
+         {QStringLiteral("-define"), QStringLiteral("webp:lossless=true")},
+         qv::kFormatWebp,
+         0},
+        {QStringLiteral("r.jpg"),
+         {QStringLiteral("-quality"), QStringLiteral("95")},
+         qv::kFormatJpeg,
+         60},
+        {QStringLiteral("r420.jpg"),
+         {QStringLiteral("-quality"), QStringLiteral("80")},
+         qv::kFormatJpeg411,
+         -1},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -286,7 +337,8 @@ TEST_F(ImageFileTest, ReadsEveryTypeImageMagickCanWrite) {
         ASSERT_TRUE(status.ok()) << status.reason.toStdString();
         EXPECT_EQ(loaded.size(), QSize(48, 36));
         const QImage reference = t::decodeWithImageMagick(file);
-        EXPECT_LE(t::maxDifference(loaded.image(), reference), 2) << "differs from ImageMagick's own decoding";
+        EXPECT_LE(t::maxDifference(loaded.image(), reference), 2)
+            << "differs from ImageMagick's own decoding";
         if (c.maxDifference >= 0) {
             EXPECT_LE(t::maxDifference(loaded.image(), picture.image()), c.maxDifference);
         }
@@ -314,8 +366,8 @@ TEST_F(ImageFileTest, ReadsMacPaintAndNetpbmIlbm) {
     const ImageStatus macStatus = ImageFile::load(path(QStringLiteral("m.mac")), macBitmap);
     ASSERT_TRUE(macStatus.ok()) << macStatus.reason.toStdString();
     EXPECT_EQ(macBitmap.size(), QSize(576, 720));
-    const QImage macReference =
-        QImage::fromData(t::runTool(QStringLiteral("macptopbm"), {path(QStringLiteral("m.mac"))}), "PBM");
+    const QImage macReference = QImage::fromData(
+        t::runTool(QStringLiteral("macptopbm"), {path(QStringLiteral("m.mac"))}), "PBM");
     EXPECT_EQ(t::maxDifference(macBitmap.image(), macReference), 0);
     EXPECT_EQ(qv::KeyRegion::notColor(macBitmap, 0xFFFFFF).pixelCount(), 80) << "the diagonal";
 
@@ -331,13 +383,15 @@ TEST_F(ImageFileTest, ReadsMacPaintAndNetpbmIlbm) {
                           {{QStringLiteral("-compress")}, 0},
                           {{QStringLiteral("-nocompress"), QStringLiteral("-24force")}, 0}};
     for (const Case& c : cases) {
-        const QByteArray ilbm = t::runTool(QStringLiteral("ppmtoilbm"), c.args + QStringList{path(QStringLiteral("p.ppm"))});
+        const QByteArray ilbm = t::runTool(QStringLiteral("ppmtoilbm"),
+                                           c.args + QStringList{path(QStringLiteral("p.ppm"))});
         ASSERT_FALSE(ilbm.isEmpty());
         write(QStringLiteral("p.iff"), ilbm);
         Bitmap loaded;
         const ImageStatus status = ImageFile::load(path(QStringLiteral("p.iff")), loaded);
         ASSERT_TRUE(status.ok()) << status.reason.toStdString() << c.args.join(' ').toStdString();
-        EXPECT_LE(t::maxDifference(loaded.image(), picture.image()), c.maxDifference) << c.args.join(' ').toStdString();
+        EXPECT_LE(t::maxDifference(loaded.image(), picture.image()), c.maxDifference)
+            << c.args.join(' ').toStdString();
         qv::ImageFileInfo info;
         ASSERT_TRUE(ImageFile::info(path(QStringLiteral("p.iff")), info).ok());
         EXPECT_EQ(info.format, qv::kFormatIff);
@@ -349,7 +403,8 @@ TEST_F(ImageFileTest, ReadsMacPaintAndNetpbmIlbm) {
     few.fill(0x0000FF);
     few.setPixel(3, 3, 0x00FF00);
     few.image().save(path(QStringLiteral("f.ppm")), "PPM");
-    write(QStringLiteral("f.iff"), t::runTool(QStringLiteral("ppmtoilbm"), {path(QStringLiteral("f.ppm"))}));
+    write(QStringLiteral("f.iff"),
+          t::runTool(QStringLiteral("ppmtoilbm"), {path(QStringLiteral("f.ppm"))}));
     Bitmap loaded;
     ASSERT_TRUE(ImageFile::load(path(QStringLiteral("f.iff")), loaded).ok());
     EXPECT_LE(loaded.bitsPerPixel(), 8);
@@ -360,8 +415,10 @@ TEST_F(ImageFileTest, ReadsMacPaintAndNetpbmIlbm) {
 TEST_F(ImageFileTest, ReadsMetafilesGemPicturesAndPhotoCd) {
     // A placeable metafile of 200 × 100 units at 96 units per inch with a red rectangle.
     write(QStringLiteral("t.wmf"),
-          QByteArray::fromHex("d7cdc69a000000000000c8006400600000000000dd570100090000032800000001000e0000000000050000000b02"
-                              "00000000050000000c026400c80007000000fc020000ff0000000000040000002d010000070000001b0450009600"
+          QByteArray::fromHex("d7cdc69a000000000000c8006400600000000000dd57010009000003280000000100"
+                              "0e0000000000050000000b02"
+                              "00000000050000000c026400c80007000000fc020000ff0000000000040000002d01"
+                              "0000070000001b0450009600"
                               "14003200030000000000"));
     qv::LoadOptions metafile;
     metafile.wmfResolution = 96;
@@ -382,12 +439,14 @@ TEST_F(ImageFileTest, ReadsMetafilesGemPicturesAndPhotoCd) {
         pbm.append('\n');
     }
     write(QStringLiteral("g.pbm"), pbm);
-    write(QStringLiteral("g.img"), t::runTool(QStringLiteral("pbmtogem"), {path(QStringLiteral("g.pbm"))}));
+    write(QStringLiteral("g.img"),
+          t::runTool(QStringLiteral("pbmtogem"), {path(QStringLiteral("g.pbm"))}));
     Bitmap gem;
     const ImageStatus gemStatus = ImageFile::load(path(QStringLiteral("g.img")), gem);
     ASSERT_TRUE(gemStatus.ok()) << gemStatus.reason.toStdString();
     EXPECT_EQ(gem.bitsPerPixel(), 1);
-    const QImage gemReference = QImage::fromData(t::runTool(QStringLiteral("gemtopnm"), {path(QStringLiteral("g.img"))}));
+    const QImage gemReference =
+        QImage::fromData(t::runTool(QStringLiteral("gemtopnm"), {path(QStringLiteral("g.img"))}));
     ASSERT_FALSE(gemReference.isNull());
     EXPECT_EQ(t::maxDifference(gem.image(), gemReference), 0);
     EXPECT_EQ(gem.pixel(0, 10), 0u);
@@ -419,12 +478,15 @@ TEST_F(ImageFileTest, ReadsMetafilesGemPicturesAndPhotoCd) {
 
 TEST_F(ImageFileTest, LoadsByContentAtTheRequestedDepth) {
     const Bitmap picture = t::patternBitmap(20, 20);
-    ASSERT_TRUE(ImageFile::save(path(QStringLiteral("really-a-png.jpg")), picture, qv::kFormatPng, 24).ok());
+    ASSERT_TRUE(
+        ImageFile::save(path(QStringLiteral("really-a-png.jpg")), picture, qv::kFormatPng, 24)
+            .ok());
     Bitmap loaded;
     for (const int bpp : {0, 24, 32, 8, 4, 1}) {
         qv::LoadOptions options;
         options.bitsPerPixel = bpp;
-        ASSERT_TRUE(ImageFile::load(path(QStringLiteral("really-a-png.jpg")), loaded, options).ok());
+        ASSERT_TRUE(
+            ImageFile::load(path(QStringLiteral("really-a-png.jpg")), loaded, options).ok());
         EXPECT_EQ(loaded.bitsPerPixel(), bpp == 0 ? 24 : bpp);
     }
     qv::ImageFileInfo info;
@@ -435,8 +497,8 @@ TEST_F(ImageFileTest, LoadsByContentAtTheRequestedDepth) {
 
 TEST_F(ImageFileTest, InformationOfAFile) {
     const QString file = convertTo(t::patternBitmap(300, 200), QStringLiteral("i.bmp"),
-                                   {QStringLiteral("-units"), QStringLiteral("PixelsPerInch"), QStringLiteral("-density"),
-                                    QStringLiteral("150")});
+                                   {QStringLiteral("-units"), QStringLiteral("PixelsPerInch"),
+                                    QStringLiteral("-density"), QStringLiteral("150")});
     qv::ImageFileInfo info;
     ASSERT_TRUE(ImageFile::info(file, info).ok());
     EXPECT_EQ(info.format, qv::kFormatBmp);
@@ -458,7 +520,8 @@ TEST_F(ImageFileTest, InformationOfAFile) {
     EXPECT_EQ(info.format, qv::kFormatBmpRle);
     EXPECT_EQ(info.bitsPerPixel, 8);
     EXPECT_EQ(info.compression, QStringLiteral("RLE-Komprimierung"));
-    EXPECT_EQ(ImageFile::info(path(QStringLiteral("missing.bmp")), info).code, ImageStatus::FileNotFound);
+    EXPECT_EQ(ImageFile::info(path(QStringLiteral("missing.bmp")), info).code,
+              ImageStatus::FileNotFound);
 }
 
 TEST_F(ImageFileTest, OffsetSaveAndLoadInsideAnOpenFile) {
@@ -467,7 +530,8 @@ TEST_F(ImageFileTest, OffsetSaveAndLoadInsideAnOpenFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write("HEADER--");
     qint64 written = 0;
-    ASSERT_TRUE(ImageFile::saveOffset(file, 8, picture, qv::kFormatInternal, 24, {}, &written).ok());
+    ASSERT_TRUE(
+        ImageFile::saveOffset(file, 8, picture, qv::kFormatInternal, 24, {}, &written).ok());
     EXPECT_EQ(written, file.size() - 8);
     file.write("TRAILER");
     Bitmap loaded;
@@ -477,7 +541,9 @@ TEST_F(ImageFileTest, OffsetSaveAndLoadInsideAnOpenFile) {
     EXPECT_EQ(file.read(7), QByteArray("TRAILER"));
     // JPEG at an offset too.
     qint64 jpegBytes = 0;
-    ASSERT_TRUE(ImageFile::saveOffset(file, file.size(), picture, qv::kFormatJpeg, 24, {}, &jpegBytes).ok());
+    ASSERT_TRUE(
+        ImageFile::saveOffset(file, file.size(), picture, qv::kFormatJpeg, 24, {}, &jpegBytes)
+            .ok());
     ASSERT_TRUE(ImageFile::loadOffset(file, file.size() - jpegBytes, jpegBytes, loaded).ok());
     EXPECT_EQ(loaded.size(), picture.size());
     EXPECT_FALSE(ImageFile::loadOffset(file, file.size() - 10, 100, loaded).ok());
@@ -561,20 +627,23 @@ TEST_F(ImageFileBadInput, HugeDeclaredDimensionsFailWithoutAllocating) {
     qToBigEndian<quint32>(100000, png.data() + 16);
     qToBigEndian<quint32>(100000, png.data() + 20);
     expectCleanFailure(png, QStringLiteral("huge.png"));
-    QByteArray tiff = saved(qv::kFormatTiff);  // little-endian, first directory at the offset in bytes 4-7
+    QByteArray tiff =
+        saved(qv::kFormatTiff);  // little-endian, first directory at the offset in bytes 4-7
     ASSERT_TRUE(tiff.startsWith("II"));
     const qsizetype directory = qFromLittleEndian<quint32>(tiff.constData() + 4);
     const int entries = qFromLittleEndian<quint16>(tiff.constData() + directory);
     for (int i = 0; i < entries; ++i) {
         char* entry = tiff.data() + directory + 2 + 12 * i;
         const quint16 tag = qFromLittleEndian<quint16>(entry);
-        if (tag != 256 && tag != 257 && tag != 278) continue;  // width, length, rows per strip (one strip)
+        if (tag != 256 && tag != 257 && tag != 278)
+            continue;  // width, length, rows per strip (one strip)
         qToLittleEndian<quint16>(4, entry + 2);
         qToLittleEndian<quint32>(tag == 278 ? 0xFFFFFFFFu : 100000u, entry + 8);
     }
     expectCleanFailure(tiff, QStringLiteral("huge.tif"));
     qv::ImageFileInfo info;
-    EXPECT_EQ(ImageFile::infoFromMemory(tiff, info, QStringLiteral("huge.tif")).code, ImageStatus::TooLarge);
+    EXPECT_EQ(ImageFile::infoFromMemory(tiff, info, QStringLiteral("huge.tif")).code,
+              ImageStatus::TooLarge);
     const QString sun = convertTo(picture, QStringLiteral("s.ras"));
     QByteArray ras = read(QStringLiteral("s.ras"));
     ASSERT_FALSE(sun.isEmpty());
@@ -595,15 +664,19 @@ TEST_F(ImageFileBadInput, WindowDumpPartsLargerThanTheFileAreRefusedBeforeDecodi
         const char* name;
         int field;
         quint32 value;
-    } cases[] = {{"name of 4 GB", 0, 0xF6000065u}, {"header inside itself", 0, 99},
-                 {"a billion colours", 19, 1'000'000'000u}, {"rows of 4 GB", 12, 0xFFFFFFF0u}};
+    } cases[] = {{"name of 4 GB", 0, 0xF6000065u},
+                 {"header inside itself", 0, 99},
+                 {"a billion colours", 19, 1'000'000'000u},
+                 {"rows of 4 GB", 12, 0xFFFFFFF0u}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QByteArray bad = good;
         qToBigEndian<quint32>(c.value, bad.data() + 4 * c.field);
-        const ImageStatus status = ImageFile::loadFromMemory(bad, bitmap, {}, QStringLiteral("w.xwd"));
+        const ImageStatus status =
+            ImageFile::loadFromMemory(bad, bitmap, {}, QStringLiteral("w.xwd"));
         EXPECT_FALSE(status.ok());
-        EXPECT_TRUE(status.reason.contains(QLatin1String("declares more data"))) << status.reason.toStdString();
+        EXPECT_TRUE(status.reason.contains(QLatin1String("declares more data")))
+            << status.reason.toStdString();
         expectCleanFailure(bad, QStringLiteral("bad.xwd"));
     }
 }
@@ -612,20 +685,25 @@ TEST_F(ImageFileBadInput, PngChunkLongerThanTheFileIsRefusedBeforeImageMagickRea
     // A 71-byte PNG whose text chunk declares 628 MB: ImageMagick's header read
     // took 2 GB of memory for it.
     const QByteArray png = QByteArray::fromBase64(
-        "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAGBAMAAAAMK8LIAAAABGdBTUEAALEAJXRFWHRkYSV0RVh0ZGF0ZTpjcnRlOmNyYII=");
+        "iVBORw0KGgoAAAANSUhEUgAAAAgAAAAGBAMAAAAMK8LIAAAABGdBTUEAALEAJXRFWHRkYSV0RVh0ZGF0ZTpjcnRlOm"
+        "NyYII=");
     qv::ImageFileInfo info;
     const ImageStatus status = ImageFile::infoFromMemory(png, info, QStringLiteral("x.png"));
     EXPECT_EQ(status.code, ImageStatus::ReadFailed);
-    EXPECT_TRUE(status.reason.contains(QLatin1String("declares more data"))) << status.reason.toStdString();
+    EXPECT_TRUE(status.reason.contains(QLatin1String("declares more data")))
+        << status.reason.toStdString();
     expectCleanFailure(png, QStringLiteral("long-chunk.png"));
 }
 
 TEST_F(ImageFileBadInput, TiffWithHugeSampleCountsGivesItsInformationWithoutOverflow) {
     // Bits per sample × samples per pixel of two 16-bit fields went past an int.
     const QByteArray tiff = QByteArray::fromBase64(
-        "SUkqACAAAAB42mNgYGAQBAIlIDAGAhcgCAUCAB9OA/0QAAABAwABAAAACAAAAAEBAwABAAAABgAAAAIBAwABAAAABP//////////"
-        "/////y0tPhsBAwABAAAACAAAAAYBAwABAAAAAwAAAAouAwABAAAA+AAAABEBBAABAAAACAAAABUBAwABAAAA////////////////"
-        "//////////////////////////////8BAAAAAAADAEKGRFkFBQX//////////wEAAAAVAQMAAQAARk9STQAAAG5JTEJNQrRIRAAA"
+        "SUkqACAAAAB42mNgYGAQBAIlIDAGAhcgCAUCAB9OA/"
+        "0QAAABAwABAAAACAAAAAEBAwABAAAABgAAAAIBAwABAAAABP//////////"
+        "/////y0tPhsBAwABAAAACAAAAAYBAwABAAAAAwAAAAouAwABAAAA+AAAABEBBAABAAAACAAAABUBAwABAAAA//////"
+        "//////////"
+        "//////////////////////////////8BAAAAAAADAEKGRFkFBQX//////////"
+        "wEAAAAVAQMAAQAARk9STQAAAG5JTEJNQrRIRAAA"
         "ABQACAAGABcgCAMAAA==");
     qv::ImageFileInfo info;
     if (ImageFile::infoFromMemory(tiff, info, QStringLiteral("x.tif")).ok()) {
@@ -640,9 +718,12 @@ TEST_F(ImageFileBadInput, AbsurdResolutionIsReadAsUnknown) {
     // any device; converting it to dots per metre overflowed. It reads as a
     // picture of unknown resolution, which the layer gives as 96 dpi.
     const QByteArray bmp = QByteArray::fromBase64(
-        "Qk3iAAAAAAAAAMoAAABcAAAACAAAAAYAAAABAAQAAAAAABgAAAAAAAD5AAAAABAAAAAQAAAAAAD/AAD/AAD/AAAAAAAA/0JHUnMAAAAA"
-        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAyAAAAAAAAAAAEAAAAAAAAAAAAAAAAAAAAAAD/ADMAzABmAJkAmQBmAMwA"
-        "MwD/AAAA////AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAFVVVVVEREREMzMzMyIiIiIRERERAAAAAA==");
+        "Qk3iAAAAAAAAAMoAAABcAAAACAAAAAYAAAABAAQAAAAAABgAAAAAAAD5AAAAABAAAAAQAAAAAAD/AAD/AAD/"
+        "AAAAAAAA/0JHUnMAAAAA"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAyAAAAAAAAAAAEAAAAAAAAAAAAAAAAAAAAAAD/"
+        "ADMAzABmAJkAmQBmAMwA"
+        "MwD/AAAA////"
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAFVVVVVEREREMzMzMyIiIiIRERERAAAAAA==");
     Bitmap bitmap;
     if (ImageFile::loadFromMemory(bmp, bitmap, {}, QStringLiteral("x.bin")).ok()) {
         EXPECT_EQ(bitmap.xResolution(), 96);
@@ -681,7 +762,8 @@ TEST(ImageFileSuites, GoodBmpFilesMatchImageMagick) {
 
 TEST(ImageFileSuites, BadAndQuestionableFilesNeverCrash) {
     for (const char* folder : {"/bmpsuite/b", "/bmpsuite/q", "/tiff-images", "/gif-suite"}) {
-        QDirIterator it(QStringLiteral(QV_TESTDATA_DIR) + QLatin1String(folder), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(QV_TESTDATA_DIR) + QLatin1String(folder), QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             Bitmap bitmap;
@@ -691,9 +773,14 @@ TEST(ImageFileSuites, BadAndQuestionableFilesNeverCrash) {
             (void)ImageFile::info(file, info);
         }
     }
-    for (const char* name : {"badbitcount.bmp", "badplanes.bmp", "badwidth.bmp", "reallybig.bmp", "shortfile.bmp"}) {
+    for (const char* name :
+         {"badbitcount.bmp", "badplanes.bmp", "badwidth.bmp", "reallybig.bmp", "shortfile.bmp"}) {
         Bitmap bitmap;
-        EXPECT_FALSE(ImageFile::load(QStringLiteral(QV_TESTDATA_DIR "/bmpsuite/b/") + QLatin1String(name), bitmap).ok()) << name;
+        EXPECT_FALSE(
+            ImageFile::load(QStringLiteral(QV_TESTDATA_DIR "/bmpsuite/b/") + QLatin1String(name),
+                            bitmap)
+                .ok())
+            << name;
     }
 }
 

@@ -106,7 +106,8 @@ TEST(KeyRegion, PaintCopiesExactlyTheInkInsideTheClip) {
                 const QPoint src = QPoint(x, y) - at;
                 const bool painted = clip.contains(x, y) && region.contains(src);
                 const qv::COLORREF expected = painted ? picture.pixel(src.x(), src.y()) : 0xC6C5C7;
-                ASSERT_EQ(page.pixel(x, y), expected) << x << "," << y << " painter " << throughPainter;
+                ASSERT_EQ(page.pixel(x, y), expected)
+                    << x << "," << y << " painter " << throughPainter;
             }
     }
 }

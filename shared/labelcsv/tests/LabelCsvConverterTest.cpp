@@ -157,7 +157,9 @@ struct LineEndCase {
 };
 
 // Test names and failure messages show the case by name.
-void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.fixture; }
+void PrintTo(const LineEndCase& c, std::ostream* os) {
+    *os << c.fixture;
+}
 
 class ConvertCsvLineEnds : public ConvertCsvTest,
                            public ::testing::WithParamInterface<LineEndCase> {};

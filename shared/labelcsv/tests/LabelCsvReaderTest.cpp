@@ -27,7 +27,9 @@ struct ReaderCase {
 };
 
 // Test names and failure messages show the case by name.
-void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<ReadLine> readAll(const QByteArray& data) {
     qv::LabelCsvReader reader(data);

@@ -168,7 +168,9 @@ struct Refusal {
 };
 
 // Test names and failure messages show the case by name.
-void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LabelProductRefusal : public ::testing::TestWithParam<Refusal> {};
 

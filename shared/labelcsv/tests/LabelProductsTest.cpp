@@ -85,7 +85,9 @@ struct BadList {
 };
 
 // Test names and failure messages show the case by name.
-void PrintTo(const BadList& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadList& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LabelGeneratorRefuses : public ::testing::TestWithParam<BadList> {};
 

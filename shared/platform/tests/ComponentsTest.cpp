@@ -6,8 +6,8 @@
 #include "TempInstallation.h"
 #include "platform/Registry.h"
 
-using qv::ComPtr;
 using qv::Components;
+using qv::ComPtr;
 
 namespace {
 
@@ -43,9 +43,9 @@ TEST(Components, RegistrationWritesTheClassAndUnregistrationRemovesIt) {
     qv::Registry& reg = qv::Registry::machine();
     const QString clsid = QString::fromStdString(ITestCalc::kClsid.toString());
     EXPECT_EQ(reg.value("Software\\Classes\\qvtestcalc.TestCalc.1\\CLSID", ""), clsid);
-    EXPECT_EQ(reg.value("Software\\Classes\\CLSID\\" + clsid + "\\InprocServer32",
-                        "ThreadingModel"),
-              "Apartment");
+    EXPECT_EQ(
+        reg.value("Software\\Classes\\CLSID\\" + clsid + "\\InprocServer32", "ThreadingModel"),
+        "Apartment");
     EXPECT_TRUE(reg.value("Software\\Classes\\CLSID\\" + clsid + "\\InprocServer32", "")
                     ->endsWith("/qvtestcalc.so"));
     // The installation's own values are untouched.

@@ -12,10 +12,10 @@ TEST(Guid, TextRoundTripsInUpperCase) {
 }
 
 TEST(Guid, MalformedTextIsRefused) {
-    for (const char* bad : {"", "{}", "{6B1C3E52-91D4-4F0A-8E27-3C5D9A10B7E}",
-                            "{6B1C3E52-91D4-4F0A-8E27-3C5D9A10B7EG}",
-                            "{6B1C3E52+91D4-4F0A-8E27-3C5D9A10B7E1}",
-                            "[6B1C3E52-91D4-4F0A-8E27-3C5D9A10B7E1]"})
+    for (const char* bad :
+         {"", "{}", "{6B1C3E52-91D4-4F0A-8E27-3C5D9A10B7E}",
+          "{6B1C3E52-91D4-4F0A-8E27-3C5D9A10B7EG}", "{6B1C3E52+91D4-4F0A-8E27-3C5D9A10B7E1}",
+          "[6B1C3E52-91D4-4F0A-8E27-3C5D9A10B7E1]"})
         EXPECT_FALSE(Guid::fromString(bad).has_value()) << bad;
 }
 

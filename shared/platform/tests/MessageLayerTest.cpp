@@ -67,8 +67,9 @@ TEST(MessageLayer, RealBoxReturnsTheButtonPressed) {
         EXPECT_EQ(box->windowTitle(), "question");
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(MessageLayer::messageBox(nullptr, "Continue?", "question", MB_YESNO | MB_ICONQUESTION),
-              IDNO);
+    EXPECT_EQ(
+        MessageLayer::messageBox(nullptr, "Continue?", "question", MB_YESNO | MB_ICONQUESTION),
+        IDNO);
 }
 
 TEST(MessageLayer, ModalHandlerRunsTheDialog) {

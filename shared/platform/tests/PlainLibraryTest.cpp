@@ -4,7 +4,8 @@
 
 TEST(PlainLibrary, FunctionsAreFoundByOrdinalAndByName) {
     qv::PlainLibrary lib;
-    ASSERT_TRUE(lib.load(QStringLiteral(QV_TESTLIB_DIR "/qvtestplain.so"))) << lib.errorString().toStdString();
+    ASSERT_TRUE(lib.load(QStringLiteral(QV_TESTLIB_DIR "/qvtestplain.so")))
+        << lib.errorString().toStdString();
     using Fn = int (*)(int);
     auto twice = lib.function<Fn>(18);
     auto negate = lib.function<Fn>("Negate");
