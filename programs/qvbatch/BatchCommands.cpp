@@ -14,10 +14,10 @@
 #include "TemplateFiles.h"
 #include "TemplateJson.h"
 #include "imaging/ImageFile.h"
+#include "labelcsv/LabelCsvConverter.h"
 #include "model/DesignPage.h"
 #include "model/PictureExport.h"
 #include "model/TemplateCodes.h"
-#include "labelcsv/LabelCsvConverter.h"
 
 namespace qvbatch {
 

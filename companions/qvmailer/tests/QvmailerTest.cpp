@@ -118,7 +118,8 @@ TEST_F(QvmailerTest, WithoutTheDesktopsMailHelperSaysWhatIsMissing) {
 
 TEST_F(QvmailerTest, RefusesAMissingPictureAndWrongArguments) {
     InstallRecordingHelper(0);
-    const MailerRun missing = Start({QStringLiteral("2"), dir_.filePath(QStringLiteral("none.jpg"))});
+    const MailerRun missing =
+        Start({QStringLiteral("2"), dir_.filePath(QStringLiteral("none.jpg"))});
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(missing.messages.contains(QLatin1String("cannot be found")));
     EXPECT_TRUE(missing.recorded.isEmpty());

@@ -62,7 +62,8 @@ void BM_Render(benchmark::State& state) {
     page.SetOutputRect(0, 0, 210, 297);
     for (auto _ : state) {
         Bitmap picture;
-        benchmark::DoNotOptimize(page.RenderToBitmap(&picture, int(state.range(0)), false, true, false));
+        benchmark::DoNotOptimize(
+            page.RenderToBitmap(&picture, int(state.range(0)), false, true, false));
     }
     PeakCounter(state);
 }
@@ -99,7 +100,8 @@ void BM_Export(benchmark::State& state) {
     const ExportType& type = PictureExport::TypeAt(int(state.range(0)));
     const Bitmap& picture = A4At600();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.") + QLatin1String(type.defaultExtension));
+    const QString path =
+        dir.filePath(QStringLiteral("out.") + QLatin1String(type.defaultExtension));
     for (auto _ : state)
         benchmark::DoNotOptimize(
             PictureExport::Save(picture, path, type.format,
