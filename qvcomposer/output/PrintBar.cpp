@@ -25,6 +25,8 @@ QSpinBox* LabelField(const QString& name, const QString& accessible, QWidget* pa
     // Typed numbers count when the field is left or Enter is pressed.
     spin->setKeyboardTracking(false);
     spin->setMinimumWidth(44);
+    // The field inside the spin box carries the same name for screen readers.
+    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setAccessibleName(accessible);
     return spin;
 }
 
@@ -76,6 +78,7 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     m_pQuality->setToolTip(
         QStringLiteral("low 150, normal 200, high 300, excellent 400 dots per inch"));
     m_pQuality->setMaximumWidth(96);
+    m_pQuality->lineEdit()->setAccessibleName(QStringLiteral("print quality"));
     qualityLabel->setBuddy(m_pQuality);
     m_pMirror = new QCheckBox(QStringLiteral("Mirroring"), this);
     m_pMirror->setObjectName(QStringLiteral("control1074"));

@@ -45,16 +45,22 @@ QImage Rasterise(const QString& pdf, int dpi) {
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-bool IsRed(QRgb p) {
-    return qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 100;
+// Each test inks in a colour of its own, and other printer tests use red or
+// black: tests that run side by side never take each other's jobs.
+using Ink = bool (*)(QRgb);
+bool IsBlue(QRgb p) {
+    return qBlue(p) > 180 && qRed(p) < 100 && qGreen(p) < 100;
+}
+bool IsGreen(QRgb p) {
+    return qGreen(p) > 120 && qRed(p) < 90 && qBlue(p) < 90;
 }
 
-// The bounding box of the red pixels, in millimetres of the page at `dpi`.
-QRectF RedBox(const QImage& page, int dpi) {
+// The bounding box of the inked pixels, in millimetres of the page at `dpi`.
+QRectF InkBox(const QImage& page, int dpi, Ink ink) {
     int left = page.width(), top = page.height(), right = -1, bottom = -1;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
-            if (IsRed(page.pixel(x, y))) {
+            if (ink(page.pixel(x, y))) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -65,8 +71,8 @@ QRectF RedBox(const QImage& page, int dpi) {
     return QRectF(left * mm, top * mm, (right - left + 1) * mm, (bottom - top + 1) * mm);
 }
 
-// Waits for a new job file with red on its page; its first page at `dpi`.
-QImage WaitForJob(const QSet<QString>& before, int dpi) {
+// Waits for a new job file with the ink on its page; its first page at `dpi`.
+QImage WaitForJob(const QSet<QString>& before, int dpi, Ink ink) {
     QElapsedTimer timer;
     timer.start();
     const QDir out(qv::testing::PdfQueueOutputFolder());
@@ -80,7 +86,7 @@ QImage WaitForJob(const QSet<QString>& before, int dpi) {
             if (size == 0 || QFileInfo(path).size() != size) continue;
             seen.insert(name);
             const QImage page = Rasterise(path, dpi);
-            if (page.isNull() || RedBox(page, dpi).isEmpty()) continue;
+            if (page.isNull() || InkBox(page, dpi, ink).isEmpty()) continue;
             QFile::remove(path);
             return page;
         }
@@ -113,7 +119,7 @@ protected:
     }
 
     // Prints the document's page with the bar as set; the job's page at 50 dpi.
-    QImage Print(qv::CQvcomposerDoc& doc, CPrintBar& bar) {
+    QImage Print(qv::CQvcomposerDoc& doc, CPrintBar& bar, Ink ink) {
         QStringList messages;
         qv::ScopedMessageHandler handler(
             [&](const qv::MessageRequest& r) {
@@ -130,17 +136,17 @@ protected:
         EXPECT_TRUE(step.StartPrinting()) << messages.join('|').toStdString();
         EXPECT_EQ(afterPrint, 1);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-        return WaitForJob(before, 50);
+        return WaitForJob(before, 50, ink);
     }
 
     qv::testing::TempInstallation inst_;
     QByteArray previous_;
 };
 
-qv::Bitmap Red() {
-    QImage red(40, 40, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    return qv::Bitmap(red, 24);
+qv::Bitmap Solid(QColor color, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return qv::Bitmap(image, 24);
 }
 
 // A 2 x 5 sheet with start 3 and 5 labels inks cells 3-7 only.
@@ -157,19 +163,19 @@ TEST_F(PrintStepPrinterTest, LabelRangeOnPaper) {
     sheet->m_para.GapY = 0;
     doc.m_page.AddItem(std::move(sheet));
     doc.m_page.ApplyLabelSheet();
-    doc.m_page.AddImage(Red(), 10, 10, 0, 39.4, 0, 0);
+    doc.m_page.AddImage(Solid(Qt::blue, 40, 40), 10, 10, 0, 39.4, 0, 0);
     CPrintBar bar;
     bar.Enter(doc.m_page, {});
     bar.StartField()->setValue(3);
     bar.CountField()->setValue(5);
     bar.QualityBox()->setCurrentIndex(0);
-    const QImage page = Print(doc, bar);
+    const QImage page = Print(doc, bar, IsBlue);
     ASSERT_FALSE(page.isNull());
     for (int cell = 1; cell <= 10; ++cell) {
         const int c = (cell - 1) % 2, r = (cell - 1) / 2;
         const QRgb p =
             page.pixel(int((30.0 + 105 * c) * 50 / 25.4), int((30.0 + 59.4 * r) * 50 / 25.4));
-        EXPECT_EQ(IsRed(p), cell >= 3 && cell <= 7) << "cell " << cell;
+        EXPECT_EQ(IsBlue(p), cell >= 3 && cell <= 7) << "cell " << cell;
     }
 }
 
@@ -178,41 +184,40 @@ TEST_F(PrintStepPrinterTest, LabelRangeOnPaper) {
 // prints as a landscape job.
 TEST_F(PrintStepPrinterTest, PlaceMirrorCalibrationAndLandscape) {
     qv::CQvcomposerDoc doc;
-    QImage block(200, 100, QImage::Format_RGB32);
-    block.fill(Qt::red);
-    doc.m_page.AddImage(qv::Bitmap(block, 24), 20, 30, 0, 20, 0, 0);
+    const qv::Bitmap block = Solid(QColor(0, 160, 0), 200, 100);
+    doc.m_page.AddImage(block, 20, 30, 0, 20, 0, 0);
     CPrintBar bar;
     bar.QualityBox()->setCurrentIndex(0);
     bar.Enter(doc.m_page, {});
 
-    const QRectF plain = RedBox(Print(doc, bar), 50);
+    const QRectF plain = InkBox(Print(doc, bar, IsGreen), 50, IsGreen);
     EXPECT_NEAR(plain.left(), 20.0, 1.0);
     EXPECT_NEAR(plain.top(), 30.0, 1.0);
     EXPECT_NEAR(plain.width(), 40.0, 1.0);
     EXPECT_NEAR(plain.height(), 20.0, 1.0);
 
     bar.MirrorBox()->setChecked(true);
-    const QRectF mirrored = RedBox(Print(doc, bar), 50);
+    const QRectF mirrored = InkBox(Print(doc, bar, IsGreen), 50, IsGreen);
     EXPECT_NEAR(mirrored.right(), 190.0, 1.0);
     bar.MirrorBox()->setChecked(false);
 
     Calibrate(5.0, 10.0);
     qv::CQvcomposerDoc calibrated;  // the engine reads the calibration when created
-    calibrated.m_page.AddImage(qv::Bitmap(block, 24), 20, 30, 0, 20, 0, 0);
-    const QRectF moved = RedBox(Print(calibrated, bar), 50);
+    calibrated.m_page.AddImage(block, 20, 30, 0, 20, 0, 0);
+    const QRectF moved = InkBox(Print(calibrated, bar, IsGreen), 50, IsGreen);
     EXPECT_NEAR(moved.left() - plain.left(), 5.0, 1.0);
     EXPECT_NEAR(moved.top() - plain.top(), 10.0, 1.0);
 
     Calibrate(0.0, 0.0);
     qv::CQvcomposerDoc wide;
     wide.m_page.SetPageSize(297.0, 210.0);
-    wide.m_page.AddImage(qv::Bitmap(block, 24), 20, 30, 0, 20, 0, 0);
-    const QImage landscape = Print(wide, bar);
+    wide.m_page.AddImage(block, 20, 30, 0, 20, 0, 0);
+    const QImage landscape = Print(wide, bar, IsGreen);
     ASSERT_FALSE(landscape.isNull());
     // The paper comes out upright with the page turned a quarter counter-clockwise:
     // the page's top-left corner is near the paper's bottom-left.
     EXPECT_LT(landscape.width(), landscape.height());
-    const QRectF turned = RedBox(landscape, 50);
+    const QRectF turned = InkBox(landscape, 50, IsGreen);
     EXPECT_NEAR(turned.width(), 20.0, 1.0);
     EXPECT_NEAR(turned.height(), 40.0, 1.0);
     EXPECT_GT(turned.top(), 200.0);
