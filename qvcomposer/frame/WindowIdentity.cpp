@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
@@ -39,7 +40,12 @@ CWindowIdentity::CWindowIdentity(QWidget& window) : m_pServer(std::make_unique<Q
 CWindowIdentity::~CWindowIdentity() = default;
 
 QString CWindowIdentity::SocketName() {
-    return QStringLiteral("qvcomposer-%1").arg(::getuid());
+    const QString name = QStringLiteral("qvcomposer-%1").arg(::getuid());
+    // An installation with a registry of its own (a test's) is a program of its
+    // own: it gets its own socket, so it never takes over another one's.
+    const QByteArray registry = qgetenv("QV_MACHINE_REGISTRY");
+    if (registry.isEmpty()) return name;
+    return name + QStringLiteral("-%1").arg(qHash(registry), 8, 16, QLatin1Char('0'));
 }
 
 bool CWindowIdentity::IsListening() const {
