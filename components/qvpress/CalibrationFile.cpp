@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "platform/AtomicFile.h"
 #include "platform/FileNames.h"
 #include "platform/WinText.h"
 
@@ -99,9 +99,8 @@ bool CalibrationFile::save(const QString& filePath, const CalibrationList& list,
     const std::optional<QByteArray> bytes = serialize(list, error);
     if (!bytes) return false;
     QDir().mkpath(QFileInfo(filePath).absolutePath());
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(filePath, file.errorString());
+    if (QString reason; !qv::AtomicFile::writeFile(filePath, *bytes, &reason)) {
+        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(filePath, reason);
         return false;
     }
     return true;

@@ -3,11 +3,11 @@
 #include <array>
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "InstallValues.h"
 #include "MainRecord.h"
 #include "PasswordVault.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileNames.h"
 #include "platform/SuiteFileHeader.h"
 #include "platform/WinText.h"
@@ -62,14 +62,9 @@ ModuleSettings& moduleSettings() {
 // failed write leaves the old file. False when it cannot be written.
 bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) return false;
-    QSaveFile file(path);
+    qv::AtomicFile file(path);
     file.setDirectWriteFallback(true);  // a writable file in a folder the user cannot write
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return file.open() && file.write(bytes) == bytes.size() && file.commit();
 }
 
 }  // namespace
@@ -257,17 +252,14 @@ void QVSettingsStore::createStandardFiles() {
     QString dir;
     const QString path = mainSettingsPath(&dir);
     if (path.isEmpty()) return;
-    QSaveFile file(path);
+    qv::AtomicFile file(path);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return;
+    if (!file.open()) return;
     ModuleSettings& settings = moduleSettings();
     settings.record = MainRecord::defaults();
     const QByteArray bytes =
         SponsorFiles::header(SponsorFiles::kMainKind) + settings.record.toBytes();
-    if (file.write(bytes) == bytes.size())
-        file.commit();
-    else
-        file.cancelWriting();
+    if (file.write(bytes) == bytes.size()) file.commit();  // else the old file stays
     auto standardFile = [&dir](const char* name) {
         return qv::FileNames::resolveNoCase(qv::FileNames::join(dir, QString::fromLatin1(name)));
     };

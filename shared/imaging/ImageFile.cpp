@@ -22,6 +22,7 @@
 #include "imaging/PngWriter.h"
 #include "imaging/TgaCodec.h"
 #include "imaging/TiffCodec.h"
+#include "platform/AtomicFile.h"
 
 namespace qv {
 namespace {
@@ -586,15 +587,11 @@ ImageStatus ImageFile::save(const QString& path, const Bitmap& bitmap, int forma
     QByteArray bytes;
     const ImageStatus status = saveToMemory(bytes, bitmap, format, bitsPerPixel, options);
     if (!status) return status;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Whole or not at all: a failed save leaves the picture that was there.
+    if (QString reason; !AtomicFile::writeFile(path, bytes, &reason))
         return ImageStatus::failure(
             ImageStatus::WriteFailed,
-            QStringLiteral("the file %1 cannot be created: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return ImageStatus::failure(
-            ImageStatus::WriteFailed,
-            QStringLiteral("the file %1 cannot be written: %2").arg(path, file.errorString()));
+            QStringLiteral("the file %1 cannot be written: %2").arg(path, reason));
     return status;
 }
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegion>
-#include <QSaveFile>
 
 #include "imaging/ImageFile.h"
 #include "model/BkTexture.h"
@@ -18,6 +17,7 @@
 #include "model/SheetItem.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
+#include "platform/AtomicFile.h"
 #include "platform/SuiteFileHeader.h"
 
 namespace qv {
@@ -461,30 +461,27 @@ int CDesignPage::WriteRecords(TemplateStream& f) {
     return TemplateCode::kOk;
 }
 
-// Written to a temporary file beside the target and renamed over it only when
-// everything was written, so a failed save leaves the previous file intact.
+// Written whole or not at all (AtomicFile): a failed save leaves the previous file intact.
 int CDesignPage::Save(const QString& path) {
     if (m_objects.empty()) {
         m_strLastError = CodeText(TemplateCode::kNothingToSave);
         return TemplateCode::kNothingToSave;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    AtomicFile file(path);
+    if (!file.open()) {
         m_strLastError =
             CodeText(TemplateCode::kOpenFailed) + QLatin1Char(' ') + file.errorString();
         return TemplateCode::kOpenFailed;
     }
     const int code = SaveTo(file);
-    if (code != TemplateCode::kOk) {
-        file.cancelWriting();
-        return code;
-    }
+    if (code == TemplateCode::kWriteFailed && file.writeFailed())
+        m_strLastError = CodeText(code) + QLatin1Char(' ') + file.errorString();
+    if (code != TemplateCode::kOk) return code;
     if (!file.commit()) {
-        // A write the device buffered may only fail now; both leave the old file.
-        const int failed = file.error() == QFileDevice::WriteError ? TemplateCode::kWriteFailed
-                                                                   : TemplateCode::kCloseFailed;
-        m_strLastError = CodeText(failed) + QLatin1Char(' ') + file.errorString();
-        return failed;
+        // Writes are gathered, so a full disk may only show now; the old file stays either way.
+        m_strLastError =
+            CodeText(TemplateCode::kWriteFailed) + QLatin1Char(' ') + file.errorString();
+        return TemplateCode::kWriteFailed;
     }
     return TemplateCode::kOk;
 }

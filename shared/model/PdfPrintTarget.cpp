@@ -5,9 +5,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "imaging/Bitmap.h"
+#include "platform/AtomicFile.h"
 
 namespace qv {
 
@@ -19,7 +19,7 @@ PdfPrintTarget::~PdfPrintTarget() {
     if (m_painter) m_painter->end();
     m_painter.reset();
     m_writer.reset();
-    if (m_file) m_file->cancelWriting();
+    m_file.reset();  // uncommitted: the temporary file goes
 }
 
 void PdfPrintTarget::Margins(double* left, double* top, double* right, double* bottom) {
@@ -33,8 +33,8 @@ QSizeF PdfPrintTarget::PaperSize() {
 }
 
 bool PdfPrintTarget::StartJob(const QString& name) {
-    m_file = std::make_unique<QSaveFile>(m_strPath);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<AtomicFile>(m_strPath);
+    if (!m_file->open()) {
         m_strReason =
             QStringLiteral("cannot write \"%1\": %2").arg(m_strPath, m_file->errorString());
         m_file.reset();
@@ -78,7 +78,6 @@ bool PdfPrintTarget::EndJob() {
     m_writer.reset();
     if (!painted) {
         if (m_strReason.isEmpty()) m_strReason = QStringLiteral("the PDF file has no page");
-        m_file->cancelWriting();
         m_file.reset();
         return false;
     }

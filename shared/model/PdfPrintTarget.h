@@ -7,10 +7,11 @@
 #include "model/PrintTarget.h"
 
 class QPainter;
-class QSaveFile;
 class QPdfWriter;
 
 namespace qv {
+
+class AtomicFile;
 
 // Printing into a PDF file, as desktop print dialogs offer: the paper (A4 by
 // default) printable to its edges, no calibration. The file is written
@@ -38,7 +39,7 @@ private:
     bool m_bLandscape = false;
     int m_nDpi = 300;
     QString m_strReason;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<AtomicFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;  // one for all pages of the document
 };

@@ -9,7 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
+
+#include "platform/AtomicFile.h"
 
 #ifndef QV_MACHINE_REGISTRY_FILE
 #define QV_MACHINE_REGISTRY_FILE "/etc/lumetrion/machine-registry.json"
@@ -211,11 +212,9 @@ bool Registry::apply(const Batch& batch) {
     QJsonObject top;
     top.insert("format", "lumetrion registry 1");
     top.insert("root", root.toJson());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(QJsonDocument(top).toJson(QJsonDocument::Indented)) < 0 || !out.commit()) {
-        lastError_ =
-            QStringLiteral("The registry %1 could not be written: %2").arg(path, out.errorString());
+    if (QString reason;
+        !AtomicFile::writeFile(path, QJsonDocument(top).toJson(QJsonDocument::Indented), &reason)) {
+        lastError_ = QStringLiteral("The registry %1 could not be written: %2").arg(path, reason);
         return false;
     }
     lastError_.clear();

@@ -1,9 +1,11 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "CalibrationFile.h"
+#include "FileSizeLimit.h"
 
 using qvpress::CalibrationFile;
 using qvpress::CalibrationList;
@@ -117,4 +119,22 @@ TEST(CalibrationFile, NamesTooLongForTheFieldAreRefused) {
     EXPECT_FALSE(CalibrationFile::serialize({{QByteArray(255, 'x'), 1, 0, 0}}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(CalibrationFile::serialize({{QByteArray(254, 'x'), 1, 0, 0}}));
+}
+
+// A save that cannot be finished (the disk full after 300 bytes) keeps the
+// calibration that was there and says why.
+TEST(CalibrationFile, AFailedSaveKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = CalibrationFile::path(dir.path());
+    ASSERT_TRUE(CalibrationFile::save(path, {{"A", 1, 1, 2}, {"B", 2, 3, 4}}));
+    const QByteArray old = qv::testing::fileBytes(path);
+    const QStringList entries = qv::testing::folderEntries(QFileInfo(path).path());
+    QString error;
+    {
+        qv::testing::FileSizeLimit full(300);
+        EXPECT_FALSE(CalibrationFile::save(path, {{"C", 1, 5, 6}, {"D", 2, 7, 8}}, &error));
+    }
+    EXPECT_TRUE(error.contains(QLatin1String("File too large"))) << qPrintable(error);
+    EXPECT_EQ(qv::testing::fileBytes(path), old);
+    EXPECT_EQ(qv::testing::folderEntries(QFileInfo(path).path()), entries);
 }

@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "FileSizeLimit.h"
 #include "SettingsTestSupport.h"
 
 namespace qvsettings::testing {
@@ -120,6 +122,27 @@ TEST_F(SettingsStoreTest, WithSoundFiveReadsOneAndReachesTheFileOnlyAtTheNextSav
     ASSERT_EQ(store->put_bWithSound(5), S_OK);
     EXPECT_EQ(getInt(store.get(), &IQVSettingsStore::get_bWithSound), 1);
     EXPECT_EQ(readFile("QVMAIN.CFG").at(21 + 5), 0);
+    ASSERT_EQ(store->SaveAll(), S_OK);
+    EXPECT_EQ(readFile("QVMAIN.CFG").at(21 + 5), 1);
+}
+
+// A save the disk cannot take (full after 100 bytes) leaves the settings file
+// as it was, and no temporary file beside it.
+TEST_F(SettingsStoreTest, AFailedSaveKeepsTheOldSettingsFile) {
+    install();
+    auto store = create();
+    ASSERT_EQ(store->put_bWithSound(0), S_OK);
+    ASSERT_EQ(store->SaveAll(), S_OK);
+    const QByteArray old = readFile("QVMAIN.CFG");
+    const QString folder = QFileInfo(path("QVMAIN.CFG")).path();
+    const QStringList entries = qv::testing::folderEntries(folder);
+    ASSERT_EQ(store->put_bWithSound(1), S_OK);
+    {
+        qv::testing::FileSizeLimit full(100);
+        EXPECT_EQ(store->SaveAll(), S_OK);  // the interface has no failure to report
+    }
+    EXPECT_EQ(readFile("QVMAIN.CFG"), old);
+    EXPECT_EQ(qv::testing::folderEntries(folder), entries);
     ASSERT_EQ(store->SaveAll(), S_OK);
     EXPECT_EQ(readFile("QVMAIN.CFG").at(21 + 5), 1);
 }

@@ -1,5 +1,7 @@
 // qvbatch driven as a user drives it: a process with arguments, its output,
 // its exit status and the files it writes.
+#include <string_view>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FileSizeLimit.h"
 #include "QvbatchTestSupport.h"
 #include "imaging/ImageFile.h"
 #include "model/BkTexture.h"
@@ -475,6 +478,38 @@ TEST_F(QvbatchTest, AnOutputThatCannotBeMadeOrWrittenGivesStatusFour) {
         EXPECT_TRUE(run.err.startsWith(c.expected)) << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path("huge.png")));
+}
+
+// A write that fails part way (the disk full after 64 bytes) leaves the file
+// that was there byte for byte and no temporary file, and says why.
+TEST_F(QvbatchTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+    const QString file = redBlockTemplate();
+    qv::testing::TempInstallation inst;
+    const struct {
+        const char* command;
+        const char* out;
+    } cases[] = {
+        {"render", "out.png"}, {"render", "out.jpg"}, {"preview", "p.png"}, {"print", "job.pdf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        const QString folder =
+            path(QString::fromLatin1(c.command) + u'-' + QString::fromLatin1(c.out));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString out = folder + u'/' + QString::fromLatin1(c.out);
+        const QStringList args = std::string_view(c.command) == "print"
+                                     ? QStringList{"print", file, "--pdf", out, "--quality", "low"}
+                                     : QStringList{QString::fromLatin1(c.command), file, out};
+        ASSERT_EQ(RunQvbatch(args).status, 0);
+        const QByteArray old = qv::testing::fileBytes(out);
+        ASSERT_GT(old.size(), 64);
+
+        const ProcessResult run = RunQvbatch(args, QString(), 64);
+        EXPECT_EQ(run.status, 4);
+        EXPECT_TRUE(run.err.contains("File too large")) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("Unknown error")) << run.err.toStdString();
+        EXPECT_EQ(qv::testing::fileBytes(out), old);
+        EXPECT_EQ(qv::testing::folderEntries(folder), QStringList{QString::fromLatin1(c.out)});
+    }
 }
 
 // ------------------------------------------------------------------ preview

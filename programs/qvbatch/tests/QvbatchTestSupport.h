@@ -1,5 +1,9 @@
 #pragma once
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
@@ -27,9 +31,20 @@ inline QString ProgramPath() {
 }
 
 // Runs qvbatch with the test's environment, without a display and with its
-// platform left for the program to choose.
-inline ProcessResult RunQvbatch(const QStringList& args, const QString& workDir = QString()) {
+// platform left for the program to choose. fileLimit > 0: no file of the run
+// may grow past that many bytes, as on a full disk (RLIMIT_FSIZE, with SIGXFSZ
+// ignored so the write fails instead of ending the program).
+inline ProcessResult RunQvbatch(const QStringList& args, const QString& workDir = QString(),
+                                rlim_t fileLimit = 0) {
     QProcess process;
+    if (fileLimit > 0)
+        process.setChildProcessModifier([fileLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));

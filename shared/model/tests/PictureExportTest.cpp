@@ -1,5 +1,6 @@
 // The picture export's rules, and every type written and read back by programs
 // that are not ours (ImageMagick, libtiff's tools, openjpeg).
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FileSizeLimit.h"
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
 #include "model/PictureExport.h"
@@ -186,6 +188,45 @@ TEST_F(PictureExportFiles, JpegQualityReachesTheFile) {
                                     {QStringLiteral("-format"), QStringLiteral("%Q"), path})
                                 .toInt();
         EXPECT_NEAR(quality, percent, 2) << percent;
+    }
+}
+
+// A save that fails part way (here: the disk is full after 1 KB) leaves the
+// picture that was there byte for byte, no temporary file beside it, and says
+// why in the system's words.
+TEST_F(PictureExportFiles, AFailedSaveKeepsTheOldPictureInEveryType) {
+    QImage blue(60, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    page_.AddImage(qv::Bitmap(blue, 24), 90.0, 130.0, 0.0, 40.0, 0, 0);
+    qv::Bitmap changed;
+    ASSERT_TRUE(page_.RenderToBitmap(&changed, 150, false, false, false));
+    for (const qv::ExportType& type : PictureExport::Types()) {
+        SCOPED_TRACE(type.description);
+        const QString folder = dir_.filePath(QString::fromLatin1(type.defaultExtension));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const qv::ExportTarget target =
+            PictureExport::TargetFor(folder + QStringLiteral("/prev"), type.index, {});
+        const qv::SaveOptions options = PictureExport::SaveOptionsFor(target.format, {}, true);
+        ASSERT_TRUE(PictureExport::Save(picture_, target.path, target.format, options).ok());
+        const QByteArray old = qv::testing::fileBytes(target.path);
+        ASSERT_GT(old.size(), 1024);
+        const QStringList entries = qv::testing::folderEntries(folder);
+
+        qv::ImageStatus status;
+        {
+            qv::testing::FileSizeLimit full(1024);
+            status = PictureExport::Save(changed, target.path, target.format, options);
+        }
+        EXPECT_FALSE(status.ok());
+        EXPECT_TRUE(status.reason.contains(QStringLiteral("File too large")))
+            << qPrintable(status.reason);
+        EXPECT_TRUE(status.reason.contains(target.path)) << qPrintable(status.reason);
+        EXPECT_EQ(qv::testing::fileBytes(target.path), old);
+        EXPECT_EQ(qv::testing::folderEntries(folder), entries);
+
+        // With room again the new picture replaces the old one.
+        ASSERT_TRUE(PictureExport::Save(changed, target.path, target.format, options).ok());
+        EXPECT_NE(qv::testing::fileBytes(target.path), old);
     }
 }
 
