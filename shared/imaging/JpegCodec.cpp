@@ -107,16 +107,37 @@ void decode(const QByteArray& data, Attempt& a) {
     jpeg_destroy_decompress(&info);
 }
 
-// Where a marker (0xFF and a code that is no fill, stuffing or restart) starts
-// last before `end`; 0 when there is none after the start of the picture.
+// Where the last marker that starts before `end` begins (0 when none does
+// after the start of the file). Segments are skipped by their lengths, so
+// bytes inside a header are never taken for a marker; in entropy-coded data
+// stuffed zeros and restart markers are no markers.
 qsizetype lastMarkerBefore(const QByteArray& d, qsizetype end) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(d.constData());
-    for (qsizetype i = std::min(end, d.size() - 1) - 1; i >= 2; --i) {
-        if (p[i] != 0xFF) continue;
-        const int code = p[i + 1];
-        if (code != 0x00 && code != 0xFF && !(code >= 0xD0 && code <= 0xD7)) return i;
+    qsizetype last = 0;
+    qsizetype pos = 2;
+    while (pos + 1 < d.size() && pos < end) {
+        if (p[pos] != 0xFF) {
+            ++pos;
+            continue;
+        }
+        const int code = p[pos + 1];
+        if (code == 0xFF) {
+            ++pos;
+            continue;
+        }
+        if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD7)) {
+            pos += 2;
+            continue;
+        }
+        last = pos;
+        if (code == 0xD8 || code == 0xD9) {
+            pos += 2;
+            continue;
+        }
+        if (pos + 4 > d.size()) break;
+        pos += 2 + ((p[pos + 2] << 8) | p[pos + 3]);
     }
-    return 0;
+    return last;
 }
 
 }  // namespace
