@@ -193,8 +193,9 @@ ImageStatus readRgba(TIFF* tiff, QImage& stored, bool alpha, const QString& libt
                                     QStringLiteral("this kind of TIFF picture cannot be read: %1")
                                         .arg(QString::fromLatin1(why)));
     TIFFRGBAImage reader;
-    // Stops at the first damaged strip or tile: a damaged file is refused, not drawn garbled.
-    if (!TIFFRGBAImageBegin(&reader, tiff, 1, why))
+    // Damaged strips or tiles do not stop the reader (fax files end lines early
+    // with warnings only); any error libtiff reports refuses the file below.
+    if (!TIFFRGBAImageBegin(&reader, tiff, 0, why))
         return ImageStatus::failure(ImageStatus::InvalidFormat,
                                     QStringLiteral("this kind of TIFF picture cannot be read: %1")
                                         .arg(QString::fromLatin1(why)));
@@ -288,6 +289,9 @@ ImageStatus tiffRead(const QByteArray& data, QImage& out) {
     if (!tiff)
         return ImageStatus::failure(ImageStatus::InvalidFormat,
                                     QStringLiteral("the TIFF header cannot be read"));
+    // Errors libtiff recovered from in the directory (an unknown tag it skips)
+    // leave the picture whole; errors while decoding the pixels refuse it.
+    libtiffError.clear();
     uint16_t extra = 0;
     uint16_t* extraTypes = nullptr;
     TIFFGetField(tiff.get(), TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);

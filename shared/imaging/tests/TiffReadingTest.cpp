@@ -434,6 +434,18 @@ TEST_F(TiffReading, FileWhoseRowsPerStripOverflowsIsRefusedNotGarbled) {
     }
 }
 
+TEST_F(TiffReading, ErrorsInTheDirectoryThatLibtiffSkipsLeaveThePictureReadable) {
+    // libtiff reports an error for a tag it cannot take and reads on; the
+    // pixels are whole. A fax strip that overflows its lines is refused.
+    const QString suite = QStringLiteral(QV_TESTDATA_DIR "/tiff-images/");
+    const Bitmap b = load(suite + QStringLiteral("ojpeg_single_strip_no_rowsperstrip.tiff"));
+    EXPECT_EQ(b.size(), QSize(234, 213));
+    Bitmap damaged;
+    const ImageStatus s = ImageFile::load(suite + QStringLiteral("testfax3_bug_513.tiff"), damaged);
+    EXPECT_EQ(s.code, ImageStatus::ReadFailed);
+    EXPECT_TRUE(s.reason.contains(QLatin1String("Fax3Decode1D"))) << s.reason.toStdString();
+}
+
 // A classic little-endian TIFF of one directory, byte by byte: width, height,
 // samples per pixel, 8 bits, one strip of `stripBytes` zeros.
 QByteArray tinyTiff(uint32_t width, uint32_t height, uint16_t samples, uint32_t stripBytes) {
