@@ -14,7 +14,9 @@
 #include "imaging/BmpCodec.h"
 #include "imaging/GemImgCodec.h"
 #include "imaging/GifCodec.h"
+#include "imaging/GifLayout.h"
 #include "imaging/IlbmCodec.h"
+#include "imaging/JpegCodec.h"
 #include "imaging/MacPaintCodec.h"
 #include "imaging/MagickCodec.h"
 #include "imaging/PictureStream.h"
@@ -61,13 +63,17 @@ JpegLayout jpegLayout(const QByteArray& d) {
     int pos = 2;
     const auto* p = reinterpret_cast<const std::uint8_t*>(d.constData());
     while (pos + 4 <= d.size()) {
-        if (p[pos] != 0xFF) break;
+        if (p[pos] != 0xFF) {  // junk between segments, skipped as libjpeg skips it
+            ++pos;
+            continue;
+        }
         const int marker = p[pos + 1];
         if (marker == 0xFF) {
             ++pos;
             continue;
         }
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+        if (marker == 0x00 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) ||
+            marker == 0x01) {
             pos += 2;
             continue;
         }
@@ -338,7 +344,9 @@ int ImageFile::detectFormat(const QByteArray& d, const QString& nameHint) {
         const std::uint32_t compression = le32(d, 30);
         return (compression == 1 || compression == 2) ? kFormatBmpRle : kFormatBmp;
     }
-    if (startsWith(d, "\xFF\xD8\xFF", 3)) {
+    // The start-of-image marker alone: libjpeg finds the next marker past any
+    // junk that follows it.
+    if (startsWith(d, "\xFF\xD8", 2)) {
         const JpegLayout layout = jpegLayout(d);
         if (layout.h == 2 && layout.v == 1) return layout.exif ? 98 : kFormatJpeg422;
         if ((layout.h == 2 && layout.v == 2) || layout.h == 4)
@@ -348,6 +356,7 @@ int ImageFile::detectFormat(const QByteArray& d, const QString& nameHint) {
     if (startsWith(d, "\x89PNG\r\n\x1a\n", 8)) return kFormatPng;
     if (startsWith(d, "GIF87a", 6) || startsWith(d, "GIF89a", 6)) return kFormatGif;
     if (startsWith(d, "II*\0", 4) || startsWith(d, "MM\0*", 4)) return kFormatTiff;
+    if (startsWith(d, "II+\0", 4) || startsWith(d, "MM\0+", 4)) return kFormatTiff;  // BigTIFF
     if (startsWith(d, "8BPS", 4)) return kFormatPsd;
     if (detail::isIlbm(d)) return kFormatIff;
     if (startsWith(d, "\0\0\0\x0CjP  \r\n\x87\n", 12)) return kFormatJp2;
@@ -406,6 +415,15 @@ ImageStatus ImageFile::loadFromMemory(const QByteArray& data, Bitmap& out,
                 break;
             }
             status = qtRead(data, route.coder, image, depth);
+            // A complete JPEG file that libjpeg stops on: the rows it can give.
+            if (!status && status.code != ImageStatus::TooLarge &&
+                std::strcmp(route.coder, "jpeg") == 0) {
+                const ImageStatus salvaged = detail::jpegSalvage(data, image);
+                if (salvaged) {
+                    status = salvaged;
+                    depth = 0;  // from the picture
+                }
+            }
             // ImageMagick reads some variants Qt refuses (TIFF compressions, BMP headers).
             if (!status && status.code != ImageStatus::TooLarge && pingCoder(format)) {
                 const ImageStatus second =
@@ -435,9 +453,13 @@ ImageStatus ImageFile::loadFromMemory(const QByteArray& data, Bitmap& out,
             }
             break;
         }
-        case Route::Gif:
+        case Route::Gif: {
             status = detail::gifRead(data, image);
+            // giflib takes LZW code sizes up to 8; Qt's reader the format's 9 to 11.
+            const int codeSize = status ? 0 : detail::gifFirstCodeSize(data);
+            if (codeSize > 8 && codeSize <= 11) status = qtRead(data, "gif", image, depth);
             break;
+        }
         case Route::Tiff:
             status = detail::tiffRead(data, image);
             break;

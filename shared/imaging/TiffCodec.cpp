@@ -12,6 +12,8 @@
 #include <tiffio.h>
 
 #include "imaging/Bitmap.h"
+#include "imaging/TiffSamples.h"
+#include "platform/CheckedArithmetic.h"
 
 namespace qv::detail {
 namespace {
@@ -89,6 +91,12 @@ int dropWarning(TIFF*, void*, const char*, const char*, va_list) {
     return 1;
 }
 
+// The most bytes libtiff may ask for at once, and the most decoded bytes a
+// picture may declare: a picture at the layer's pixel limit with 64 bits a
+// pixel. (A damaged file of a few hundred bytes could otherwise make libtiff
+// ask for a strip buffer of many gigabytes.)
+constexpr std::int64_t kMaxDecodedBytes = Bitmap::kMaxPixels * 8;
+
 struct OptionsFree {
     void operator()(TIFFOpenOptions* o) const { TIFFOpenOptionsFree(o); }
 };
@@ -98,6 +106,7 @@ TiffPtr openForReading(MemoryStream& stream, QString* firstError) {
     if (!options) return nullptr;
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), keepFirstError, firstError);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), dropWarning, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxDecodedBytes);
     return TiffPtr(TIFFClientOpenExt("memory", "rm", &stream, readProc, writeProc, seekProc,
                                      closeProc, sizeProc, mapProc, unmapProc, options.get()));
 }
@@ -119,7 +128,7 @@ ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
                                     QStringLiteral("the TIFF header cannot be read"));
     uint32_t width = 0, height = 0;
     uint16_t bits = 1, samples = 1, compression = COMPRESSION_NONE, photometric = PHOTOMETRIC_RGB,
-             unit = RESUNIT_INCH;
+             unit = RESUNIT_INCH, orientation = ORIENTATION_TOPLEFT;
     float xres = 0, yres = 0;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
@@ -130,6 +139,7 @@ ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
     TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_RESOLUTIONUNIT, &unit);
     TIFFGetField(tiff.get(), TIFFTAG_XRESOLUTION, &xres);
     TIFFGetField(tiff.get(), TIFFTAG_YRESOLUTION, &yres);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_ORIENTATION, &orientation);
     char* description = nullptr;
     if (TIFFGetField(tiff.get(), TIFFTAG_IMAGEDESCRIPTION, &description) && description)
         out.description = QString::fromLatin1(description);
@@ -144,14 +154,127 @@ ImageStatus tiffInfo(const QByteArray& data, TiffHeader& out) {
             QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
                 .arg(width)
                 .arg(height));
-    out.width = static_cast<int>(width);
-    out.height = static_cast<int>(height);
+    // Every sample of every pixel is decoded: the samples count as much as the pixels.
+    const auto decodedBits = checkedProduct<std::int64_t>({width, height, samples, bits});
+    if (!decodedBits || *decodedBits / 8 > kMaxDecodedBytes)
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QStringLiteral("a picture of %1 x %2 pixels with %3 samples of %4 bits is outside "
+                           "the limits")
+                .arg(width)
+                .arg(height)
+                .arg(samples)
+                .arg(bits));
+    // Orientations 5 to 8 store the picture's columns as rows.
+    const bool transposed =
+        orientation >= ORIENTATION_LEFTTOP && orientation <= ORIENTATION_LEFTBOT;
+    out.orientation = orientation >= ORIENTATION_TOPLEFT && orientation <= ORIENTATION_LEFTBOT
+                          ? orientation
+                          : ORIENTATION_TOPLEFT;
+    out.width = static_cast<int>(transposed ? height : width);
+    out.height = static_cast<int>(transposed ? width : height);
     out.bitsPerPixel = static_cast<int>(std::min<std::int64_t>(std::int64_t{bits} * samples, 64));
     out.compression = compression;
     out.photometric = photometric;
-    out.xResolution = toDpi(xres, unit);
-    out.yResolution = toDpi(yres, unit);
+    out.xResolution = toDpi(transposed ? yres : xres, unit);
+    out.yResolution = toDpi(transposed ? xres : yres, unit);
     return ImageStatus::success();
+}
+
+namespace {
+
+// The picture in stored order through libtiff's RGBA reader. libtiff's own
+// orientation handling flips but never transposes, so it is left out here and
+// the caller turns the picture upright for all eight orientations.
+ImageStatus readRgba(TIFF* tiff, QImage& stored, bool alpha, const QString& libtiffError) {
+    char why[1024] = {};
+    if (!TIFFRGBAImageOK(tiff, why))
+        return ImageStatus::failure(ImageStatus::InvalidFormat,
+                                    QStringLiteral("this kind of TIFF picture cannot be read: %1")
+                                        .arg(QString::fromLatin1(why)));
+    TIFFRGBAImage reader;
+    // Damaged strips or tiles do not stop the reader (fax files end lines early
+    // with warnings only); any error libtiff reports refuses the file below.
+    if (!TIFFRGBAImageBegin(&reader, tiff, 0, why))
+        return ImageStatus::failure(ImageStatus::InvalidFormat,
+                                    QStringLiteral("this kind of TIFF picture cannot be read: %1")
+                                        .arg(QString::fromLatin1(why)));
+    reader.req_orientation = ORIENTATION_TOPLEFT;
+    reader.orientation = ORIENTATION_TOPLEFT;
+    // Rows of 32-bit pixels have no padding, so the picture is one raster for
+    // libtiff. It is cleared first: nothing of what the memory held before shows.
+    stored.fill(0);
+    auto* raster = reinterpret_cast<uint32_t*>(stored.bits());
+    const int decoded = TIFFRGBAImageGet(&reader, raster, static_cast<uint32_t>(stored.width()),
+                                         static_cast<uint32_t>(stored.height()));
+    TIFFRGBAImageEnd(&reader);
+    if (!decoded || !libtiffError.isEmpty())
+        return ImageStatus::failure(
+            ImageStatus::ReadFailed,
+            QStringLiteral("the TIFF picture data cannot be decoded: %1").arg(libtiffError));
+    // libtiff gives A B G R from the high byte down; QImage wants A R G B. Its
+    // colours come with the alpha multiplied in (associated alpha as stored,
+    // unassociated alpha multiplied by libtiff), which the picture
+    // (non-premultiplied ARGB32) takes out again.
+    const std::size_t count =
+        static_cast<std::size_t>(stored.width()) * static_cast<std::size_t>(stored.height());
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint32_t v = raster[i];
+        const uint32_t argb = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+        raster[i] = alpha ? qUnpremultiply(argb) : argb;
+    }
+    return ImageStatus::success();
+}
+
+}  // namespace
+
+QImage tiffUpright(const QImage& stored, int orientation) {
+    if (orientation <= ORIENTATION_TOPLEFT || orientation > ORIENTATION_LEFTBOT || stored.isNull())
+        return stored;
+    const std::int64_t sw = stored.width(), sh = stored.height();
+    const std::int64_t stride = stored.bytesPerLine() / 4;
+    const std::int64_t last = (sh - 1) * stride;
+    // Upright pixel (x, y) is stored pixel origin + x * dx + y * dy (in pixels).
+    struct Walk {
+        std::int64_t origin, dx, dy;
+    };
+    Walk w{};
+    switch (orientation) {
+        case ORIENTATION_TOPRIGHT:  // mirrored left to right
+            w = {sw - 1, -1, stride};
+            break;
+        case ORIENTATION_BOTRIGHT:  // turned half round
+            w = {last + sw - 1, -1, -stride};
+            break;
+        case ORIENTATION_BOTLEFT:  // mirrored top to bottom
+            w = {last, 1, -stride};
+            break;
+        case ORIENTATION_LEFTTOP:  // transposed
+            w = {0, stride, 1};
+            break;
+        case ORIENTATION_RIGHTTOP:  // stored turned a quarter anticlockwise
+            w = {last, -stride, 1};
+            break;
+        case ORIENTATION_RIGHTBOT:  // transposed across the other diagonal
+            w = {last + sw - 1, -stride, -1};
+            break;
+        default:  // ORIENTATION_LEFTBOT: stored turned a quarter clockwise
+            w = {sw - 1, stride, -1};
+            break;
+    }
+    const bool transposed = orientation >= ORIENTATION_LEFTTOP;
+    QImage out(static_cast<int>(transposed ? sh : sw), static_cast<int>(transposed ? sw : sh),
+               stored.format());
+    if (out.isNull()) return out;
+    const auto* from = reinterpret_cast<const QRgb*>(stored.constBits());
+    for (int y = 0; y < out.height(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const QRgb* p = from + w.origin + y * w.dy;
+        for (int x = 0; x < out.width(); ++x, p += w.dx) to[x] = *p;
+    }
+    out.setDotsPerMeterX(transposed ? stored.dotsPerMeterY() : stored.dotsPerMeterX());
+    out.setDotsPerMeterY(transposed ? stored.dotsPerMeterX() : stored.dotsPerMeterY());
+    return out;
 }
 
 ImageStatus tiffRead(const QByteArray& data, QImage& out) {
@@ -166,43 +289,37 @@ ImageStatus tiffRead(const QByteArray& data, QImage& out) {
     if (!tiff)
         return ImageStatus::failure(ImageStatus::InvalidFormat,
                                     QStringLiteral("the TIFF header cannot be read"));
-    char why[1024] = {};
-    if (!TIFFRGBAImageOK(tiff.get(), why))
-        return ImageStatus::failure(ImageStatus::InvalidFormat,
-                                    QStringLiteral("this kind of TIFF picture cannot be read: %1")
-                                        .arg(QString::fromLatin1(why)));
+    // Errors libtiff recovered from in the directory (an unknown tag it skips)
+    // leave the picture whole; errors while decoding the pixels refuse it.
+    libtiffError.clear();
     uint16_t extra = 0;
     uint16_t* extraTypes = nullptr;
     TIFFGetField(tiff.get(), TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
     const bool alpha =
         extra > 0 && extraTypes &&
         (extraTypes[0] == EXTRASAMPLE_ASSOCALPHA || extraTypes[0] == EXTRASAMPLE_UNASSALPHA);
-    QImage image(header.width, header.height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull())
+    const bool transposed = header.orientation >= ORIENTATION_LEFTTOP;
+    QImage stored(transposed ? header.height : header.width,
+                  transposed ? header.width : header.height,
+                  alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (stored.isNull())
         return ImageStatus::failure(ImageStatus::NoMemory,
                                     QStringLiteral("no memory for the picture"));
-    // Rows of 32-bit pixels have no padding, so the picture is one raster for
-    // libtiff. It is cleared first: what a damaged strip or tile does not give
-    // stays black, never what the memory held before.
-    image.fill(0);
-    auto* raster = reinterpret_cast<uint32_t*>(image.bits());
-    if (!TIFFReadRGBAImageOriented(tiff.get(), static_cast<uint32_t>(header.width),
-                                   static_cast<uint32_t>(header.height), raster,
-                                   ORIENTATION_TOPLEFT, 0))
+    const ImageStatus read =
+        tiffNeedsSampleReader(tiff.get())
+            ? tiffReadSamples(tiff.get(), stored, alpha,
+                              alpha && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA, libtiffError)
+            : readRgba(tiff.get(), stored, alpha, libtiffError);
+    if (!read) return read;
+    if (!libtiffError.isEmpty())
         return ImageStatus::failure(
             ImageStatus::ReadFailed,
             QStringLiteral("the TIFF picture data cannot be decoded: %1").arg(libtiffError));
-    // libtiff gives A B G R from the high byte down; QImage wants A R G B. It
-    // also multiplies unassociated alpha into the colours, which the
-    // picture (non-premultiplied ARGB32) takes out again.
-    const bool unassociated = alpha && extraTypes[0] == EXTRASAMPLE_UNASSALPHA;
-    const std::size_t count =
-        static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height);
-    for (std::size_t i = 0; i < count; ++i) {
-        const uint32_t v = raster[i];
-        const uint32_t argb = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
-        raster[i] = unassociated ? qUnpremultiply(argb) : argb;
-    }
+    QImage image = tiffUpright(stored, header.orientation);
+    stored = QImage();
+    if (image.isNull())
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QStringLiteral("no memory for the picture"));
     if (header.xResolution > 0)
         image.setDotsPerMeterX(static_cast<int>(std::lround(header.xResolution / 0.0254)));
     if (header.yResolution > 0)
