@@ -50,7 +50,8 @@ done
 # The user's registry: the machine's values (component registrations,
 # "CfgFileName") taken afresh when the machine's file changed, and this user's folder.
 registry="$folder/registry.json"
-if [ -f "$machine" ] && { [ ! -f "$registry" ] || [ "$machine" -nt "$registry" ]; }; then
+# (find -newer: "test -nt" is not POSIX sh.)
+if [ -f "$machine" ] && { [ ! -f "$registry" ] || [ -n "$(find "$machine" -newer "$registry")" ]; }; then
     cp "$machine" "$registry"
 fi
 QV_MACHINE_REGISTRY="$registry"

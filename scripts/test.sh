@@ -3,7 +3,7 @@
 #  1. packages, then the build with warnings as errors (build/);
 #  2. the sanitizer build (clang, ASan + UBSan, build-san/) of the readers of
 #     outside files: their tests (ctest label "sanitize") and each fuzz target
-#     for FUZZ_SECONDS (default 30) from seed FUZZ_SEED;
+#     for FUZZ_SECONDS (default 30) from seed FUZZ_SEED, one per core at a time;
 #  3. the services the tests need (scripts/services/*.sh), an installation
 #     laid out from the build, and all tests through ctest;
 #  4. the source checks (clang-format over the tracked C++ files, ShellCheck
@@ -43,26 +43,51 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if [[ -n "$(ctest --test-dir "$root/build-san" -N -L sanitize | grep -E '^ *Test +#' || true)" ]]; then
     ctest --test-dir "$root/build-san" -L sanitize --output-on-failure -j"$(nproc)"
 fi
-if [[ -s "$root/build-san/fuzzers.txt" ]]; then
-    while IFS=$'\t' read -r fuzzer seeds crashers; do
-        [[ -n "$fuzzer" ]] || continue
-        echo "== fuzzing $fuzzer for ${fuzz_seconds}s"
-        corpus="$(mktemp -d)"
-        [[ -n "$seeds" && -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
-        # Earlier findings (regression tests of their own) seed the run as well.
-        [[ -n "$crashers" && -d "$crashers" ]] && cp -r "$crashers"/. "$corpus"/
-        log="$corpus.log"
-        # A fixed seed makes a run repeatable (FUZZ_SEED picks another path); a
-        # finding is shown whole (report and the input as base64), then fails the run.
-        if ! "$root/build-san/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -seed="$fuzz_seed" \
-            -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -artifact_prefix="$corpus/" "$corpus" >"$log" 2>&1; then
+# Each fuzz target is one process on one core: they run side by side, as many
+# at a time as there are cores, each for its full time.
+fuzz_one() {
+    local fuzzer="$1" seeds="$2" crashers="$3" corpus log
+    corpus="$(mktemp -d)"
+    [[ -n "$seeds" && -d "$seeds" ]] && cp -r "$seeds"/. "$corpus"/
+    # Earlier findings (regression tests of their own) seed the run as well.
+    [[ -n "$crashers" && -d "$crashers" ]] && cp -r "$crashers"/. "$corpus"/
+    log="$corpus.log"
+    # A fixed seed makes a run repeatable (FUZZ_SEED picks another path); a
+    # finding is shown whole (report and the input as base64), then fails the run.
+    if ! "$root/build-san/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -seed="$fuzz_seed" \
+        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 -artifact_prefix="$corpus/" "$corpus" >"$log" 2>&1; then
+        {
+            echo "== fuzzing $fuzzer for ${fuzz_seconds}s"
             grep -v -E '^(INFO|#[0-9]+|ERROR: meta\.c)' "$log" | tail -n 120
             echo "== $fuzzer found a fault (log above)"
-            exit 1
-        fi
-        tail -n 4 "$log"
+        } >"$fuzz_results/$fuzzer.failed"
+    else
+        { echo "== fuzzing $fuzzer for ${fuzz_seconds}s"; tail -n 4 "$log"; } >"$fuzz_results/$fuzzer.ok"
         rm -rf "$corpus" "$log"
+    fi
+}
+if [[ -s "$root/build-san/fuzzers.txt" ]]; then
+    fuzz_results="$(mktemp -d)"
+    running=0
+    while IFS=$'\t' read -r fuzzer seeds crashers; do
+        [[ -n "$fuzzer" ]] || continue
+        if (( running >= $(nproc) )); then
+            wait -n || true
+            running=$((running - 1))
+        fi
+        fuzz_one "$fuzzer" "$seeds" "$crashers" &
+        running=$((running + 1))
     done < "$root/build-san/fuzzers.txt"
+    wait
+    shopt -s nullglob
+    cat "$fuzz_results"/*.ok
+    failed=("$fuzz_results"/*.failed)
+    shopt -u nullglob
+    if (( ${#failed[@]} > 0 )); then
+        cat "${failed[@]}"
+        exit 1
+    fi
+    rm -rf "$fuzz_results"
 fi
 
 echo "== services"

@@ -33,6 +33,28 @@ void chunk(QByteArray& out, const char type[4], const char* data, qsizetype size
 // Rows to filter at a time: about a megabyte, so the filtered copy stays small.
 constexpr std::size_t kChunkBytes = 1u << 20;
 
+// ISA-L's level-1 deflate body (its assembly, isal_deflate_icf_body_hash_hist_*)
+// files the third byte of a stream under a hash of a register it never loads
+// on its first-byte path, which holds the isal_zstream's address. The match
+// choices, and so the bytes, then depend on where the stream object lies: one
+// picture in a few dozen came out different from run to run. The body takes
+// that path only while the stream has no match history, and the finish step
+// sets up the history correctly. So the first bytes go alone, with a sync
+// flush, in a piece too short for the body (at most its 16 bytes of input
+// padding) and long enough for the finish step to start the history.
+constexpr std::uint32_t kHistoryStartBytes = 16;
+
+bool startHistory(isal_zstream& stream) {
+    stream.flush = SYNC_FLUSH;
+    for (int call = 0;
+         call < 4 && (stream.avail_in > 0 || stream.internal_state.state != ZSTATE_NEW_HDR);
+         ++call) {
+        if (isal_deflate(&stream) != COMP_OK || stream.avail_out == 0) return false;
+    }
+    return stream.avail_in == 0 && stream.internal_state.state == ZSTATE_NEW_HDR &&
+           stream.internal_state.has_hist != IGZIP_NO_HIST;
+}
+
 }  // namespace
 
 QByteArray encodePng(const QImage& image) {
@@ -135,6 +157,12 @@ QByteArray encodePng(const QImage& image) {
         }
         stream.next_in = filtered.data();
         stream.avail_in = static_cast<std::uint32_t>(to - filtered.data());
+        if (y0 == 0 && stream.avail_in > kHistoryStartBytes) {
+            const std::uint32_t all = stream.avail_in;
+            stream.avail_in = kHistoryStartBytes;
+            if (!startHistory(stream)) return {};
+            stream.avail_in = all - kHistoryStartBytes;
+        }
         stream.end_of_stream = y0 + rows >= height ? 1 : 0;
         stream.flush = NO_FLUSH;
         while (stream.avail_in > 0 ||
