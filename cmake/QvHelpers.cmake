@@ -158,7 +158,7 @@ if(QV_BUILD_TESTS AND NOT TARGET sanitized-tests)
     add_custom_target(sanitized-tests)
 endif()
 
-# A Google Benchmark program (built with the tests, run by scripts/bench.sh).
+# A Google Benchmark program (built into build/bench with QV_BUILD_BENCHMARKS, run by hand).
 function(qv_add_benchmark name)
     if(NOT QV_BUILD_BENCHMARKS)
         return()

@@ -16,8 +16,11 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
 fi
 
 bash "$root/scripts/install-deps.sh"
+# Only what the installation holds: the tests, benchmarks and test tools are
+# built by scripts/test.sh, so a first start waits for half the build steps.
 bash "$root/scripts/build.sh" "$root/build" \
     -DCMAKE_BUILD_TYPE=Release \
+    -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF \
     -DQV_MACHINE_REGISTRY_FILE="$prog/etc/machine-registry.json"
 bash "$root/scripts/install.sh" "$root/build" "$prog"
 # The programs on PATH, the manual pages on MANPATH, the menu entries, the

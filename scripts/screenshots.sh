@@ -7,6 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 out="$(mkdir -p "${2:-$root/docs/screenshots}" && cd "${2:-$root/docs/screenshots}" && pwd)"
+# The screenshot tool is one of the test tools, which a build by scripts/run.sh leaves out.
+cmake -S "$root" -B "$build" -DQV_BUILD_TESTS=ON >/dev/null
 targets=(qvcomposer_screens qvsample_content qvsettings qvnotices qvpromobar qvpromoimages)
 for optional in qvinfopane qvlayoutaid qvproductpick; do
     ninja -C "$build" -t targets all 2>/dev/null | grep -q "^$optional:" && targets+=("$optional")

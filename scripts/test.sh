@@ -22,7 +22,9 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
 fi
 
 bash scripts/install-deps.sh
-bash scripts/build.sh "$root/build" -DCMAKE_BUILD_TYPE=Release -DQV_WARNINGS_AS_ERRORS=ON
+# Tests and benchmarks on again, should scripts/run.sh have configured build/ without them.
+bash scripts/build.sh "$root/build" -DCMAKE_BUILD_TYPE=Release -DQV_WARNINGS_AS_ERRORS=ON \
+    -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=ON
 
 # Sanitizer and fuzz build: only the code that reads outside files.
 echo "== sanitizer build"

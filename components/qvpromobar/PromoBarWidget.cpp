@@ -330,7 +330,9 @@ void PromoBarWidget::changePicture() {
 }
 
 void PromoBarWidget::onPictureReady(quint32 picture, qint32 transition, QImage image) {
-    joinWorker();
+    // The worker is not joined here: it may still be on its way out, and the
+    // interface thread never waits for it. The next change (seconds later) or
+    // the destructor joins it.
     if (image.isNull()) return;
     QImage from = current_.isNull() ? logoPicture(image.size()) : current_;
     if (from.size() != image.size()) from = from.scaled(image.size());

@@ -84,7 +84,8 @@ int RunInfo(const ParsedCommand& command) {
     if (!InputFileExists(command, path)) return kExitUsage;
     qv::CDesignPage page;
     QString error;
-    if (LoadTemplate(page, path, &error) != qv::TemplateCode::kOk) {
+    // Only the pictures' sizes are printed: their pixels are not decoded.
+    if (LoadTemplate(page, path, &error, qv::PictureLoad::SizesOnly) != qv::TemplateCode::kOk) {
         ReportError(command, error);
         return kExitBadTemplate;
     }

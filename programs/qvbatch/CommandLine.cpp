@@ -21,8 +21,10 @@ std::vector<CommandSpec> MakeCommands() {
          "Writes the template's format version, page size, output rectangle, label\n"
          "multiples, design objects and layout items as a JSON object on standard\n"
          "output. Field names are those of the design model (m_dX, m_dHeight, ...);\n"
-         "colours are 0x00BBGGRR numbers; pictures appear as their width and height.\n"
-         "The output rectangle is the one render uses by default: the whole page."},
+         "colours are 0x00BBGGRR numbers; pictures appear as their width and height\n"
+         "as the file stores them (their pixels are not decoded, so a damaged picture\n"
+         "still shows its stored size). The output rectangle is the one render uses\n"
+         "by default: the whole page."},
         {"render",
          {"FILE.lqd", "OUT"},
          {{"dpi", "N", "resolution in dots per inch, 1-4800 (default 150)"},

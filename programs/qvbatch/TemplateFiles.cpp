@@ -17,8 +17,9 @@ QString TemplateCodeMeaning(int code) {
     return qv::TemplateCode::phrase(code);
 }
 
-int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error) {
-    const int code = page.Load(path);
+int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error,
+                 qv::PictureLoad pictures) {
+    const int code = page.Load(path, pictures);
     if (code != qv::TemplateCode::kOk)
         *error = QStringLiteral("cannot load the template '%1': %2 (%3)")
                      .arg(path)

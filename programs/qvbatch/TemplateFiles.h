@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/TemplateStream.h"
+
 namespace qv {
 class Bitmap;
 class CDesignPage;
@@ -14,7 +16,8 @@ QString TemplateCodeMeaning(int code);
 
 // Loads the template into `page`; on failure the result is the template file's
 // code and `error` the line to print ("cannot load ...: -104 (not a template file)").
-int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error);
+int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error,
+                 qv::PictureLoad pictures = qv::PictureLoad::Pixels);
 
 // The format version byte of the file's header (1 or 2; 0 when unreadable).
 int ReadFormatVersion(const QString& path);

@@ -58,8 +58,8 @@ QJsonValue Color(qv::ColorRef color) {
     return double(std::uint32_t(color));
 }
 
-QJsonObject PictureSize(const qv::Bitmap& picture) {
-    return {{"width", picture.width()}, {"height", picture.height()}};
+QJsonObject PictureSize(QSize size) {
+    return {{"width", size.width()}, {"height", size.height()}};
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ QJsonObject ObjectToJson(const qv::CDesignObject& object) {
         o.insert("m_nAlign", text->GetAlign());
         o.insert("m_nLineSpacing", text->GetLineSpacing());
     } else if (const auto* image = dynamic_cast<const qv::CDesignImage*>(&object)) {
-        o.insert("picture", PictureSize(image->GetPicture()));
+        o.insert("picture", PictureSize(image->GetPictureSize()));
     } else if (const auto* cal = dynamic_cast<const qv::CDesignCalendar*>(&object)) {
         o.insert("m_strDayFont", cal->GetDayFont());
         o.insert("m_strHeadFont", cal->GetHeadFont());
@@ -158,7 +158,9 @@ QJsonObject ItemToJson(const qv::CLayoutItem& item) {
         o.insert("m_strText3", texts->m_strText3);
     }
     if (const auto* texture = dynamic_cast<const qv::CBkTexture*>(&item))
-        o.insert("texture", PictureSize(texture->m_bmpTexture));
+        o.insert("texture",
+                 PictureSize(texture->m_bmpTexture.isAllocated() ? texture->m_bmpTexture.size()
+                                                                 : texture->m_storedSize));
     return o;
 }
 

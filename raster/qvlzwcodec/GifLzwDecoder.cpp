@@ -5,31 +5,51 @@
 
 namespace qv::gif {
 
-GifLzwDecoder::Result GifLzwDecoder::decode(int minCodeSize, std::span<const std::uint8_t> data,
-                                            std::uint8_t* buffer, std::size_t capacity) {
-    Result result;
-    const std::uint32_t clearCode = 1u << minCodeSize;
-    const std::uint32_t endCode = clearCode + 1;
-    for (std::uint32_t i = 0; i < clearCode; ++i) {
+void GifLzwDecoder::begin(int minCodeSize, std::uint8_t* buffer, std::size_t capacity,
+                          std::size_t slack) {
+    result_ = Result();
+    stopped_ = false;
+    buffer_ = buffer;
+    minCodeSize_ = minCodeSize;
+    clearCode_ = 1u << minCodeSize;
+    for (std::uint32_t i = 0; i < clearCode_; ++i) {
         buffer[i & 0xFF] = static_cast<std::uint8_t>(i);
         offset_[i] = i & 0xFF;
         length_[i] = 1;
     }
-    std::uint32_t nextFree = clearCode + 2;
-    int width = minCodeSize + 1;
-    std::uint32_t mask = (1u << width) - 1;
-    bool haveOld = false;
-    std::uint64_t oldAt = 0;      // where the old code's string was written
-    std::uint32_t oldLength = 0;  // and its length
+    nextFree_ = clearCode_ + 2;
+    width_ = minCodeSize + 1;
+    mask_ = (1u << width_) - 1;
+    haveOld_ = false;
+    oldAt_ = 0;
+    oldLength_ = 0;
+    bits_ = 0;
+    bitCount_ = 0;
+    full_ = kRootBytes + capacity;
+    slackEnd_ = full_ + std::min(slack, kSlack);
+    at_ = kRootBytes;
+}
+
+bool GifLzwDecoder::feed(std::span<const std::uint8_t> data) {
+    if (stopped_) return false;
+    const std::uint32_t clearCode = clearCode_;
+    const std::uint32_t endCode = clearCode + 1;
+    std::uint8_t* const buffer = buffer_;
+    // The state in locals while this piece is decoded.
+    std::uint32_t nextFree = nextFree_;
+    int width = width_;
+    std::uint32_t mask = mask_;
+    bool haveOld = haveOld_;
+    std::uint64_t oldAt = oldAt_;
+    std::uint32_t oldLength = oldLength_;
+    std::uint64_t bits = bits_;
+    int bitCount = bitCount_;
+    const std::uint64_t full = full_;
+    const std::uint64_t slackEnd = slackEnd_;
+    std::uint64_t at = at_;
 
     const std::uint8_t* p = data.data();
     const std::uint8_t* const end = p + data.size();
-    std::uint64_t bits = 0;
-    int bitCount = 0;
-    // Positions count from the start of the buffer; the output ends at `full`.
-    const std::uint64_t full = kRootBytes + capacity;
-    std::uint64_t at = kRootBytes;
-
     for (;;) {
         if (bitCount < width) {
             if (end - p >= 8) {
@@ -43,10 +63,7 @@ GifLzwDecoder::Result GifLzwDecoder::decode(int minCodeSize, std::span<const std
                     bits |= static_cast<std::uint64_t>(*p++) << bitCount;
                     bitCount += 8;
                 }
-                if (bitCount < width) {
-                    result.stop = Stop::DataEnd;
-                    break;
-                }
+                if (bitCount < width) break;  // the next piece goes on
             }
         }
         const std::uint32_t code = static_cast<std::uint32_t>(bits) & mask;
@@ -55,18 +72,20 @@ GifLzwDecoder::Result GifLzwDecoder::decode(int minCodeSize, std::span<const std
 
         if (code - clearCode < 2) {
             if (code == endCode) {
-                result.stop = Stop::EndCode;
+                result_.stop = Stop::EndCode;
+                stopped_ = true;
                 break;
             }
             nextFree = clearCode + 2;
-            width = minCodeSize + 1;
+            width = minCodeSize_ + 1;
             mask = (1u << width) - 1;
             haveOld = false;
             continue;
         }
         if (code > nextFree || (!haveOld && code >= clearCode)) {
-            result.stop = Stop::InvalidCode;
-            result.invalidCode = static_cast<int>(code);
+            result_.stop = Stop::InvalidCode;
+            result_.invalidCode = static_cast<int>(code);
+            stopped_ = true;
             break;
         }
         if (haveOld && nextFree < 4096) {
@@ -84,7 +103,7 @@ GifLzwDecoder::Result GifLzwDecoder::decode(int minCodeSize, std::span<const std
         const std::uint32_t length = length_[code];
         if (at < full) {
             const std::uint64_t from = offset_[code];
-            if (at + length + 8 <= full + kSlack && at - from >= 8) [[likely]] {
+            if (at + length + 8 <= slackEnd && at - from >= 8) [[likely]] {
                 // Most strings are short: one 8-byte move, a loop only for longer ones.
                 std::uint64_t chunk;
                 std::memcpy(&chunk, buffer + from, 8);
@@ -104,9 +123,24 @@ GifLzwDecoder::Result GifLzwDecoder::decode(int minCodeSize, std::span<const std
         at += length;
     }
 
-    result.produced = at - kRootBytes;
-    if (at < full) std::memset(buffer + at, 0, full - at);
-    return result;
+    nextFree_ = nextFree;
+    width_ = width;
+    mask_ = mask;
+    haveOld_ = haveOld;
+    oldAt_ = oldAt;
+    oldLength_ = oldLength;
+    bits_ = bits;
+    bitCount_ = bitCount;
+    at_ = at;
+    return !stopped_;
+}
+
+GifLzwDecoder::Result GifLzwDecoder::finish() {
+    if (!stopped_) result_.stop = Stop::DataEnd;
+    stopped_ = true;
+    result_.produced = at_ - kRootBytes;
+    if (at_ < full_) std::memset(buffer_ + at_, 0, full_ - at_);
+    return result_;
 }
 
 }  // namespace qv::gif

@@ -14,6 +14,9 @@ namespace qv::gif {
 // Strings are not unwound through a stack: every table entry remembers where
 // its string already stands in the buffer (the single-byte strings in a small
 // table in front of the output), and decoding a code copies those bytes forward.
+//
+// The data may come in pieces (the sub-blocks as the file gives them):
+// begin(), feed() for each piece in order, finish(); decode() does all three.
 class GifLzwDecoder {
 public:
     enum class Stop {
@@ -40,12 +43,44 @@ public:
         return kRootBytes + capacity + kSlack;
     }
     Result decode(int minCodeSize, std::span<const std::uint8_t> data, std::uint8_t* buffer,
-                  std::size_t capacity);
+                  std::size_t capacity) {
+        begin(minCodeSize, buffer, capacity);
+        feed(data);
+        return finish();
+    }
+
+    // `slack`: how many of the kSlack bytes after the capacity the decoder may
+    // overwrite (fewer only slow down the last few strings).
+    void begin(int minCodeSize, std::uint8_t* buffer, std::size_t capacity,
+               std::size_t slack = kSlack);
+    // False once decoding has stopped (end code or invalid code): the rest of
+    // the data is not needed.
+    bool feed(std::span<const std::uint8_t> data);
+    // The data ended here: what was decoded; the rest of the capacity zeroed.
+    Result finish();
 
 private:
     // Where the string of each code stands in the output, and its length.
     std::uint32_t offset_[4096];
     std::uint32_t length_[4096];
+
+    // The state between pieces of data.
+    Result result_;
+    bool stopped_ = false;
+    std::uint8_t* buffer_ = nullptr;
+    std::uint64_t full_ = 0;  // the output ends here (positions count from buffer_)
+    std::uint64_t slackEnd_ = 0;
+    std::uint64_t at_ = 0;
+    std::uint32_t clearCode_ = 0;
+    std::uint32_t nextFree_ = 0;
+    int minCodeSize_ = 0;
+    int width_ = 0;
+    std::uint32_t mask_ = 0;
+    bool haveOld_ = false;
+    std::uint64_t oldAt_ = 0;      // where the old code's string was written
+    std::uint32_t oldLength_ = 0;  // and its length
+    std::uint64_t bits_ = 0;
+    int bitCount_ = 0;
 };
 
 }  // namespace qv::gif

@@ -53,37 +53,65 @@ std::vector<std::uint32_t> interlacedRows(int height) {
 
 }  // namespace
 
-// A bounded view of the file with a read position.
+// The file with a read position: all of it in memory, or a window onto an
+// open file that is refilled as the reading goes on.
 class GifReader::Input {
 public:
     explicit Input(std::span<const std::uint8_t> data) : data_(data) {}
-    std::size_t left() const { return data_.size() - pos_; }
+    explicit Input(std::FILE* file) : file_(file), window_(kWindowBytes) {}
     bool byte(std::uint8_t& v) {
-        if (pos_ >= data_.size()) return false;
+        if (!ensure(1)) return false;
         v = data_[pos_++];
         return true;
     }
     bool word(int& v) {
-        if (left() < 2) return false;
+        if (!ensure(2)) return false;
         v = data_[pos_] | (data_[pos_ + 1] << 8);
         pos_ += 2;
         return true;
     }
-    // Up to n bytes (fewer at the end of the file).
+    // Up to n bytes (fewer at the end of the file); n is at most a colour table.
     std::span<const std::uint8_t> take(std::size_t n) {
-        n = std::min(n, left());
+        ensure(n);
+        n = std::min(n, data_.size() - pos_);
         auto s = data_.subspan(pos_, n);
         pos_ += n;
         return s;
     }
 
 private:
+    static constexpr std::size_t kWindowBytes = 64 * 1024;
+
+    // At least n bytes ahead unless the file ends first.
+    bool ensure(std::size_t n) {
+        if (data_.size() - pos_ >= n) return true;
+        if (!file_) return false;
+        const std::size_t rest = data_.size() - pos_;
+        if (rest > 0) std::memmove(window_.data(), data_.data() + pos_, rest);
+        const std::size_t got = std::fread(window_.data() + rest, 1, window_.size() - rest, file_);
+        data_ = std::span<const std::uint8_t>(window_.data(), rest + got);
+        pos_ = 0;
+        return data_.size() >= n;
+    }
+
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
+    std::FILE* file_ = nullptr;
+    std::vector<std::uint8_t> window_;
 };
 
 HDIB GifReader::read(std::span<const std::uint8_t> file) {
     Input in(file);
+    return read(in);
+}
+
+HDIB GifReader::read(std::FILE* file) {
+    Input in(file);
+    return read(in);
+}
+
+HDIB GifReader::read(Input& in) {
+    drawn_ = false;
     const auto signature = in.take(6);
     if (signature.size() < 3 || std::memcmp(signature.data(), "GIF", 3) != 0) {
         messages_.warn("Keine GIF-Datei!");
@@ -204,12 +232,21 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
         return false;
     }
 
-    // The image data: the minimum code size and the sub-blocks, joined.
+    // The image data: the minimum code size and the sub-blocks.
     std::uint8_t minCodeSize = 0;
     if (!in.byte(minCodeSize)) {
         messages_.warn("Vorzeitiges Ende der GIF-Datei!");
         return false;
     }
+    // The first image of an 8-bit screen that it fills (most GIF files) is
+    // decoded into its place, sub-block by sub-block.
+    if (depth == 8 && !drawn_ && left == 0 && top == 0 && width == screenWidth &&
+        height == screenHeight && GifLzwDecoder::validMinCodeSize(minCodeSize)) {
+        drawn_ = true;
+        return readImageIntoDib(in, minCodeSize, dib + kHeaderBytes + (4u << depth), width, height,
+                                stride, (flags & 0x40) != 0);
+    }
+    // Others are joined and decoded into an index buffer first, then drawn.
     std::vector<std::uint8_t> data;
     for (;;) {
         std::uint8_t length;
@@ -257,6 +294,7 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
     // Placement on the screen. Images are drawn at their own left edge, also
     // where that edge falls inside a byte of a 1- or 4-bit row.
     if (top >= screenHeight || left >= screenWidth) return true;
+    drawn_ = true;
     const int visibleHeight = std::min(height, screenHeight - top);
     const int visibleWidth = std::min(width, screenWidth - left);
     if (visibleWidth <= 0 || visibleHeight <= 0) return true;
@@ -300,6 +338,80 @@ bool GifReader::readImage(Input& in, std::uint8_t* dib, int depth, int screenWid
                                  : static_cast<std::uint8_t>(d & ~bit);
             }
         }
+    }
+    return true;
+}
+
+bool GifReader::readImageIntoDib(Input& in, int minCodeSize, std::uint8_t* pixels, int width,
+                                 int height, std::size_t stride, bool interlaced) {
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    const std::size_t area = stride * h;
+    // The indices go top row first, each row `width` long, from the start of
+    // the pixels; the decoder's table of single bytes stands in the colour
+    // table's last bytes meanwhile and is put back after.
+    std::uint8_t* const buffer = pixels - GifLzwDecoder::kRootBytes;
+    std::uint8_t kept[GifLzwDecoder::kRootBytes];
+    std::memcpy(kept, buffer, sizeof kept);
+    decoder_.begin(minCodeSize, buffer, w * h, area - w * h);
+    for (;;) {
+        std::uint8_t length;
+        if (!in.byte(length) || length == 0) break;
+        const auto block = in.take(length);
+        decoder_.feed(block);
+        if (block.size() < length) {
+            messages_.warn("Fehler in Leseschleife!");
+            break;
+        }
+    }
+    const auto result = decoder_.finish();
+    std::memcpy(buffer, kept, sizeof kept);
+    // An image that does not decode is not drawn: the screen stays index 0.
+    if (result.stop == GifLzwDecoder::Stop::InvalidCode) {
+        std::memset(pixels, 0, area);
+        char text[64];
+        std::snprintf(text, sizeof text, "Ungültiger LZW-Code %d!", result.invalidCode);
+        messages_.warn(text);
+        return false;
+    }
+    if (result.stop == GifLzwDecoder::Stop::DataEnd && result.produced != w * h) {
+        std::memset(pixels, 0, area);
+        messages_.warn("Fehler im LZW-Teil des GIF-Bildes!");
+        return false;
+    }
+
+    // Each row to its stride, from the last (every row moves forward), with
+    // the padding zeroed.
+    if (stride != w)
+        for (std::size_t r = h; r-- > 0;) {
+            std::memmove(pixels + r * stride, pixels + r * w, w);
+            std::memset(pixels + r * stride + w, 0, stride - w);
+        }
+    // Then every row to its place in the DIB, bottom row first: slot s of the
+    // decoded rows (in pass order for an interlaced image) goes to target[s].
+    std::vector<std::uint32_t> target(h);
+    if (interlaced) {
+        const std::vector<std::uint32_t> position = interlacedRows(height);
+        for (std::size_t r = 0; r < h; ++r)
+            target[position[r]] = static_cast<std::uint32_t>(h - 1 - r);
+    } else {
+        for (std::size_t s = 0; s < h; ++s) target[s] = static_cast<std::uint32_t>(h - 1 - s);
+    }
+    // Moved cycle by cycle through two rows of room.
+    std::vector<bool> placed(h);
+    std::vector<std::uint8_t> carry(stride), spare(stride);
+    for (std::size_t s = 0; s < h; ++s) {
+        if (placed[s] || target[s] == s) continue;
+        std::memcpy(carry.data(), pixels + s * stride, stride);
+        std::size_t at = s;
+        do {
+            const std::size_t next = target[at];
+            std::memcpy(spare.data(), pixels + next * stride, stride);
+            std::memcpy(pixels + next * stride, carry.data(), stride);
+            carry.swap(spare);
+            placed[at] = true;
+            at = next;
+        } while (at != s);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 
 #include "GifLzwDecoder.h"
@@ -25,15 +26,23 @@ public:
 
     // Null for data that is no GIF file, a declined version or too little memory.
     HDIB read(std::span<const std::uint8_t> file);
+    // The same from an open file, read block by block from its position: the
+    // file is never held whole, and an 8-bit image that fills the screen is
+    // decoded straight into the DIB, so the DIB is the only large allocation.
+    HDIB read(std::FILE* file);
 
 private:
     class Input;
+    HDIB read(Input& in);
     bool readImage(Input& in, std::uint8_t* dib, int depth, int screenWidth, int screenHeight,
                    std::size_t stride, bool& haveTable);
+    bool readImageIntoDib(Input& in, int minCodeSize, std::uint8_t* pixels, int width, int height,
+                          std::size_t stride, bool interlaced);
 
     GifMessageSink& messages_;
     std::size_t maxDibBytes_;
     GifLzwDecoder decoder_;
+    bool drawn_ = false;  // an image has been drawn onto the DIB
 };
 
 }  // namespace qv::gif

@@ -39,18 +39,6 @@ public:
 using qv::raster::File;
 using qv::raster::WaitCursor;
 
-// The whole file, or false when it cannot be read.
-bool readWholeFile(const char* fileName, std::vector<std::uint8_t>& data) {
-    File file(fileName ? std::fopen(fileName, "rb") : nullptr);
-    if (!file) return false;
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        data.insert(data.end(), buffer, buffer + n);
-        if (n < sizeof buffer) return !std::ferror(file.get());
-    }
-}
-
 // The options QVCONV_DIB2GIF hands to QVCONV_DIB2GIF2 (kept module-wide).
 GifWriteOptions gDefaultOptions;
 
@@ -65,14 +53,21 @@ extern "C" {
 
 qv::HDIB QVCONV_GIF2DIB(const char* fileName) {
     MessageBoxSink messages;
-    std::vector<std::uint8_t> data;
-    if (!readWholeFile(fileName, data)) {
+    File file(fileName ? std::fopen(fileName, "rb") : nullptr);
+    if (!file) {
         messages.warn("GIF-Datei nicht lesbar!");
         return nullptr;
     }
     WaitCursor wait;
+    // Read as it is decoded: the file is never held whole.
     auto reader = std::make_unique<qv::gif::GifReader>(messages);
-    return reader->read(data);
+    qv::HDIB dib = reader->read(file.get());
+    if (std::ferror(file.get())) {
+        qv::GlobalFree(dib);
+        messages.warn("GIF-Datei nicht lesbar!");
+        return nullptr;
+    }
+    return dib;
 }
 
 int QVCONV_DIB2GIF(const char* fileName, qv::HDIB dib) {

@@ -8,6 +8,7 @@
 
 #include "imaging/PngChunks.h"
 #include "imaging/PngReader.h"
+#include "imaging/PngSource.h"
 #include "imaging/PngWriter.h"
 
 namespace qv {
@@ -23,6 +24,27 @@ bool readInt32(QIODevice& device, qint32& value) {
     if (device.read(reinterpret_cast<char*>(&le), 4) != 4) return false;
     value = qFromLittleEndian(le);
     return true;
+}
+
+// Any PNG, through Qt's reader, within the layer's limits on picture size.
+Bitmap decodeWithQt(const QByteArray& bytes, int bitsPerPixel) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.width() > Bitmap::kMaxDimension ||
+        declared.height() > Bitmap::kMaxDimension ||
+        static_cast<qint64>(declared.width()) * declared.height() > Bitmap::kMaxPixels)
+        return {};
+    // Large pages exceed Qt's default allocation limit; the checks above bound it.
+    const int neededMb = static_cast<int>(static_cast<qint64>(declared.width()) *
+                                          declared.height() * 8 / (1024 * 1024)) +
+                         1;
+    if (QImageReader::allocationLimit() < neededMb) QImageReader::setAllocationLimit(neededMb);
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) return {};
+    return Bitmap(image, bitsPerPixel);
 }
 
 }  // namespace
@@ -45,23 +67,46 @@ Bitmap PictureStream::decode(const QByteArray& bytes, int bitsPerPixel) {
     if (!detail::pngChunksFit(bytes)) return {};
     // The streams this layer writes take the fast path; others go through Qt's reader.
     if (QImage fast; detail::decodePng(bytes, fast)) return Bitmap(fast, bitsPerPixel);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    const QSize declared = reader.size();
-    if (!declared.isValid() || declared.width() > Bitmap::kMaxDimension ||
-        declared.height() > Bitmap::kMaxDimension ||
-        static_cast<qint64>(declared.width()) * declared.height() > Bitmap::kMaxPixels)
-        return {};
-    // Large pages exceed Qt's default allocation limit; the checks above bound it.
-    const int neededMb = static_cast<int>(static_cast<qint64>(declared.width()) *
-                                          declared.height() * 8 / (1024 * 1024)) +
-                         1;
-    if (QImageReader::allocationLimit() < neededMb) QImageReader::setAllocationLimit(neededMb);
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) return {};
-    return Bitmap(image, bitsPerPixel);
+    return decodeWithQt(bytes, bitsPerPixel);
+}
+
+QSize PictureStream::storedSize(const QByteArray& head) {
+    if (head.size() < kHeadBytes || !head.startsWith("\x89PNG\r\n\x1a\n") ||
+        head.mid(12, 4) != "IHDR")
+        return {0, 0};
+    const qint64 width = qFromBigEndian<quint32>(head.constData() + 16);
+    const qint64 height = qFromBigEndian<quint32>(head.constData() + 20);
+    if (width < 1 || height < 1 || width > Bitmap::kMaxDimension ||
+        height > Bitmap::kMaxDimension || width * height > Bitmap::kMaxPixels)
+        return {0, 0};
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool PictureStream::decode(QIODevice& device, qint64 count, Bitmap& picture, int bitsPerPixel) {
+    picture.free();
+    if (count < 0) return false;
+    if (count == 0) return true;
+    if (device.isSequential()) {
+        const QByteArray bytes = device.read(count);
+        if (bytes.size() != count) return false;
+        picture = decode(bytes, bitsPerPixel);
+        return true;
+    }
+    const qint64 start = device.pos();
+    if (device.size() - start < count) return false;
+    // Straight from the device, block by block: the stream's bytes are never held whole.
+    detail::DevicePngSource source(device, count);
+    if (QImage fast; detail::decodePng(source, fast)) {
+        if (source.unread() > 0 && !device.seek(start + count)) return false;
+        picture = Bitmap(fast, bitsPerPixel);
+        return true;
+    }
+    // Another writer's stream or a damaged one: the general reader gets its bytes.
+    if (!device.seek(start)) return false;
+    const QByteArray bytes = device.read(count);
+    if (bytes.size() != count) return false;
+    if (detail::pngChunksFit(bytes)) picture = decodeWithQt(bytes, bitsPerPixel);
+    return true;
 }
 
 bool PictureStream::write(QIODevice& device, const Bitmap& picture) {
@@ -81,12 +126,7 @@ bool PictureStream::read(QIODevice& device, Bitmap& picture, int bitsPerPixel) {
     if (!readInt32(device, width) || !readInt32(device, height) || !readInt32(device, length))
         return false;
     if (length < 1 || length - 1 > kMaxStreamBytes) return false;
-    const qint64 count = static_cast<qint64>(length) - 1;
-    if (!device.isSequential() && device.size() - device.pos() < count) return false;
-    const QByteArray bytes = device.read(count);
-    if (bytes.size() != count) return false;
-    picture = decode(bytes, bitsPerPixel);
-    return true;
+    return decode(device, static_cast<qint64>(length) - 1, picture, bitsPerPixel);
 }
 
 }  // namespace qv

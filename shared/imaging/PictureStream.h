@@ -24,6 +24,16 @@ public:
     // The picture in the bytes, at the given depth (0: as stored); an empty bitmap
     // for bytes that do not decode, never a crash.
     static Bitmap decode(const QByteArray& bytes, int bitsPerPixel = 0);
+    // The size of the picture as the first kHeadBytes of its stream declare it
+    // (the PNG header), without decoding; 0 x 0 when they declare no picture
+    // within the layer's limits.
+    static constexpr qint64 kHeadBytes = 33;
+    static QSize storedSize(const QByteArray& head);
+    // The picture in the `count` bytes at the device's position, read block by
+    // block (the stream is never held whole), leaving the position right after
+    // them. False only when the device holds fewer bytes; bytes that do not
+    // decode give an empty picture.
+    static bool decode(QIODevice& device, qint64 count, Bitmap& picture, int bitsPerPixel = 0);
 
     // Writes the whole record at the device's position. False when writing fails.
     static bool write(QIODevice& device, const Bitmap& picture);

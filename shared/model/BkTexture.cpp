@@ -14,7 +14,7 @@ int CBkTexture::Write(TemplateStream& file) const {
 
 int CBkTexture::Read(TemplateStream& file) {
     if (CSheetItem::Read(file) != TemplateCode::kOk) return TemplateCode::kReadFailed;
-    if (!file.readPicture(&m_bmpTexture, 24)) return TemplateCode::kReadFailed;
+    if (!file.readPicture(&m_bmpTexture, 24, &m_storedSize)) return TemplateCode::kReadFailed;
     return TemplateCode::kOk;
 }
 

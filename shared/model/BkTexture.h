@@ -18,6 +18,8 @@ public:
     void AddToRegion(QRegion*) const override {}
 
     Bitmap m_bmpTexture;  // empty by default
+    // The texture's size in the file when it was loaded with PictureLoad::SizesOnly.
+    QSize m_storedSize{0, 0};
 };
 
 }  // namespace qv

@@ -11,8 +11,10 @@ namespace qv {
 int CDesignImage::Read(TemplateStream& f) {
     if (!ReadCommon(f)) return TemplateCode::kWriteFailed;
     Bitmap picture;
-    if (!f.readPicture(&picture, 32)) return TemplateCode::kReadFailed;
+    QSize stored(0, 0);
+    if (!f.readPicture(&picture, 32, &stored)) return TemplateCode::kReadFailed;
     SetPicture(picture);
+    m_storedSize = stored;
     return TemplateCode::kOk;
 }
 
@@ -23,6 +25,7 @@ int CDesignImage::Write(TemplateStream& f) const {
 
 void CDesignImage::SetPicture(const Bitmap& picture) {
     m_bmpSource = picture;
+    m_storedSize = QSize(0, 0);
     m_haveWorking = false;
     ClearDrawn();
 }

@@ -18,11 +18,17 @@ public:
     // Copies the picture into the source picture and drops the cached ones.
     void SetPicture(const Bitmap& picture);
     const Bitmap& GetPicture() const { return m_bmpSource; }
+    // The picture's size; for a page loaded with PictureLoad::SizesOnly the
+    // size stored in the file (the picture itself stays empty).
+    QSize GetPictureSize() const {
+        return m_bmpSource.isAllocated() ? m_bmpSource.size() : m_storedSize;
+    }
     // m_dHeight * width / height of the source picture; 0 without a picture.
     double GetSourceWidthMm() const;
 
 private:
     Bitmap m_bmpSource;
+    QSize m_storedSize{0, 0};
     bool m_haveWorking = false;
 };
 

@@ -486,15 +486,16 @@ int CDesignPage::Save(const QString& path) {
     return TemplateCode::kOk;
 }
 
-int CDesignPage::LoadFrom(QIODevice& device, const QString& path) {
-    const int code = ReadRecords(device, path);
+int CDesignPage::LoadFrom(QIODevice& device, const QString& path, PictureLoad pictures) {
+    const int code = ReadRecords(device, path, pictures);
     m_strLastError = code == TemplateCode::kOk ? QString() : CodeText(code);
     return code;
 }
 
-int CDesignPage::ReadRecords(QIODevice& device, const QString& path) {
+int CDesignPage::ReadRecords(QIODevice& device, const QString& path, PictureLoad pictures) {
     DeleteContents();
     TemplateStream f(&device);
+    f.setPictureLoad(pictures);
     std::uint8_t head[SuiteFileHeader::kSize];
     if (!f.readRaw(head, sizeof head)) return TemplateCode::kReadFailed;
     if (std::memcmp(head, kMark, sizeof kMark) != 0 || (head[9] != 1 && head[9] != 2) ||
@@ -537,7 +538,7 @@ int CDesignPage::ReadRecords(QIODevice& device, const QString& path) {
 }
 
 // Opened for reading only, so that write-protected templates open too.
-int CDesignPage::Load(const QString& path) {
+int CDesignPage::Load(const QString& path, PictureLoad pictures) {
     DeleteContents();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -545,7 +546,7 @@ int CDesignPage::Load(const QString& path) {
             CodeText(TemplateCode::kOpenFailed) + QLatin1Char(' ') + file.errorString();
         return TemplateCode::kOpenFailed;
     }
-    return LoadFrom(file, path);
+    return LoadFrom(file, path, pictures);
 }
 
 QString CDesignPage::CodeText(int code) {

@@ -13,6 +13,7 @@
 #include "imaging/Bitmap.h"
 #include "model/DesignObject.h"
 #include "model/LayoutItem.h"
+#include "model/TemplateStream.h"
 
 class QIODevice;
 class QPainter;
@@ -120,9 +121,12 @@ public:
     QString GetLastError() const { return m_strLastError; }
     // The meaning of a template result code.
     static QString CodeText(int code);
-    int Load(const QString& path);
+    // With PictureLoad::SizesOnly the pictures are not decoded: the objects know
+    // only their stored sizes (CDesignImage::GetPictureSize, CBkTexture::m_storedSize).
+    int Load(const QString& path, PictureLoad pictures = PictureLoad::Pixels);
     // The loading steps after opening, on any readable device (DeleteContents first).
-    int LoadFrom(QIODevice& device, const QString& path);
+    int LoadFrom(QIODevice& device, const QString& path,
+                 PictureLoad pictures = PictureLoad::Pixels);
     int SaveTo(QIODevice& device);
 
     // --- label multiples and flags
@@ -152,7 +156,7 @@ public:
 
 private:
     int WriteRecords(TemplateStream& file);
-    int ReadRecords(QIODevice& device, const QString& path);
+    int ReadRecords(QIODevice& device, const QString& path, PictureLoad pictures);
     void DrawObject(QPainter* dc, CDesignObject* object, bool rebuild);
     const CSheetItem* SheetItemAt(int i) const;
 

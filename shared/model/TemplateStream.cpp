@@ -1,5 +1,6 @@
 #include "model/TemplateStream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -58,7 +59,7 @@ bool TemplateStream::readCountedString(std::int32_t maxBytes, QString* text) {
     return true;
 }
 
-bool TemplateStream::readPicture(Bitmap* picture, int bitsPerPixel) {
+bool TemplateStream::readPicture(Bitmap* picture, int bitsPerPixel, QSize* storedSize) {
     if (shared_) {
         std::int32_t index = 0;
         if (!readInt32(&index) || index < 0 || std::size_t(index) >= shared_->size()) return false;
@@ -68,10 +69,14 @@ bool TemplateStream::readPicture(Bitmap* picture, int bitsPerPixel) {
     std::int32_t width = 0, height = 0, length = 0;
     if (!readInt32(&width) || !readInt32(&height) || !readInt32(&length)) return false;
     if (length < 1 || length - 1 > remaining()) return false;
-    QByteArray bytes(length - 1, Qt::Uninitialized);
-    if (!readRaw(bytes.data(), length - 1)) return false;
-    *picture = bytes.isEmpty() ? Bitmap() : PictureStream::decode(bytes, bitsPerPixel);
-    return true;
+    if (load_ == PictureLoad::SizesOnly) {
+        picture->free();
+        const qint64 count = length - 1;
+        const QByteArray head = device_->read(std::min<qint64>(count, PictureStream::kHeadBytes));
+        if (storedSize) *storedSize = PictureStream::storedSize(head);
+        return skip(count - head.size());
+    }
+    return PictureStream::decode(*device_, length - 1, *picture, bitsPerPixel);
 }
 
 bool TemplateStream::skipPicture() {

@@ -11,6 +11,11 @@ class QIODevice;
 
 namespace qv {
 
+// How a template's pictures are read: decoded, or only as far as their size
+// (for callers that never look at the pixels, such as printing a template's
+// contents as text).
+enum class PictureLoad { Pixels, SizesOnly };
+
 // The open template file as its records see it: little-endian integers and
 // doubles, counted Windows-1252 strings and embedded picture streams. Every
 // read is bounded by what is left of the file, so no length taken from the file
@@ -34,8 +39,11 @@ public:
     // An embedded picture stream: width, height, length L, then L - 1 bytes of
     // the stored picture. Fails when L < 1 or the bytes run past the end of the
     // file; bytes that do not decode give an empty picture and still succeed.
-    // The picture comes at `bitsPerPixel` (0: as stored).
-    bool readPicture(Bitmap* picture, int bitsPerPixel);
+    // The picture comes at `bitsPerPixel` (0: as stored). With PictureLoad::SizesOnly
+    // the picture stays empty and `storedSize` (when given) receives the size its
+    // stream declares (0 x 0 when the stream is no picture); otherwise
+    // `storedSize` is left alone.
+    bool readPicture(Bitmap* picture, int bitsPerPixel, QSize* storedSize = nullptr);
     // Skips a picture stream without decoding it (the preview).
     bool skipPicture();
 
@@ -52,6 +60,7 @@ public:
     // kept in `pictures`, shared with the object, and the record holds their
     // index there. Such a record is for this process only, never for a file.
     void setSharedPictures(std::vector<Bitmap>* pictures) { shared_ = pictures; }
+    void setPictureLoad(PictureLoad load) { load_ = load; }
 
     // Why the last refused text could not be written; empty otherwise.
     QString refusal() const { return refusal_; }
@@ -60,6 +69,7 @@ private:
     QIODevice* device_;
     QString refusal_;
     std::vector<Bitmap>* shared_ = nullptr;
+    PictureLoad load_ = PictureLoad::Pixels;
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include <QApplication>
 #include <QPainter>
@@ -58,9 +59,13 @@ struct Fixture {
     }
 };
 
+// Made on first use and destroyed in main() while the application still
+// exists: a frame outliving the QApplication crashes at exit.
+std::unique_ptr<Fixture> sharedFixture;
+
 Fixture& Shared() {
-    static Fixture f;
-    return f;
+    if (!sharedFixture) sharedFixture = std::make_unique<Fixture>();
+    return *sharedFixture;
 }
 
 void BM_DragStepRepaint(benchmark::State& state) {
@@ -112,5 +117,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sharedFixture.reset();
     return 0;
 }

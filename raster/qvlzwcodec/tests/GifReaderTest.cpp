@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"top10Of20RowsHeight30Interlaced", 16, 20, 0, 10, 16, 30, true,
                                   7},
                     PlacementCase{"interlacedWhole", 9, 19, 0, 0, 9, 19, true, 7},
+                    PlacementCase{"wholeScreenPaddedRows", 13, 7, 0, 0, 13, 7, false, 7},
+                    PlacementCase{"wholeScreenUnpaddedRows", 8, 5, 0, 0, 8, 5, false, 7},
                     PlacementCase{"rightEdgeClipped", 20, 10, 12, 3, 15, 4, false, 7},
                     PlacementCase{"oddLeftAt4Bits", 20, 6, 5, 1, 7, 3, false, 3},
                     PlacementCase{"leftInsideAByteAt1Bit", 30, 6, 11, 2, 13, 3, false, 0},
@@ -285,6 +287,34 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An 8-bit image that fills the screen is decoded in its place: when it does
+// not decode, the screen is left blank (index 0), as for any image, and the
+// colour table the decoder worked beside is whole.
+TEST(GifReader, AWholeScreenImageThatDoesNotDecodeLeavesTheScreenBlank) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> data;
+        Texts messages;
+    };
+    const Case cases[] = {
+        {"invalidCode", {0, 11, 176, 4}, {"Ungültiger LZW-Code 300!"}},         // clear, 5, 300
+        {"dataEndsShort", {0, 11, 0}, {"Fehler im LZW-Teil des GIF-Bildes!"}},  // clear, 5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GifBuilder b;
+        b.screen(6, 3, 0x87).table(256, ramp).descriptor(0, 0, 6, 3, 0).blocks(8, c.data).trailer();
+        RecordingSink sink;
+        qv::GlobalMemory dib(readBytes(b.bytes, sink));
+        ASSERT_TRUE(dib);
+        EXPECT_EQ(sink.texts, c.messages);
+        DibView v(dib.get());
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 6; ++x) EXPECT_EQ(v.index(x, y), 0u) << x << "," << y;
+        for (int i = 0; i < 256; ++i) ASSERT_EQ(v.tableEntry(i), ramp(i)) << i;
+    }
+}
 
 TEST(GifReader, AnUnknownVersionReadOnWhenConfirmed) {
     GifBuilder b;

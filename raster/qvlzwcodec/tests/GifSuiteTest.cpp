@@ -2,6 +2,8 @@
 // reference's colours inside the first image's rectangle; broken files give
 // the reader's messages, never a crash or a hang.
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -173,6 +175,28 @@ TEST_P(GifSuite, ReadsLikeTheReference) {
             ++compared;
         }
     RecordProperty("compared", compared);
+}
+
+// Read from the open file block by block, every file gives the same DIB and
+// the same messages as from memory.
+TEST_P(GifSuite, ReadsTheSameFromTheOpenFile) {
+    const std::string name = GetParam();
+    const auto config = section(kSuite / (name + ".conf"), "config");
+    const fs::path path = kSuite / config.at("input");
+    const auto bytes = gif_test::readFile(path.string());
+    RecordingSink fromMemory, fromFile;
+    qv::gif::GifReader memoryReader(fromMemory), fileReader(fromFile);
+    qv::GlobalMemory expected(memoryReader.read(bytes));
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    qv::GlobalMemory dib(fileReader.read(file));
+    std::fclose(file);
+    EXPECT_EQ(fromFile.texts, fromMemory.texts);
+    ASSERT_EQ(bool(dib), bool(expected));
+    if (!dib) return;
+    qv::GlobalLockGuard a(dib.get()), b(expected.get());
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GifSuite, testing::ValuesIn(suiteNames()), [](const auto& info) {

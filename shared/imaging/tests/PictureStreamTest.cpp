@@ -125,6 +125,12 @@ TEST(PictureStream, FastPathReadsOtherWritersStreamsLikeQt) {
         const Bitmap decoded = PictureStream::decode(bytes, 24);
         ASSERT_TRUE(decoded.isAllocated());
         EXPECT_EQ(qv::testing::maxDifference(decoded.image(), QImage(file)), 0);
+        // The same from the file, block by block.
+        ASSERT_TRUE(f.seek(0));
+        Bitmap fromFile;
+        ASSERT_TRUE(PictureStream::decode(f, f.size(), fromFile, 24));
+        EXPECT_EQ(f.pos(), f.size());
+        EXPECT_EQ(qv::testing::maxDifference(fromFile.image(), QImage(file)), 0);
     }
     // Damaged image data is refused by the fast path (and by Qt's reader after it).
     QFile f(dir.filePath(QStringLiteral("adaptive.png")));
@@ -135,6 +141,36 @@ TEST(PictureStream, FastPathReadsOtherWritersStreamsLikeQt) {
     QImage none;
     EXPECT_FALSE(qv::detail::decodePng(damaged, none));
     EXPECT_TRUE(none.isNull());
+}
+
+// Read from a device, a stream is taken block by block through a window of
+// rows: pictures many blocks and windows long, rows of the widest picture,
+// one pixel, palettes; the device is left right after the stream.
+TEST(PictureStream, DecodesFromTheDeviceAndStopsAfterTheStream) {
+    QTemporaryDir dir;
+    const Bitmap pictures[] = {
+        qv::testing::patternBitmap(3001, 700), qv::testing::smoothBitmap(65535, 5),
+        qv::testing::patternBitmap(1, 1), qv::testing::patternBitmap(300, 1000, 8),
+        qv::testing::patternBitmap(33, 17, 1)};
+    for (const Bitmap& picture : pictures) {
+        SCOPED_TRACE(picture.width());
+        const QByteArray stream = PictureStream::encode(picture);
+        QFile file(dir.filePath(QStringLiteral("p.bin")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        file.write("head");
+        file.write(stream);
+        file.write("tail");
+        ASSERT_TRUE(file.seek(4));
+        Bitmap back;
+        ASSERT_TRUE(PictureStream::decode(file, stream.size(), back));
+        EXPECT_EQ(file.read(4), QByteArray("tail"));
+        EXPECT_EQ(back.bitsPerPixel(), picture.bitsPerPixel());
+        EXPECT_EQ(qv::testing::maxDifference(back.image(), picture.image()), 0);
+        // A count past the end of the device is broken framing.
+        ASSERT_TRUE(file.seek(4));
+        EXPECT_FALSE(PictureStream::decode(file, stream.size() + 5, back));
+        EXPECT_FALSE(back.isAllocated());
+    }
 }
 
 TEST(PictureStream, RecordFramingWithLengthPlusOne) {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <QBuffer>
 #include <QFileDevice>
 #include <QImage>
 #include <QTemporaryDir>
@@ -288,6 +289,50 @@ TEST(TemplateFile, ImagePicturesRoundTripPixelForPixel) {
     ASSERT_EQ(int32At(expected, itemsAt), 1);
     expected.replace(itemsAt, 4, ByteBuilder().i32(2).bytes());
     EXPECT_EQ(afterPreview(saveToBytes(loaded)), expected);
+}
+
+// Loaded for their sizes only (qvbatch info), pictures stay undecoded: the
+// objects report the sizes their streams declare, a stream damaged after its
+// header included, and every record after a picture is still read.
+TEST(TemplateFile, SizesOnlyLoadReadsEveryRecordWithoutPixels) {
+    const QByteArray png = PictureStream::encode(Bitmap(QImage(7, 4, QImage::Format_RGB32), 24));
+    QByteArray damaged = png;
+    for (qsizetype i = 40; i < damaged.size(); ++i) damaged[i] = static_cast<char>(~damaged[i]);
+    const QByteArray texture =
+        PictureStream::encode(Bitmap(QImage(3, 2, QImage::Format_RGB32), 24));
+    ByteBuilder b = fileHead();
+    b.objectCommon(2, 0, 30, 1, 2, 0, 0, 0, 0, 0).picture(7, 4, png).i32(-2);
+    b.objectCommon(2, 0, 30, 1, 2, 0, 0, 0, 0, 0).picture(7, 4, damaged).i32(-2);
+    b.objectCommon(2, 0, 30, 1, 2, 0, 0, 0, 0, 0).picture(5, 5, "no picture").i32(-2);
+    lineRecord(b, 1, 2, 3, 4);
+    b.i32(-1).i32(1).i32(1002).f64(0).f64(0).keldor().picture(3, 2, texture);
+    struct Case {
+        PictureLoad load;
+        QSize first, damaged;
+    };
+    for (const Case& c : {Case{PictureLoad::SizesOnly, {7, 4}, {7, 4}},
+                          Case{PictureLoad::Pixels, {7, 4}, {0, 0}}}) {
+        SCOPED_TRACE(c.load == PictureLoad::SizesOnly ? "sizes only" : "pixels");
+        QBuffer buffer;
+        buffer.setData(b.bytes());
+        buffer.open(QIODevice::ReadOnly);
+        CDesignPage page;
+        ASSERT_EQ(page.LoadFrom(buffer, QStringLiteral("memory.lqd"), c.load), TemplateCode::kOk);
+        ASSERT_EQ(page.GetSize(), 4);
+        const auto* first = dynamic_cast<CDesignImage*>(page.GetAt(0));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetPictureSize(), c.first);
+        EXPECT_EQ(first->GetPicture().isAllocated(), c.load == PictureLoad::Pixels);
+        EXPECT_EQ(dynamic_cast<CDesignImage*>(page.GetAt(1))->GetPictureSize(), c.damaged);
+        EXPECT_EQ(dynamic_cast<CDesignImage*>(page.GetAt(2))->GetPictureSize(), QSize(0, 0));
+        const auto* line = dynamic_cast<CDesignLine*>(page.GetAt(3));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->m_dEndY, 4);
+        const auto* tex = dynamic_cast<CBkTexture*>(page.GetItem(0));
+        ASSERT_NE(tex, nullptr);
+        EXPECT_EQ(tex->m_bmpTexture.isAllocated() ? tex->m_bmpTexture.size() : tex->m_storedSize,
+                  QSize(3, 2));
+    }
 }
 
 TEST(TemplateFile, UnknownTagsAndKindsAreSkipped) {
