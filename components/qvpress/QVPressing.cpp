@@ -221,20 +221,17 @@ qv::HRESULT QVPressing::CalibPrinter() {
 
 qv::HRESULT QVPressing::StartPrintJob(const QString& bstrJobName_) {
     if (!available()) return qv::S_OK;
-    if (bstrJobName_ != kOrderJobName && !reapply()) {
-        qv::ComPtr<IQVMessageBox> box;
-        if (qv::succeeded(qv::Components::create(
-                QString::fromLatin1(IQVMessageBox::kIndependentProgId), box))) {
-            std::uint32_t answer = 0;
-            box->DisplayMsgBox2(kMsgNotCalibrated, &answer);
-            if (answer == IQVMessageBox::kOk) CalibPrinter();
-        }
-    }
     if (job_) {  // a job left running is abandoned, never mixed with the new one
         job_->abandon();
         job_.reset();
     }
     delete progress_.data();
+    if (bstrJobName_ != kOrderJobName && !reapply() && !printUncalibrated()) {
+        // "No": nothing is printed; the caller reads a cancelled job.
+        errorState_ = kSpAppAbort;
+        cancelled_ = true;
+        return qv::S_OK;
+    }
     if (!context_ || QPrinterInfo::printerInfo(devMode_.deviceName).isNull()) {
         qv::MessageLayer::messageBox(mainWindow(), QStringLiteral("Create DC failed"),
                                      QStringLiteral("qvpress"), qv::MB_OK | qv::MB_ICONERROR);
@@ -255,6 +252,18 @@ qv::HRESULT QVPressing::StartPrintJob(const QString& bstrJobName_) {
         progress_->focusWindow();
     }
     return qv::S_OK;
+}
+
+bool QVPressing::printUncalibrated() {
+    qv::ComPtr<IQVMessageBox> box;
+    if (qv::failed(
+            qv::Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId), box)))
+        return true;  // nobody to ask: print as before
+    // "Do you still want to print ?": Yes prints uncalibrated, No prints nothing.
+    // Calibrating is the step's own "Calibrate Printer" button.
+    std::uint32_t answer = 0;
+    box->DisplayMsgBox2(kMsgNotCalibrated, &answer);
+    return answer == IQVMessageBox::kOk;
 }
 
 bool QVPressing::abortProc() {

@@ -107,6 +107,9 @@ private:
     void countObject();
     void focusProgress();
     void updateProgress();
+    // Asks message 9198 about the uncalibrated printer: true when the user still
+    // wants to print.
+    bool printUncalibrated();
     // The abort procedure: lets waiting events run, answers the continue flag,
     // and abandons the job once the flag is cleared.
     bool abortProc();

@@ -52,7 +52,7 @@ int RunPrint(const ParsedCommand& command) {
         ReportError(command, error);
         return status;
     };
-    int dpi = 300;  // the print bar starts at "High"
+    int dpi = 300;  // the print bar starts at "high"
     if (command.values.contains("quality")) {
         const auto v = ParseQualityValue("quality", command.value("quality"), &error);
         if (!v) return fail(kExitUsage);

@@ -47,7 +47,49 @@ void Arrow(QPainter& p, bool right) {
     p.drawPath(path);
 }
 
+// A sheet with a folded corner, as the symbol of a design file.
+void Sheet(QPainter& p) {
+    const double c = kIconSize / 2.0;
+    QPen thin = p.pen();
+    thin.setWidthF(2.0);
+    p.setPen(thin);
+    QPainterPath sheet;
+    sheet.moveTo(c - 7, c - 9);
+    sheet.lineTo(c + 3, c - 9);
+    sheet.lineTo(c + 7, c - 5);
+    sheet.lineTo(c + 7, c + 9);
+    sheet.lineTo(c - 7, c + 9);
+    sheet.closeSubpath();
+    p.drawPath(sheet);
+}
+
 }  // namespace
+
+QIcon CBarIcons::SaveDesign() {
+    return MakeIcon(QColor(0x6A, 0x4C, 0x9C), [](QPainter& p) {
+        Sheet(p);
+        const double c = kIconSize / 2.0;
+        QPainterPath arrow;  // down into the sheet
+        arrow.moveTo(c, c - 5);
+        arrow.lineTo(c, c + 5);
+        arrow.moveTo(c - 4, c + 1);
+        arrow.lineTo(c, c + 5);
+        arrow.lineTo(c + 4, c + 1);
+        p.drawPath(arrow);
+    });
+}
+
+QIcon CBarIcons::SaveDesignAs() {
+    return MakeIcon(QColor(0x6A, 0x4C, 0x9C), [](QPainter& p) {
+        Sheet(p);
+        const double c = kIconSize / 2.0;
+        QPainterPath pen;  // a pen writing a new name
+        pen.moveTo(c - 4, c + 5);
+        pen.lineTo(c + 4, c - 3);
+        p.drawPath(pen);
+        p.drawLine(QPointF(c - 4, c + 6), QPointF(c - 5, c + 6));
+    });
+}
 
 QIcon CBarIcons::Back() {
     return MakeIcon(QColor(0x2F, 0x6F, 0xB8), [](QPainter& p) { Arrow(p, false); });

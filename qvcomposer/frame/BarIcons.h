@@ -9,6 +9,9 @@ public:
     static QIcon Back();
     static QIcon Continue();
     static QIcon Exit();
+    // Step 5: a design file, with an arrow into it (save) or a pen (save as).
+    static QIcon SaveDesign();
+    static QIcon SaveDesignAs();
     // The header's emblem: a folded card with a pen.
     static QPixmap Emblem(int size);
 };

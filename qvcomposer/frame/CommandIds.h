@@ -18,6 +18,7 @@ inline constexpr int ID_CONVERT_CSV = 32772;  // label templates from a product 
 
 // Step 5.
 inline constexpr int ID_SAVE_DESIGN = 47342;
+inline constexpr int ID_SAVE_DESIGN_AS = 57604;  // the framework's "Save As"
 inline constexpr int ID_SEND_MAIL = 4204;
 inline constexpr int ID_SAVE_AS_IMAGE = 47345;
 

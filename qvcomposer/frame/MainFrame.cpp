@@ -46,6 +46,9 @@ bool CMainFrame::Create() {
         "QToolTip { color: black; background-color: #FFFF00; border: 1px solid black; }"));
     CreateCommands();
     setCentralWidget(CreateCentre());
+    // Step 5 is "Save": its bar starts with saving the design.
+    for (int id : {cmd::ID_SAVE_DESIGN, cmd::ID_SAVE_DESIGN_AS})
+        GetStepBar(5)->AddCommandButton(id);
     m_pIdentity = std::make_unique<CWindowIdentity>(*this);
 
     // The document saves and asks through the frame.
@@ -79,7 +82,11 @@ void CMainFrame::CreateCommands() {
         CBarIcons::Continue());
     add(cmd::ID_WIZEXIT, "Exit", "quit printwizzard", {}, CBarIcons::Exit());
     add(cmd::ID_APP_EXIT, "", "quit printwizzard");
-    add(cmd::ID_SAVE_DESIGN, "save design", "save design", QKeySequence(QKeySequence::Save));
+    add(cmd::ID_SAVE_DESIGN, "save\ndesign", "save your design to use it again later (Ctrl+S)",
+        QKeySequence(QKeySequence::Save), CBarIcons::SaveDesign());
+    add(cmd::ID_SAVE_DESIGN_AS, "save design\nas…",
+        "save your design under a new name (Ctrl+Shift+S)",
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), CBarIcons::SaveDesignAs());
     add(cmd::ID_ZOOM_200, "200 %", "200 %");
     add(cmd::ID_ZOOM_150, "150 %", "150 %");
     add(cmd::ID_ZOOM_100, "100 %", "100 %");
@@ -88,13 +95,18 @@ void CMainFrame::CreateCommands() {
     add(cmd::ID_ZOOM_ALL, "all", "all");
     add(cmd::ID_PLAY_SOUND, "", "play sound");
 
-    m_commands.Add(cmd::ID_WIZNEXT, [this] { OnContinue(); });
+    // The print step is the last: nothing to continue to.
+    m_commands.Add(
+        cmd::ID_WIZNEXT, [this] { OnContinue(); }, [this] { return GetStep() != kLastStep; });
     m_commands.Add(cmd::ID_WIZBACK, [this] { OnBack(); });
     m_commands.Add(cmd::ID_WIZEXIT, [this] { SendCommand(cmd::ID_APP_EXIT); });
     m_commands.Add(cmd::ID_APP_EXIT, [this] { close(); });
     m_commands.Add(
         cmd::ID_SAVE_DESIGN, [this] { OnSaveDesign(); },
         [this] { return GetStep() >= 3 || m_document.IsModified(); });
+    m_commands.Add(
+        cmd::ID_SAVE_DESIGN_AS, [this] { m_pWizard->OnSaveDesignAs(); },
+        [this] { return GetStep() >= 3; });
     m_commands.Add(cmd::ID_FILE_OPEN, [this] {
         if (!IsDesignViewActive()) return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -28,6 +28,12 @@ QString PromoText(int textId) {
                 "Before printing the first time, please calibrate your printer. Print Calibration "
                 "files for vertical and horizontal calibration.\n\nThen choose the printer and "
                 "click on \"start printing\".");
+        case kPromoPrintWithoutPrinter:
+            return QStringLiteral(
+                "No printer can be reached: no printer is installed, or the printing system is "
+                "not running.\n\nClick on \"start printing\" to save your layout as a PDF "
+                "file. You can print that file later or on another computer.\n\nTo print "
+                "here, install a printer and start lumetrion again.");
         default:
             return {};
     }

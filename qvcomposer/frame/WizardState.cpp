@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "AppPaths.h"
@@ -96,6 +97,7 @@ void CWizardState::EnterDesign() {
 }
 
 void CWizardState::DiscardDesign() {
+    m_strDesignFile.clear();
     CComposerDocument& document = m_frame.GetDocument();
     document.SetModifiedFlag(false);
     document.Page().DeleteContents();
@@ -171,6 +173,7 @@ bool CWizardState::BlankPage(bool askFormat) {
         if (qv::MessageLayer::runModal(dialog) != QDialog::Accepted) return false;
         landscape = dialog.IsLandscape();
     }
+    m_strDesignFile.clear();
     qv::CDesignPage& page = m_frame.GetDocument().Page();
     const QString picture =
         CAppPaths::IsInitialised()
@@ -207,7 +210,11 @@ bool CWizardState::LabelFromProduct(const QString& group, QString* labelPath) {
 bool CWizardState::LoadTemplate(const QString& path) {
     WaitCursor wait;
     CComposerDocument& document = m_frame.GetDocument();
-    if (document.Model().OnOpenDocument(path)) return true;
+    m_strDesignFile.clear();
+    if (document.Model().OnOpenDocument(path)) {
+        if (IsUsersOwnFile(path)) m_strDesignFile = path;
+        return true;
+    }
     const QString reason = document.Page().GetLastError();
     document.Page().DeleteContents();
     ShowError(kOpenFailed.arg(QDir::toNativeSeparators(path), reason));
@@ -236,6 +243,7 @@ bool CWizardState::ContinueFromTemplate() {
         if (!LoadTemplate(chosen)) return false;
     } else {
         WaitCursor wait;
+        m_strDesignFile.clear();
         page.DeleteContents();
         if (!page.FitPicture(chosen)) {
             page.DeleteContents();
@@ -346,20 +354,47 @@ void CWizardState::OnTabJump(int target) {
 // ---------------------------------------------------------------------- save
 
 void CWizardState::OnSaveDesign() {
-    CComposerDocument& document = m_frame.GetDocument();
-    qv::CDesignPage& page = document.Page();
+    if (!CanSave()) return;
+    // A design from the user's own file goes back into it.
+    if (!m_strDesignFile.isEmpty())
+        SaveTo(m_strDesignFile);
+    else
+        AskAndSave();
+}
+
+void CWizardState::OnSaveDesignAs() {
+    if (CanSave()) AskAndSave();
+}
+
+bool CWizardState::CanSave() {
+    const qv::CDesignPage& page = m_frame.GetDocument().Page();
     if (page.GetSize() == 0 && page.GetItemCount() == 0) {
         CNumberedMessage::Error(kMsgEmptyDesign);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CWizardState::AskAndSave() {
     qv::MessageLayer::FileDialogRequest request;
     request.caption = QStringLiteral("Save As");
-    request.directory = CAppPaths::IsInitialised() ? CAppPaths::UserTemplateDir() : QString();
+    if (!m_strDesignFile.isEmpty()) {
+        const QFileInfo current(m_strDesignFile);
+        request.directory = current.absolutePath();
+        request.fileName = current.fileName();
+    } else {
+        request.directory = CAppPaths::IsInitialised() ? CAppPaths::UserTemplateDir() : QString();
+    }
     request.filter = QStringLiteral("Lumetrion Druckvorlagen (*.lqd)");
     request.defaultSuffix = QStringLiteral("lqd");
     request.objectName = QStringLiteral("savedesign");
     const QString path = qv::MessageLayer::getSaveFileName(&m_frame, request);
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) SaveTo(path);
+}
+
+bool CWizardState::SaveTo(const QString& path) {
+    CComposerDocument& document = m_frame.GetDocument();
+    qv::CDesignPage& page = document.Page();
     int code = 0;
     {
         WaitCursor wait;
@@ -370,13 +405,27 @@ void CWizardState::OnSaveDesign() {
     }
     if (code != 0) {
         ShowError(kSaveFailed.arg(QDir::toNativeSeparators(path), page.GetLastError()));
-        return;
+        return false;
     }
+    m_strDesignFile = path;
     document.Model().SetTitle(QStringLiteral("qvcomposer - ") + path);
     document.SetModifiedFlag(false);
     m_frame.UpdateTitle();
     m_frame.SendCommand(cmd::ID_ZOOM_ALL);
     m_frame.setFocus();
+    return true;
+}
+
+bool CWizardState::IsUsersOwnFile(const QString& path) {
+    if (!CAppPaths::IsInitialised()) return true;
+    auto inside = [](const QString& file, const QString& folder) {
+        const QString dir = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        const QString f = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+        return f.startsWith(dir + QLatin1Char('/'));
+    };
+    // The installation's templates are the starting points of new designs,
+    // never overwritten by a plain save.
+    return inside(path, CAppPaths::UserTemplateDir()) || !inside(path, CAppPaths::TemplateDir());
 }
 
 bool CWizardState::OpenTemplate(const QString& path) {

@@ -26,7 +26,14 @@ public:
     void OnContinue();
     void OnBack();
     void OnTabJump(int target);
+    // "save design" (47342, Ctrl+S): into the design's own file when it came
+    // from one the user saved or opened, otherwise as "save as".
     void OnSaveDesign();
+    // "save design as" (Ctrl+Shift+S): always asks for the file.
+    void OnSaveDesignAs();
+    // The file a plain save writes; empty for a design not yet saved, or one
+    // from the installation's templates.
+    QString GetDesignFile() const { return m_strDesignFile; }
     bool OpenTemplate(const QString& path);
     // Shows step 1 with the categories (the frame's start).
     void Start();
@@ -51,8 +58,15 @@ private:
     bool BlankPage(bool askFormat);
     bool LabelFromProduct(const QString& group, QString* labelPath);
     bool LoadTemplate(const QString& path);
+    // 9140 for an empty design.
+    bool CanSave();
+    void AskAndSave();
+    bool SaveTo(const QString& path);
+    // Outside the installation's template folder, or in the personal one.
+    static bool IsUsersOwnFile(const QString& path);
     void ShowError(const QString& text);
 
     CMainFrame& m_frame;
     int m_nStep = 1;
+    QString m_strDesignFile;
 };

@@ -14,10 +14,15 @@
 #include "PrintStep.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "frame/PromoTexts.h"
 #include "frame/StepBar.h"
 #include "view/DesignView.h"
 
 namespace {
+
+const QString kCalibratePrinterTip = QStringLiteral("Calibrate Printer");
+const QString kAdjustPrinterTip = QStringLiteral("adjust your printer");
+const QString kStartPrintingTip = QStringLiteral("Click here to print your layout.");
 
 // Keeps the print step's commands for the frame's lifetime.
 class PrintStepHolder : public QObject {
@@ -41,6 +46,23 @@ PrintViewHooks ViewHooks(CDesignView& view) {
     return hooks;
 }
 
+// Step 6 tells whether a printer can be reached: in its help text and in the
+// tooltips of the print buttons.
+void ShowPrinterState(CMainFrame& frame, bool printer) {
+    const QString noPrinter = QStringLiteral("No printer can be reached");
+    frame.GetCommand(cmd::ID_START_PRINTING)
+        ->setToolTip(printer ? kStartPrintingTip
+                             : noPrinter + QStringLiteral(": click here to save your layout as "
+                                                          "a PDF file."));
+    frame.GetCommand(cmd::ID_ADJUST_PRINTER)
+        ->setToolTip(printer ? kAdjustPrinterTip
+                             : noPrinter + QStringLiteral(": there is no printer to adjust."));
+    frame.GetCommand(cmd::ID_CALIBRATE_PRINTER)
+        ->setToolTip(printer ? kCalibratePrinterTip
+                             : noPrinter + QStringLiteral(": there is no printer to calibrate."));
+    if (!printer) frame.ShowPromoText(kPromoPrintWithoutPrinter);
+}
+
 }  // namespace
 
 void InstallOutput(CMainFrame& frame) {
@@ -61,17 +83,16 @@ void InstallOutput(CMainFrame& frame) {
          COutputIcons::SendMail()},
         {cmd::ID_CALIBRATE_PRINTER,
          QStringLiteral("Calibrate\nPrinter"),
-         QStringLiteral("Calibrate Printer"),
+         kCalibratePrinterTip,
          {},
          COutputIcons::CalibratePrinter()},
         {cmd::ID_ADJUST_PRINTER,
          QStringLiteral("adjust\nprinter"),
-         QStringLiteral("adjust your printer"),
+         kAdjustPrinterTip,
          {},
          COutputIcons::AdjustPrinter()},
-        {cmd::ID_START_PRINTING, QStringLiteral("start\nprinting"),
-         QStringLiteral("Click here to print your layout."), QKeySequence(QKeySequence::Print),
-         COutputIcons::StartPrinting()},
+        {cmd::ID_START_PRINTING, QStringLiteral("start\nprinting"), kStartPrintingTip,
+         QKeySequence(QKeySequence::Print), COutputIcons::StartPrinting()},
     };
     for (const CommandSpec& spec : specs) frame.AddCommand(spec);
 
@@ -120,17 +141,23 @@ void InstallOutput(CMainFrame& frame) {
     auto* holder = new PrintStepHolder(
         std::make_unique<CPrintStep>(document.Model(), *printBar, &frame, hooks), &frame);
     auto inStep6 = [&frame] { return frame.GetStep() == 6; };
+    // The printer's own commands need a printer.
+    auto withPrinter = [&frame, holder] {
+        return frame.GetStep() == 6 && holder->Step().HasPrinter();
+    };
     frame.Commands().Add(
         cmd::ID_START_PRINTING, [holder] { holder->Step().StartPrinting(); }, inStep6);
     frame.Commands().Add(
-        cmd::ID_ADJUST_PRINTER, [holder] { holder->Step().AdjustPrinter(); }, inStep6);
+        cmd::ID_ADJUST_PRINTER, [holder] { holder->Step().AdjustPrinter(); }, withPrinter);
     frame.Commands().Add(
-        cmd::ID_CALIBRATE_PRINTER, [holder] { holder->Step().CalibratePrinter(); }, inStep6);
+        cmd::ID_CALIBRATE_PRINTER, [holder] { holder->Step().CalibratePrinter(); }, withPrinter);
 
-    frame.AddStepListener([printBar, view, &document](int oldStep, int newStep) {
-        if (newStep == 6 && oldStep != 6)
+    frame.AddStepListener([&frame, printBar, view, holder, &document](int oldStep, int newStep) {
+        if (newStep == 6 && oldStep != 6) {
             printBar->Enter(document.Page(), ViewHooks(*view));
-        else if (oldStep == 6 && newStep != 6)
+            ShowPrinterState(frame, holder->Step().HasPrinter());
+        } else if (oldStep == 6 && newStep != 6) {
             printBar->Leave();
+        }
     });
 }

@@ -9,6 +9,7 @@
 
 namespace {
 
+// The messages' texts, as the message component words them.
 QString FallbackText(std::uint32_t id) {
     switch (id) {
         case COutputMessage::kNoFileSelected:
@@ -22,6 +23,8 @@ QString FallbackText(std::uint32_t id) {
     }
 }
 
+const QString kCaption = QStringLiteral("lumetrion");
+
 template <typename Call>
 std::uint32_t Display(std::uint32_t id, QWidget* owner, Call call) {
     qv::ComPtr<IQVMessageBox> box;
@@ -32,8 +35,8 @@ std::uint32_t Display(std::uint32_t id, QWidget* owner, Call call) {
         call(*box.get(), &answer);
         return answer;
     }
-    return std::uint32_t(qv::MessageLayer::messageBox(
-        owner, FallbackText(id), QStringLiteral("lumetrion"), qv::MB_OK | qv::MB_ICONWARNING));
+    return std::uint32_t(qv::MessageLayer::messageBox(owner, FallbackText(id), kCaption,
+                                                      qv::MB_OK | qv::MB_ICONWARNING));
 }
 
 }  // namespace
@@ -44,8 +47,6 @@ std::uint32_t COutputMessage::Box3(std::uint32_t id, QWidget* owner) {
     });
 }
 
-std::uint32_t COutputMessage::Box5(std::uint32_t id, QWidget* owner) {
-    return Display(id, owner, [id](IQVMessageBox& box, std::uint32_t* answer) {
-        box.DisplayMsgBox5(id, answer);
-    });
+void COutputMessage::Warning(std::uint32_t id, QWidget* owner) {
+    qv::MessageLayer::messageBox(owner, FallbackText(id), kCaption, qv::MB_OK | qv::MB_ICONWARNING);
 }

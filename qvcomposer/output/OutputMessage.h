@@ -16,6 +16,7 @@ public:
 
     // The component's DisplayMsgBox3 (an OK box).
     static std::uint32_t Box3(std::uint32_t id, QWidget* owner = nullptr);
-    // The component's DisplayMsgBox5.
-    static std::uint32_t Box5(std::uint32_t id, QWidget* owner = nullptr);
+    // An error of the printer or of a file in a warning box (OK): the
+    // component's boxes show a question or an information icon.
+    static void Warning(std::uint32_t id, QWidget* owner = nullptr);
 };

@@ -74,7 +74,8 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     m_pQuality->setEditable(true);
     m_pQuality->setInsertPolicy(QComboBox::NoInsert);
     m_pQuality->addItems(qv::PrintComposer::QualityNames());
-    m_pQuality->setEditText(QStringLiteral("High"));
+    // "high" (300 dots per inch), spelt as in the list.
+    m_pQuality->setCurrentIndex(m_pQuality->findText(QStringLiteral("high")));
     m_pQuality->setToolTip(
         QStringLiteral("low 150, normal 200, high 300, excellent 400 dots per inch"));
     m_pQuality->setMaximumWidth(96);

@@ -30,18 +30,20 @@ CPrintStep::CPrintStep(qv::CQvcomposerDoc& document, CPrintBar& bar, QWidget* wi
     : m_doc(document), m_bar(bar), m_pWindow(window), m_hooks(std::move(hooks)) {}
 
 bool CPrintStep::StartPrinting() {
+    // Without a printer the print goes into a PDF file, as the step's help
+    // text and the button's tooltip say.
+    if (!HasPrinter()) return PrintToPdf();
     if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
-        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
-        const int answer = qv::MessageLayer::messageBox(
-            m_pWindow,
-            QStringLiteral("No printer is ready. Do you want to save the print as a PDF file "
-                           "instead? You can print that file later or on another computer."),
-            kCaption, qv::MB_YESNO | qv::MB_ICONQUESTION);
-        return answer == qv::IDYES && PrintToPdf();
+        COutputMessage::Warning(COutputMessage::kPrintingError, m_pWindow);
+        return false;
     }
     qv::EnginePrintTarget target(*m_doc.GetPressing());
     WaitCursor wait;
     return Print(target);
+}
+
+bool CPrintStep::HasPrinter() const {
+    return m_doc.PrinterInstalled();
 }
 
 bool CPrintStep::PrintToPdf() {
@@ -88,7 +90,7 @@ bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
         case qv::PrintResult::Status::StartFailed:
         case qv::PrintResult::Status::JobFailed:
             if (toPrinter)
-                COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
+                COutputMessage::Warning(COutputMessage::kPrintingError, m_pWindow);
             else
                 qv::MessageLayer::messageBox(
                     m_pWindow,
@@ -101,7 +103,7 @@ bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
 
 void CPrintStep::AdjustPrinter() {
     if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
-        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
+        COutputMessage::Warning(COutputMessage::kPrintingError, m_pWindow);
         return;
     }
     std::uint32_t result = 0;
@@ -111,7 +113,7 @@ void CPrintStep::AdjustPrinter() {
 
 void CPrintStep::CalibratePrinter() {
     if (!m_doc.PrinterReady() || !m_doc.GetPressing()) {
-        COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
+        COutputMessage::Warning(COutputMessage::kPrintingError, m_pWindow);
         return;
     }
     IQVPressing& engine = *m_doc.GetPressing();

@@ -16,8 +16,10 @@ struct PrintResult;
 // The commands of the print step: start printing (4205), adjust printer
 // (47344) and calibrate printer (3217). Printing renders the printable area
 // through the print composition of the model library and hands it to the
-// printing engine with its calibration; without a printer the user is told
-// (9135 once, then 9113) and may write the job into a PDF file instead.
+// printing engine with its calibration; without a printer "start printing"
+// writes the job into a PDF file the user chooses, and the printer's own
+// commands are disabled (a command that reaches a missing printer all the
+// same says 9113 in a warning box).
 class CPrintStep {
 public:
     struct Hooks {
@@ -31,6 +33,8 @@ public:
 
     // True when the job was handed over (to the printer or into a PDF file).
     bool StartPrinting();
+    // Whether a printer can be reached (asks nobody).
+    bool HasPrinter() const;
     void AdjustPrinter();
     void CalibratePrinter();
     // Writes the job into a PDF file the user chooses; false on Cancel or failure.

@@ -9,9 +9,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -318,6 +320,127 @@ struct Answers {
         return QDialog::Rejected;
     }
 };
+
+QString ScreenshotDir() {
+    const QString dir = QStringLiteral(QV_BIN_DIR "/../screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// What a saved design file holds as its first text.
+QString FirstTextIn(const QString& path) {
+    qv::CDesignPage page;
+    if (page.Load(path) != 0) return QStringLiteral("(unreadable)");
+    for (int i = 0; i < page.GetSize(); ++i)
+        if (auto* text = dynamic_cast<qv::CDesignText*>(page.GetAt(i))) return text->GetText();
+    return {};
+}
+
+// Step 5 is "Save": its bar starts with "save design". A design from the
+// installation's templates is saved under a new name in the personal folder;
+// from then on "save design", Ctrl+S and the exit prompt's "Yes" write that
+// file, and "save design as" (Ctrl+Shift+S) asks for another name.
+TEST_F(WizardWalk, StepFiveSavesTheDesignIntoItsOwnFile) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    next();
+    next();
+    next();
+    expectStep(5, "save / e-mail");
+    CStepBar* bar = frame->GetStepBar(5);
+    QToolButton* save = bar->GetButton(cmd::ID_SAVE_DESIGN);
+    QToolButton* saveAs = bar->GetButton(cmd::ID_SAVE_DESIGN_AS);
+    QToolButton* picture = bar->GetButton(cmd::ID_SAVE_AS_IMAGE);
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(saveAs, nullptr);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(save->isVisible() && save->isEnabled());
+    EXPECT_LT(bar->GetButton(cmd::ID_WIZBACK)->x(), save->x());
+    EXPECT_LT(save->x(), saveAs->x()) << "save design comes first";
+    EXPECT_LT(saveAs->x(), picture->x());
+    EXPECT_EQ(save->accessibleName(), "save design");
+    EXPECT_TRUE(save->toolTip().contains("Ctrl+S")) << save->toolTip().toStdString();
+    EXPECT_TRUE(frame->grab().save(ScreenshotDir() + "/qvcomposer-step5-save.png"));
+
+    // A template of the installation: the button asks, in the personal folder.
+    const QString first = fixture.Path("qvdata/drv/userdrv/Fest.lqd");
+    QString askedIn, proposed;
+    modal = [&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            askedIn = QDir(files->directory()).absolutePath();
+            proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
+        }
+        return qv::MessageLayer::answerFileDialog(dialog, first);
+    };
+    dialogs.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(dialogs, QStringList({"savedesign"}));
+    EXPECT_EQ(askedIn, QDir(fixture.Path("qvdata/drv/userdrv")).absolutePath());
+    EXPECT_EQ(FirstTextIn(first), "Gartenfest");
+    EXPECT_EQ(document.GetTitle(), "qvcomposer - " + first);
+
+    // Changed, then Ctrl+S: into the same file, no dialog.
+    auto changeText = [&](const QString& text) {
+        for (int i = 0; i < document.Page().GetSize(); ++i)
+            if (auto* t = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i))) {
+                t->SetText(text);
+                break;
+            }
+        document.SetModifiedFlag(true);
+    };
+    changeText("Sommerfest");
+    dialogs.clear();
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('|').toStdString();
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(FirstTextIn(first), "Sommerfest");
+
+    // "save design as" asks again, proposing the file's own name and folder.
+    const QString second = fixture.Path("qvdata/drv/userdrv/Fest 2.lqd");
+    modal = [&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            askedIn = QDir(files->directory()).absolutePath();
+            proposed = QFileInfo(files->selectedFiles().value(0)).fileName();
+        }
+        return qv::MessageLayer::answerFileDialog(dialog, second);
+    };
+    changeText("Herbstfest");
+    dialogs.clear();
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs, QStringList({"savedesign"}));
+    EXPECT_EQ(proposed, "Fest.lqd");
+    EXPECT_EQ(askedIn, QDir(fixture.Path("qvdata/drv/userdrv")).absolutePath());
+    EXPECT_EQ(FirstTextIn(second), "Herbstfest");
+    EXPECT_EQ(FirstTextIn(first), "Sommerfest") << "save as left the first file alone";
+
+    // Leaving with changes: the exit prompt's Yes saves into the file, no dialog.
+    changeText("Winterfest");
+    modal = Answers{{{9126, 6}}, QString()};
+    dialogs.clear();
+    frame->close();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(dialogs, QStringList({"qvnotices-222-9126"}));
+    EXPECT_EQ(FirstTextIn(second), "Winterfest");
+}
+
+// A design opened from the personal folder is the user's own file: Ctrl+S
+// writes it at once.
+TEST_F(WizardWalk, ADesignFromThePersonalFolderSavesInPlace) {
+    const QString mine = fixture.Path("qvdata/drv/userdrv/Brief.lqd");
+    ASSERT_TRUE(frame->OpenTemplate(mine));
+    for (int i = 0; i < document.Page().GetSize(); ++i)
+        if (auto* t = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i))) {
+            t->SetText("Lieber Max");
+            break;
+        }
+    document.SetModifiedFlag(true);
+    dialogs.clear();
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join('|').toStdString();
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(FirstTextIn(mine), "Lieber Max");
+}
 
 TEST_F(WizardWalk, BackFromADesignAsksToSaveAndKeepsItWhenNotSaved) {
     ASSERT_TRUE(fixture.HasMessages());

@@ -154,6 +154,36 @@ TEST_F(PageViewTest, RulersShowTheVisibleMillimetres) {
     EXPECT_NEAR(*rulerH.GetMarker(), 100 / view->GetScale(), 1e-9);
 }
 
+// The pointer's position shows only while the pointer is over the page: off
+// the page, out of the view or with editing off the zoom bar and the rulers
+// show none.
+TEST_F(PageViewTest, PointerPositionShowsOnlyOverThePage) {
+    QString status = QStringLiteral("unset");
+    view->SetStatusSink([&](const QString& text) { status = text; });
+    // (Each position differs from the last: the same one makes no event.)
+    QTest::mouseMove(view->viewport(), {121, 221});
+    EXPECT_TRUE(status.startsWith(QStringLiteral("X="))) << status.toStdString();
+    EXPECT_TRUE(rulerH.GetMarker().has_value());
+    QTest::mouseMove(view->viewport(), {5, 5});  // the grey margin above the page's corner
+    EXPECT_TRUE(status.isEmpty()) << status.toStdString();
+    EXPECT_FALSE(rulerH.GetMarker().has_value());
+    EXPECT_FALSE(rulerV.GetMarker().has_value());
+
+    QTest::mouseMove(view->viewport(), {123, 223});
+    EXPECT_FALSE(status.isEmpty());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view.get(), &leave);
+    EXPECT_TRUE(status.isEmpty());
+    EXPECT_FALSE(rulerV.GetMarker().has_value());
+
+    QTest::mouseMove(view->viewport(), {130, 230});
+    EXPECT_FALSE(status.isEmpty());
+    view->SetEditEnabled(false);  // the print step
+    EXPECT_TRUE(status.isEmpty());
+    QTest::mouseMove(view->viewport(), {140, 240});
+    EXPECT_TRUE(status.isEmpty());
+}
+
 TEST_F(PageViewTest, MirroredDisplayKeepsUnmirroredCoordinates) {
     document.Page().AddText("L", "Arial", 0, 20, 10, 10, 0, 0, 0);
     view->SetDrawMode(qv::DrawMode::RebuildAll);

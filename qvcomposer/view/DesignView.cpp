@@ -255,9 +255,13 @@ void CDesignView::mousePressEvent(QMouseEvent* event) {
 void CDesignView::mouseMoveEvent(QMouseEvent* event) {
     if (m_bEditEnabled) {
         const QPointF mm = ClientToMillimetre(event->position().toPoint());
-        if (m_status) m_status(PageGeometry::StatusText(mm.x(), mm.y()));
-        if (m_pRulerH) m_pRulerH->SetMarker(mm.x());
-        if (m_pRulerV) m_pRulerV->SetMarker(mm.y());
+        const qv::CDesignPage& page = m_document.Page();
+        // Off the page there is no position to show.
+        if (mm.x() >= 0 && mm.y() >= 0 && mm.x() <= page.GetPageWidth() &&
+            mm.y() <= page.GetPageHeight())
+            ShowPointer(mm);
+        else
+            ShowPointer(std::nullopt);
         if (m_pEditor && m_pEditor->MouseMove(event)) return;
     }
     QAbstractScrollArea::mouseMoveEvent(event);
@@ -316,7 +320,17 @@ bool CDesignView::focusNextPrevChild(bool next) {
 }
 
 void CDesignView::leaveEvent(QEvent* event) {
-    if (m_pRulerH) m_pRulerH->SetMarker(std::nullopt);
-    if (m_pRulerV) m_pRulerV->SetMarker(std::nullopt);
+    ShowPointer(std::nullopt);
     QAbstractScrollArea::leaveEvent(event);
+}
+
+void CDesignView::SetEditEnabled(bool enabled) {
+    m_bEditEnabled = enabled;
+    if (!enabled) ShowPointer(std::nullopt);  // the position is no longer followed
+}
+
+void CDesignView::ShowPointer(std::optional<QPointF> mm) {
+    if (m_status) m_status(mm ? PageGeometry::StatusText(mm->x(), mm->y()) : QString());
+    if (m_pRulerH) m_pRulerH->SetMarker(mm ? std::optional<double>(mm->x()) : std::nullopt);
+    if (m_pRulerV) m_pRulerV->SetMarker(mm ? std::optional<double>(mm->y()) : std::nullopt);
 }

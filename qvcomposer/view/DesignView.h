@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -50,7 +51,8 @@ public:
     double GetScale() const { return m_dScale; }
     void SetMirror(bool mirror) { m_bMirror = mirror; }
     bool GetMirror() const { return m_bMirror; }
-    void SetEditEnabled(bool enabled) { m_bEditEnabled = enabled; }
+    // Editing off also clears the pointer position shown.
+    void SetEditEnabled(bool enabled);
     bool IsEditEnabled() const { return m_bEditEnabled; }
     // The screen resolution the page is measured with; 0: the screen's own.
     void SetScreenDpi(int dpiX, int dpiY);
@@ -101,6 +103,9 @@ private:
     QPoint Scroll() const;
     void UpdateScrollBars();
     void AddZoomCommand(int id, double zoom);
+    // The pointer's position in millimetres in the zoom bar and on the rulers;
+    // nullopt clears them.
+    void ShowPointer(std::optional<QPointF> mm);
 
     CComposerDocument& m_document;
     CCommandMap m_commands;

@@ -48,7 +48,9 @@ public:
     // 2: printer dialog; pdwResult 1 on OK, 2 on cancel or when no printer is installed.
     virtual qv::HRESULT SetupPrinter(std::uint32_t* pdwResult) = 0;
     // 3: starts a job. Unless the name is "Lumetrion Bestellung" an uncalibrated
-    // printer is pointed out first (message 9198) with the offer to calibrate.
+    // printer is pointed out first (message 9198, "Do you still want to print ?"):
+    // "No" starts no job and leaves the error state kSpoolAppAbort, as a job the
+    // user cancelled, so that nothing of it is printed.
     virtual qv::HRESULT StartPrintJob(const QString& bstrJobName_) = 0;
     // 4, 5: page brackets; the error state takes their result.
     virtual qv::HRESULT StartPage() = 0;

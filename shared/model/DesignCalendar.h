@@ -6,8 +6,6 @@
 
 #include "model/DesignObject.h"
 
-class QFont;
-
 namespace qv {
 
 // One month sheet: a row of weekday names and up to six weeks of day numbers
@@ -73,7 +71,6 @@ public:
     const QImage& GetSheetPicture() const { return m_bmpSheet; }
 
 private:
-    QFont MakeFont(const QString& face, int pixelHeight, int bold, int italic) const;
     void FillGrid();
     void RenderSheet();
 

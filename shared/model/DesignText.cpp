@@ -69,17 +69,8 @@ int CDesignText::BlockHeightPx(int lines, int fontPx, int spacingPercent) {
     return TruncPx(lines * pitch + lines * fontPx);
 }
 
-QFont CDesignText::MakeFont(int pixelHeight) const {
-    QFont font(m_strFont);
-    font.setPixelSize(std::max(1, pixelHeight));
-    font.setWeight(m_bBold ? QFont::Bold : QFont::Normal);
-    font.setItalic(m_bItalic != 0);
-    font.setUnderline(m_bUnderline != 0);
-    font.setStrikeOut(false);
-    // Glyph pixels are either ink or key colour: the picture is painted through
-    // the region of non-key pixels, so smoothed edges would leave a fringe.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+TextFace CDesignText::Face() const {
+    return TextFace(m_strFont, m_bBold != 0, m_bItalic != 0);
 }
 
 void CDesignText::RenderTextPicture() {
@@ -88,7 +79,8 @@ void CDesignText::RenderTextPicture() {
     m_untrimmed = QSize();
     const int h = TruncPx(m_dHeight * m_dScale);
     if (h < 1 || double(h) * h > kMaxObjectPixels) return;
-    const QFont font = MakeFont(h);
+    const TextFace face = Face();
+    const QFont font = face.Font(h, m_bUnderline != 0);
     QImage scratch(10, 10, QImage::Format_RGB32);
     const QFontMetrics fm(font, &scratch);
     int widest = 0, longest = 0;
@@ -110,7 +102,6 @@ void CDesignText::RenderTextPicture() {
     pic.fill(RgbFromColorRef(kKeyColor));
     if (m_crColor == 0xFFFFFF) m_crColor = kWhiteStandIn;  // white never takes the key colour
     QPainter p(&pic);
-    p.setFont(font);
     p.setPen(QColor(RgbFromColorRef(m_crColor)));
     p.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics pm(font, &pic);
@@ -123,7 +114,7 @@ void CDesignText::RenderTextPicture() {
             x = W - lw;
         else if (m_nAlign == kCentre)
             x = W / 2 - lw / 2;
-        p.drawText(QPoint(x, TruncPx(y) + pm.ascent()), line);
+        face.DrawText(p, QPoint(x, TruncPx(y) + pm.ascent()), line, font);
         y += pitch;
     }
     p.end();

@@ -4,8 +4,7 @@
 #include <QStringList>
 
 #include "model/DesignObject.h"
-
-class QFont;
+#include "model/TextFace.h"
 
 namespace qv {
 
@@ -43,6 +42,9 @@ public:
     void SetReservedByte(std::uint8_t value) { m_byReserved = value; }
     std::uint8_t GetReservedByte() const { return m_byReserved; }
 
+    // The face the text is drawn in, the same at every scale.
+    TextFace Face() const;
+
     int GetLineCount() const { return int(m_lines.size()); }
     const QStringList& GetLines() const { return m_lines; }
     int GetLongestLine() const { return m_nLongestLine; }
@@ -60,7 +62,6 @@ public:
 
 private:
     void SplitLines();
-    QFont MakeFont(int pixelHeight) const;
     void RenderTextPicture();
 
     QString m_strText;

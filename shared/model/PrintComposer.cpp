@@ -77,7 +77,9 @@ PrintResult PrintComposer::Print(CDesignPage& page, PrintTarget& target,
     target.SetLandscape(result.landscape);
     const QSizeF paper = target.PaperSize();
     if (!target.StartJob(request.jobName)) {
-        result.status = PrintResult::Status::StartFailed;
+        // The user may decline a job as it starts (an uncalibrated printer).
+        result.status =
+            target.Cancelled() ? PrintResult::Status::Cancelled : PrintResult::Status::StartFailed;
         result.reason = target.Reason();
         return result;
     }

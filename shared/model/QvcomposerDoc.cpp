@@ -56,17 +56,17 @@ bool CQvcomposerDoc::SaveModified() {
     return answer != IQVMessageBox::kCancel;
 }
 
-bool CQvcomposerDoc::PrinterReady() {
+bool CQvcomposerDoc::PrinterInstalled() const {
     // An absent engine has no printer.
-    bool installed = false;
-    if (m_printer.isInstalled) {
-        installed = m_printer.isInstalled();
-    } else if (m_pPressing) {
-        std::uint32_t result = 0;
-        m_pPressing->IsPrinterInstalled(&result);
-        installed = result == 1;
-    }
-    if (installed) return true;
+    if (m_printer.isInstalled) return m_printer.isInstalled();
+    if (!m_pPressing) return false;
+    std::uint32_t result = 0;
+    m_pPressing->IsPrinterInstalled(&result);
+    return result == 1;
+}
+
+bool CQvcomposerDoc::PrinterReady() {
+    if (PrinterInstalled()) return true;
     if (*m_pPrinterWarning) {
         Ask(MessageKind::Box3, kMsgNoPrinter);
         *m_pPrinterWarning = 0;

@@ -52,6 +52,8 @@ public:
     // True when nothing is modified; otherwise asks (9126) and saves on "Yes"
     // through the save command; false on "Cancel" or when still modified.
     bool SaveModified();
+    // Whether the engine reports an installed printer, asking nobody.
+    bool PrinterInstalled() const;
     // True when the engine reports an installed printer; otherwise message 9135,
     // at most once while the printer-warning flag is armed.
     bool PrinterReady();

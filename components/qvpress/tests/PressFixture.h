@@ -21,8 +21,8 @@
 // A throw-away installation with the configuration store, the message boxes and
 // the printing engine registered; the engine is created through the component
 // layer for the printer queue `queue` (made the default printer of the process).
-// Every message box and dialog is recorded; message 9198 is answered "No"
-// unless the test says otherwise.
+// Every message box and dialog is recorded; message 9198 is answered "Yes"
+// (print uncalibrated) unless the test says otherwise.
 class PressTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -57,7 +57,7 @@ protected:
     qv::ComPtr<IQVPressDiagnostics> diagnostics;
     std::unique_ptr<qv::testing::TempInstallation> inst;
     int notCalibratedAsked = 0;
-    std::uint32_t answerNotCalibrated = 2;  // "No"
+    std::uint32_t answerNotCalibrated = 1;  // "Yes"
     QStringList messages;                   // every message box: caption + "\t" + text
 
 private:

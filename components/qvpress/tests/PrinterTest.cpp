@@ -322,20 +322,59 @@ TEST_F(PressTest, EveryJobOfAnUncalibratedPrinterAsksAndTheOrderNever) {
     EXPECT_EQ(notCalibratedAsked, 2);
 }
 
-TEST_F(PressTest, AnsweringYesOpensTheCalibrationDialogAndTheJobGoesOn) {
+// "Do you still want to print ?" Yes prints, uncalibrated and without a
+// calibration dialog in the way (the step has its own button for that).
+TEST_F(PressTest, AnsweringYesPrintsTheJob) {
     answerNotCalibrated = 1;
+    const QImage page = printPage([](IQVPressing& e) { e.PrintLine(20, 20, 120, 20); }, 100);
+    EXPECT_EQ(notCalibratedAsked, 1);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_FALSE(inkBounds(page).isNull()) << "the line was not printed";
+}
+
+// No prints nothing: no job reaches the queue, no progress window shows, and
+// the caller reads a cancelled job from the error state.
+TEST_F(PressTest, AnsweringNoPrintsNothing) {
+    answerNotCalibrated = 2;
+    engine->StartPrintJob(QStringLiteral("Lumetrion Druckvorlage"));
+    EXPECT_EQ(notCalibratedAsked, 1);
+    std::uint32_t state = 0;
+    engine->GetErrorState(&state);
+    EXPECT_EQ(state, IQVPressing::kSpoolAppAbort);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QLatin1String("qvpress-1000") && w->isVisible());
+    engine->StartPage();
+    engine->PrintLine(20, 20, 120, 20);
+    engine->EndPage();
+    engine->GetErrorState(&state);
+    EXPECT_EQ(state, IQVPressing::kSpoolAppAbort);
+    engine->EndPrintJob();
+    std::uint32_t job = 99;
+    QString queueName;
+    diagnostics->GetLastJob(&job, &queueName);
+    EXPECT_EQ(job, 0u) << "a job declined at the question reached the printer";
+    // The next job asks again and, answered Yes, prints.
+    answerNotCalibrated = 1;
+    EXPECT_FALSE(printPage([](IQVPressing& e) { e.PrintLine(20, 20, 120, 20); }, 100).isNull());
+    EXPECT_EQ(notCalibratedAsked, 2);
+}
+
+// Cancel in the calibration dialog prints nothing: no sheet, no job.
+TEST_F(PressTest, CancelInTheCalibrationDialogPrintsNothing) {
     int calibrationDialogs = 0;
     onDialog([&](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("qvpress-209"));
         ++calibrationDialogs;
         return press(dialog, 2);  // Cancel
     });
-    engine->StartPrintJob(QStringLiteral("Lumetrion Druckvorlage"));
-    std::uint32_t state = 0;
-    engine->GetErrorState(&state);
-    EXPECT_GT(int(state), 0);  // the job started all the same
-    engine->EndPrintJob();
+    engine->CalibPrinter();
     EXPECT_EQ(calibrationDialogs, 1);
+    EXPECT_EQ(notCalibratedAsked, 0);
+    std::uint32_t job = 99;
+    QString queueName;
+    diagnostics->GetLastJob(&job, &queueName);
+    EXPECT_EQ(job, 0u);
+    EXPECT_FALSE(QFile::exists(qvpress::CalibrationFile::path(inst->programDir())));
 }
 
 // ---- progress window and cancelling ----

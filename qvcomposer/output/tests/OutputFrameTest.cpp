@@ -19,6 +19,7 @@
 #include "PrintBar.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "frame/PromoTexts.h"
 #include "frame/StepBar.h"
 #include "platformui/MessageLayer.h"
 #include "view/DesignView.h"
@@ -138,36 +139,65 @@ TEST_F(OutputFrameTest, StepSixPrintBar) {
     EXPECT_FALSE(document.Page().GetMultiLabel());
 }
 
-// No printer: 9135 once, 9113, then the offer of a PDF file, which holds the
+// No printer: the step says so in its help text and tooltips, "adjust
+// printer" and "Calibrate Printer" are disabled, "continue" too (the last
+// step), and "start printing" goes straight to the PDF file, which holds the
 // print; the view keeps its zoom.
 TEST_F(OutputFrameTest, PrintingWithoutAPrinterGivesAPdfFile) {
-    if (!fixture.HasMessages()) GTEST_SKIP() << "the message component is not built";
     GoTo(6);
+    CStepBar* bar = frame->GetStepBar(6);
+    EXPECT_EQ(frame->GetPromoText(), kPromoPrintWithoutPrinter);
+    EXPECT_TRUE(PromoText(kPromoPrintWithoutPrinter).startsWith("No printer can be reached"));
+    for (int id : {cmd::ID_ADJUST_PRINTER, cmd::ID_CALIBRATE_PRINTER}) {
+        QToolButton* button = bar->GetButton(id);
+        EXPECT_TRUE(button->isVisible()) << id;
+        EXPECT_FALSE(button->isEnabled()) << id;
+        EXPECT_TRUE(button->toolTip().startsWith("No printer can be reached"))
+            << button->toolTip().toStdString();
+    }
+    EXPECT_TRUE(bar->GetButton(cmd::ID_START_PRINTING)->toolTip().contains("PDF"));
+    EXPECT_FALSE(bar->GetButton(cmd::ID_WIZNEXT)->isEnabled());
+    EXPECT_TRUE(
+        frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step6-noprinter.png")));
+
     const double zoom = frame->GetDesignView()->GetZoom();
     const double scale = frame->GetDesignView()->GetScale();
     const QString pdf = fixture.Path("print.pdf");
-    answer = qv::IDYES;
     modal = [&](QDialog& d) {
         if (d.objectName() == QLatin1String("qvcomposer-printpdf"))
             return qv::MessageLayer::answerFileDialog(d, pdf);
         return int(QDialog::Accepted);
     };
+    dialogs.clear();
+    messages.clear();
     Press(cmd::ID_START_PRINTING);
-    ASSERT_GE(dialogs.size(), 3) << dialogs.join('|').toStdString();
-    EXPECT_EQ(dialogs[0], QStringLiteral("9135"));
-    EXPECT_EQ(dialogs[1], QStringLiteral("9113"));
-    EXPECT_EQ(dialogs[2], QStringLiteral("qvcomposer-printpdf"));
-    EXPECT_EQ(messages.size(), 1);  // the offer
+    EXPECT_EQ(dialogs, QStringList({"qvcomposer-printpdf"}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(frame->GetDesignView()->GetZoom(), zoom);
     EXPECT_DOUBLE_EQ(frame->GetDesignView()->GetScale(), scale);
     EXPECT_DOUBLE_EQ(document.Page().GetScale(), scale);
 
-    // Adjust and calibrate without a printer: 9113 each.
-    dialogs.clear();
-    Press(cmd::ID_ADJUST_PRINTER);
-    Press(cmd::ID_CALIBRATE_PRINTER);
-    EXPECT_EQ(dialogs, QStringList({"9113", "9113"}));
+    // Back in step 5, "continue" works again.
+    GoTo(5);
+    EXPECT_TRUE(frame->GetStepBar(5)->GetButton(cmd::ID_WIZNEXT)->isEnabled());
+}
+
+// With a printer the step's usual help text and tooltips, and every print
+// button enabled.
+TEST_F(OutputFrameTest, StepSixWithAPrinter) {
+    document.Model().SetPrinterInfo({[] { return true; }, {}});
+    GoTo(6);
+    CStepBar* bar = frame->GetStepBar(6);
+    EXPECT_EQ(frame->GetPromoText(), 1105);
+    for (int id : {cmd::ID_ADJUST_PRINTER, cmd::ID_CALIBRATE_PRINTER, cmd::ID_START_PRINTING})
+        EXPECT_TRUE(bar->GetButton(id)->isEnabled()) << id;
+    EXPECT_EQ(bar->GetButton(cmd::ID_ADJUST_PRINTER)->toolTip(), "adjust your printer");
+    EXPECT_EQ(bar->GetButton(cmd::ID_START_PRINTING)->toolTip(),
+              "Click here to print your layout.");
+    EXPECT_FALSE(bar->GetButton(cmd::ID_WIZNEXT)->isEnabled());
+    EXPECT_TRUE(
+        frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step6-printer.png")));
 }
 
 }  // namespace

@@ -109,7 +109,11 @@ TEST_F(PrintBarTest, ArrangeDecidesTheRepetition) {
 }
 
 TEST_F(PrintBarTest, QualityMirroringAndLeaving) {
-    EXPECT_EQ(bar_.QualityBox()->currentText(), QStringLiteral("High"));
+    // The box shows the list's own spelling, and that entry is the current one.
+    EXPECT_EQ(bar_.QualityBox()->currentText(), QStringLiteral("high"));
+    EXPECT_EQ(bar_.QualityBox()->currentIndex(), 2);
+    EXPECT_EQ(bar_.QualityBox()->itemText(bar_.QualityBox()->currentIndex()),
+              bar_.QualityBox()->currentText());
     EXPECT_EQ(bar_.QualityDpi(), 300);
     const struct {
         int index;

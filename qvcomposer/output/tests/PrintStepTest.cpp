@@ -68,21 +68,38 @@ protected:
     QStringList log_;
 };
 
-// 9135 once per run, 9113 on each command, then the offer of a PDF file.
-TEST_F(PrintStepTest, NoPrinterGivesTheMessagesThenOffersAPdfFile) {
+// Without a printer "start printing" goes straight to the PDF file dialog,
+// with no message in the way.
+TEST_F(PrintStepTest, NoPrinterGoesStraightToAPdfFile) {
     CPrintStep step(doc_, bar_, nullptr, {});
+    EXPECT_FALSE(step.HasPrinter());
     {
-        auto answer = Answer(qv::IDNO, {});
+        auto answer = Answer(qv::IDOK, {});
+        EXPECT_FALSE(step.StartPrinting());  // the file dialog cancelled
         EXPECT_FALSE(step.StartPrinting());
-        EXPECT_FALSE(step.StartPrinting());
+    }
+    const QString dialog = QString::fromLatin1(CPrintStep::kPdfDialogName);
+    EXPECT_EQ(log_, QStringList({dialog, dialog}));
+}
+
+// The printer's own commands, reached without a printer all the same (their
+// buttons are disabled): 9135 once per run, then 9113 in a warning box.
+TEST_F(PrintStepTest, PrinterCommandsWithoutAPrinterWarn) {
+    CPrintStep step(doc_, bar_, nullptr, {});
+    QList<unsigned> icons;
+    {
+        const qv::ScopedMessageHandler handler(
+            [&](const qv::MessageRequest& r) {
+                log_ << r.text.section(QLatin1Char('\n'), 0, 0);
+                icons << (r.style & 0xF0u);  // the icon bits
+                return qv::IDOK;
+            },
+            [](QDialog&) { return int(QDialog::Rejected); });
         step.AdjustPrinter();
         step.CalibratePrinter();
     }
-    const QString offer = QStringLiteral(
-        "No printer is ready. Do you want to save the print as a PDF file instead? You can print "
-        "that file later or on another computer.");
-    EXPECT_EQ(log_, QStringList({"9135", "Printing error.", offer, "Printing error.", offer,
-                                 "Printing error.", "Printing error."}));
+    EXPECT_EQ(log_, QStringList({"9135", "Printing error.", "Printing error."}));
+    EXPECT_EQ(icons, QList<unsigned>({unsigned(qv::MB_ICONWARNING), unsigned(qv::MB_ICONWARNING)}));
 }
 
 // A 2 x 5 sheet, start 3 and 5 labels, into a PDF file: cells 3-7 are inked,
