@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ByteBuilder.h"
+#include "FileSizeLimit.h"
 #include "ModelTestSupport.h"
 #include "imaging/PictureStream.h"
 #include "model/AuxLine.h"
@@ -402,6 +403,24 @@ TEST(TemplateFileOnDisk, FailedSaveLeavesThePreviousFileIntact) {
     page.AddText(QString::fromUtf8("\u4e2d\u6587"), "Arial", 0, 5, 0, 0, 0, 0, 0);
     EXPECT_EQ(page.Save(path), TemplateCode::kWriteFailed);
     EXPECT_TRUE(page.GetLastError().contains(QString::fromUtf8("\u4e2d")))
+        << page.GetLastError().toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("previous"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.lqd"});
+}
+
+TEST(TemplateFileOnDisk, AFullDiskLeavesThePreviousFileAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.lqd");
+    ASSERT_TRUE(writeFile(path, "previous"));
+    CDesignPage page;
+    page.Add(std::make_unique<CDesignLine>());
+    page.AddText(QStringLiteral("a text long enough to need more than the room there is"), "Arial",
+                 0, 5, 0, 0, 0, 0, 0);
+    {
+        qv::testing::FileSizeLimit full(64);
+        EXPECT_EQ(page.Save(path), TemplateCode::kWriteFailed);
+    }
+    EXPECT_TRUE(page.GetLastError().contains(QStringLiteral("File too large")))
         << page.GetLastError().toStdString();
     EXPECT_EQ(readFile(path), QByteArray("previous"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.lqd"});
