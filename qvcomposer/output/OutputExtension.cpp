@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QToolButton>
 
+#include "AddressLabelsExtension.h"
 #include "AppPaths.h"
 #include "ComposerDocument.h"
 #include "MailSender.h"
@@ -119,6 +120,7 @@ void InstallOutput(CMainFrame& frame) {
     };
     auto* holder = new PrintStepHolder(
         std::make_unique<CPrintStep>(document.Model(), *printBar, &frame, hooks), &frame);
+    InstallAddressLabels(frame, holder->Step());
     auto inStep6 = [&frame] { return frame.GetStep() == 6; };
     frame.Commands().Add(
         cmd::ID_START_PRINTING, [holder] { holder->Step().StartPrinting(); }, inStep6);

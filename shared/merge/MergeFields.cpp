@@ -57,7 +57,11 @@ QString MergeFields::fill(const QString& text, const AddressList& list, int reco
                 value.replace(u'\r', u'\n');
                 filled += value.replace(u'\n', lineEnd);
             });
-        if (hadField && filled.trimmed().isEmpty()) continue;
+        if (hadField) {
+            // Blanks left at the end by empty fields ("«PLZ» «Ort»") go too.
+            while (!filled.isEmpty() && filled.back().isSpace()) filled.chop(1);
+            if (filled.trimmed().isEmpty()) continue;
+        }
         out << filled;
     }
     return out.join(lineEnd);

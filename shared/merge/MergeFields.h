@@ -10,10 +10,10 @@ struct AddressList;
 // Field names written in guillemets in a design's texts, «Name» «Strasse»
 // «PLZ» «Ort», filled from one record of an address list. A name the list
 // does not have stays as it is written; values are put in as plain text (a
-// value holding «…» is not filled again). A line that held fields and is left
-// blank once they are filled is taken out, so an empty field leaves no blank
-// line. Lines of a design text end in CR LF; a value's own line breaks become
-// lines of the text.
+// value holding «…» is not filled again). A line that held fields loses the
+// blanks empty fields leave at its end, and is taken out when nothing is left,
+// so an empty field leaves no blank line. Lines of a design text end in CR LF; a value's own line
+// breaks become lines of the text.
 class MergeFields {
 public:
     static constexpr char16_t kOpen = u'\u00AB';   // «

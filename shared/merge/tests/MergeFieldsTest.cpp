@@ -24,7 +24,8 @@ TEST(MergeFields, FillsAndDropsLinesLeftBlank) {
         {"«Firma»\r\n«Name»\r\n«Strasse»\r\n«PLZ» «Ort»", 0,
          "Anna Müller\r\nHof 3\r\nHaus B\r\n12345 Berlin"},
         {"«Firma»\r\n«Name»\r\n«Strasse»\r\n«PLZ» «Ort»", 1, "ACME"},
-        {"An: «Name»\r\n\r\nGruß", 1, "An: \r\n\r\nGruß"},  // written text stays, blank lines too
+        {"An: «Name»\r\n\r\nGruß", 1, "An:\r\n\r\nGruß"},  // written text stays, blank lines too
+        {"«PLZ» «Ort»", 1, ""},
         {"«Unbekannt» «Name»", 0, "«Unbekannt» Anna Müller"},
         {"«Notiz»", 0, "«Name» /tmp/x"},        // values are text, never filled again
         {"«Name\r\nOrt»", 0, "«Name\r\nOrt»"},  // a field does not span lines
