@@ -38,8 +38,6 @@ const QString kWritten = QString::fromUtf8("«Name»\r\n«Strasse»\r\n«PLZ» �
 class AddressLabelsFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QSettings(QStringLiteral("tirvan_ag"), QStringLiteral("lumetrion"))
-            .remove(QStringLiteral("AddressLists"));
         handler = std::make_unique<qv::ScopedMessageHandler>(
             [this](const qv::MessageRequest& m) {
                 messages << m.text.section(QLatin1Char('\n'), 0, 0);
@@ -60,6 +58,13 @@ protected:
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         ASSERT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/labels/address.lqd")));
+    }
+
+    // The list remembered for this test's template goes with it (tests run
+    // side by side share the user's settings: each touches its own key only).
+    void TearDown() override {
+        QSettings(QStringLiteral("tirvan_ag"), QStringLiteral("lumetrion"))
+            .remove(CAddressLabels::SettingsKey(fixture.Path("qvdata/drv/labels/address.lqd")));
     }
 
     // A 3 x 8 sheet of 70 x 37 mm labels, the address text in the first.
