@@ -192,6 +192,25 @@ qv::HRESULT LQDHelper::GetItemTexts(const QString& bstrLQDFileName, QString* pbs
     return qv::S_OK;
 }
 
+qv::HRESULT LQDHelper::GetItemTextsAndSize(const QString& bstrLQDFileName, QString* pbstrText1,
+                                           QString* pbstrText2, QString* pbstrText3,
+                                           QString* pbstrProductCode,
+                                           QString* pbstrProductDescription,
+                                           QString* pbstrProductSizeText) {
+    if (!pbstrProductCode || !pbstrProductDescription || !pbstrProductSizeText)
+        return qv::E_POINTER;
+    pbstrProductCode->clear();
+    pbstrProductDescription->clear();
+    pbstrProductSizeText->clear();
+    const qv::HRESULT hr = GetItemTexts(bstrLQDFileName, pbstrText1, pbstrText2, pbstrText3,
+                                        pbstrProductCode, pbstrProductDescription);
+    // GetItemTexts left the file loaded in the shared page (or the page empty).
+    if (qv::succeeded(hr) && sharedPage().GetItemCount() > 0)
+        if (const qv::CSheetItem* sheet = firstSheetItem())
+            *pbstrProductSizeText = sheet->m_para.productSizeText();
+    return hr;
+}
+
 qv::HRESULT createLQDHelper(const qv::Guid& iid, void** object) {
     return LQDHelper::createInstance(iid, object);
 }

@@ -29,6 +29,10 @@ public:
     qv::HRESULT GetItemTexts(const QString& bstrLQDFileName, QString* pbstrText1,
                              QString* pbstrText2, QString* pbstrText3, QString* pbstrProductCode,
                              QString* pbstrProductDescription) override;
+    qv::HRESULT GetItemTextsAndSize(const QString& bstrLQDFileName, QString* pbstrText1,
+                                    QString* pbstrText2, QString* pbstrText3,
+                                    QString* pbstrProductCode, QString* pbstrProductDescription,
+                                    QString* pbstrProductSizeText) override;
 
 private:
     // Text 1, 2 or 3 of the first item of the freshly loaded file.

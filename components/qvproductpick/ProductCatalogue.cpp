@@ -6,17 +6,22 @@
 
 #include "interfaces/ILQDHelper.h"
 #include "interfaces/IWXB.h"
+#include "labelcsv/ProductGroups.h"
+#include "labelcsv/ProductSearch.h"
 
 namespace qvproductpick {
 
-const QStringList& ProductCatalogue::groups() {
-    static const QStringList kGroups = {
-        QString::fromLatin1(IWXB::kAllProducts),  QStringLiteral("Fotopapiere"),
-        QStringLiteral("Künstlermedien"),         QStringLiteral("Textildruck"),
-        QStringLiteral("CD/DVD/Video Etiketten"), QStringLiteral("Selbstklebefolien"),
-        QStringLiteral("Etiketten und Karten"),
-    };
-    return kGroups;
+QStringList ProductCatalogue::groups(const std::vector<ProductEntry>& entries) {
+    QStringList groups{QString::fromLatin1(IWXB::kAllProducts)};
+    for (auto name : qv::ProductGroups::kNames) groups << qv::ProductGroups::name(name);
+    QStringList makers;
+    for (const ProductEntry& e : entries)
+        if (!e.group.isEmpty() && !qv::ProductGroups::isGroup(e.group)) makers << e.group;
+    makers.removeDuplicates();
+    std::sort(makers.begin(), makers.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return groups + makers;
 }
 
 QStringList ProductCatalogue::templateFiles(const QString& labelFolder) {
@@ -39,8 +44,10 @@ std::vector<ProductEntry> ProductCatalogue::read(const QString& labelFolder, ILQ
     for (const QString& name : files) {
         ProductEntry e;
         e.fileName = name;
-        helper.GetItemTexts(labelFolder + QLatin1Char('/') + name, &e.text1, &e.text2, &e.group,
-                            &e.code, &e.description);
+        helper.GetItemTextsAndSize(labelFolder + QLatin1Char('/') + name, &e.text1, &e.text2,
+                                   &e.group, &e.code, &e.description, &e.sizeText);
+        e.searchText = qv::ProductSearch::fold(
+            QStringList{e.code, e.text1, e.description, e.group, e.sizeText, e.text2}.join(u' '));
         entries.push_back(std::move(e));
     }
     return entries;

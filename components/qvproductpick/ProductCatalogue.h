@@ -14,8 +14,10 @@ struct ProductEntry {
     QString text2;        // text 2 (carried, not shown)
     QString code;         // product code of the label-sheet block
     QString description;  // product description
-    QString group;        // text 3: the product group
-    QString fileName;     // the template's own file name in the label folder
+    QString group;  // text 3: the product group (a maker's name for the label database's products)
+    QString sizeText;    // the block's product size text ("70 × 37 mm")
+    QString fileName;    // the template's own file name in the label folder
+    QString searchText;  // every text above, folded for the search field (ProductSearch::fold)
 
     // "code; description", the product list's line.
     QString line() const { return code + QStringLiteral("; ") + description; }
@@ -32,9 +34,11 @@ public:
     // The template files of the folder, sorted by name without regard to case.
     static QStringList templateFiles(const QString& labelFolder);
 
-    // The seven groups of the dialog's list: "All products" first, then the
-    // print-media firm's groups, each equal to text 3 of its templates.
-    static const QStringList& groups();
+    // The dialog's group list: "All products" first, then our six product
+    // groups (text 3 of our own label templates), then every other text 3 the
+    // entries carry (the makers of the label database's products), sorted
+    // without regard to case.
+    static QStringList groups(const std::vector<ProductEntry>& entries);
 };
 
 }  // namespace qvproductpick

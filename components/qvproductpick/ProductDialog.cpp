@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QListWidget>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include "TemplatePreview.h"
 #include "interfaces/ILQDHelper.h"
 #include "interfaces/IWXB.h"
+#include "labelcsv/ProductSearch.h"
 #include "platform/ComPtr.h"
 #include "platform/Components.h"
 #include "platformui/DialogUnits.h"
@@ -146,11 +150,20 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
     QLabel* groupLabel =
         whiteLabel(217, QStringLiteral("Preselected product &group"), du.rect(236, 43, 100, 10));
 
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("productSearch"));
+    search_->setAccessibleName(QStringLiteral("Search products"));
+    search_->setPlaceholderText(QStringLiteral("Search: 3474, Zweckform, 70 x 37, Adresse"));
+    search_->setClearButtonEnabled(true);
+    search_->setGeometry(du.rect(3, 54, 231, 12));
+    search_->installEventFilter(this);
+    productLabel->setBuddy(search_);
+
     products_ = new QListWidget(this);
     products_->setObjectName(QStringLiteral("control209"));
     products_->setAccessibleName(QStringLiteral("Product choice"));
-    products_->setGeometry(du.rect(3, 54, 231, 130));
-    productLabel->setBuddy(products_);
+    products_->setGeometry(du.rect(3, 68, 231, 116));
+    products_->setUniformItemSizes(true);
 
     groups_ = new QListWidget(this);
     groups_->setObjectName(QStringLiteral("control210"));
@@ -183,6 +196,7 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
     cancel->setGeometry(du.rect(401, 216, 50, 14));
     for (QPushButton* b : {help, select_, cancel}) b->setCursor(Qt::PointingHandCursor);
 
+    setTabOrder(search_, products_);
     setTabOrder(products_, groups_);
     setTabOrder(groups_, select_);
     setTabOrder(select_, cancel);
@@ -194,7 +208,7 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
         group_ = preselectedGroup;
         groups_->addItem(preselectedGroup);
     } else {
-        groups_->addItems(ProductCatalogue::groups());
+        groups_->addItems(ProductCatalogue::groups(entries_));
     }
     groups_->setCurrentRow(0);
     fillProductList();
@@ -210,12 +224,16 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
         group_ = text;
         fillProductList();
     });
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        searchText_ = text;
+        fillProductList();
+    });
     connect(select_, &QPushButton::clicked, this, [this] {
         if (current_ >= 0) done(1);
     });
     connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
     connect(help, &QPushButton::clicked, this, &ProductDialog::showHelp);
-    products_->setFocus();
+    search_->setFocus();
 }
 
 ProductDialog::~ProductDialog() = default;
@@ -227,30 +245,49 @@ void ProductDialog::readEntries() {
         return;
     }
     entries_ = ProductCatalogue::read(labelFolder_, *helper.get());
+    // A file the helper could not read has no code or description: nothing to choose.
+    for (int i = 0; i < int(entries_.size()); ++i) {
+        const ProductEntry& e = entries_[std::size_t(i)];
+        if (!e.code.isEmpty() || !e.description.isEmpty()) sorted_.push_back(i);
+    }
+    // Sorted by the line without regard to case; equal lines keep the file order.
+    std::vector<QString> lines(entries_.size());
+    for (int i : sorted_) lines[std::size_t(i)] = entries_[std::size_t(i)].line();
+    std::stable_sort(sorted_.begin(), sorted_.end(), [&lines](int a, int b) {
+        return lines[std::size_t(a)].compare(lines[std::size_t(b)], Qt::CaseInsensitive) < 0;
+    });
 }
 
 void ProductDialog::fillProductList() {
     const QSignalBlocker block(products_);
+    products_->setUpdatesEnabled(false);
     products_->clear();
     const bool all = group_ == QString::fromLatin1(IWXB::kAllProducts);
-    std::vector<int> shown;
-    for (int i = 0; i < int(entries_.size()); ++i) {
+    const qv::ProductSearch search(searchText_);
+    for (int i : sorted_) {
         const ProductEntry& e = entries_[std::size_t(i)];
-        // A file the helper could not read has no code or description: nothing to choose.
-        if (e.code.isEmpty() && e.description.isEmpty()) continue;
-        if (all || e.group == group_) shown.push_back(i);
-    }
-    // Sorted by the line without regard to case; equal lines keep the file order.
-    std::stable_sort(shown.begin(), shown.end(), [this](int a, int b) {
-        return entries_[std::size_t(a)].line().compare(entries_[std::size_t(b)].line(),
-                                                       Qt::CaseInsensitive) < 0;
-    });
-    for (int i : shown) {
-        auto* item = new QListWidgetItem(entries_[std::size_t(i)].line(), products_);
+        if (!all && e.group != group_) continue;
+        if (!search.isEmpty() && !search.matches(e.searchText)) continue;
+        auto* item = new QListWidgetItem(e.line(), products_);
         item->setData(kIndexRole, i);
     }
+    products_->setUpdatesEnabled(true);
+    // The best match, the first line, is highlighted: Enter takes it.
     products_->setCurrentRow(products_->count() > 0 ? 0 : -1);
     takeLine(products_->currentItem());
+}
+
+bool ProductDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Up, Down, Page Up and Page Down in the search field move through the list.
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+            key == Qt::Key_PageDown) {
+            QCoreApplication::sendEvent(products_, event);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ProductDialog::takeLine(QListWidgetItem* item) {

@@ -8,6 +8,7 @@
 #include "ProductCatalogue.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -18,10 +19,12 @@ class CaptionStatic;
 class PreviewFrame;
 
 // The product dialog 208 "Select Parvin Product": the sorted product lines
-// ("code; description") of the chosen group, the group list, the description
-// of the highlighted product, the preview stored in its template, and Select
-// (1), Cancel (2) and Help. The highlighted line is always the current
-// product; a group without products leaves none and Select disabled.
+// ("code; description") of the chosen group narrowed by the search field, the
+// group list (our groups, then the makers), the description of the highlighted
+// product, the preview stored in its template, and Select (1), Cancel (2) and
+// Help. The highlighted line is always the current product; a group or search
+// without products leaves none and Select disabled. Up and Down in the search
+// field move the highlight, Enter selects.
 class ProductDialog : public QDialog {
     Q_OBJECT
 
@@ -48,6 +51,9 @@ public:
 public slots:
     void reject() override { done(2); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void readEntries();
     void fillProductList();
@@ -61,9 +67,12 @@ private:
     bool preselected_ = false;
     bool helperAvailable_ = true;
     std::vector<ProductEntry> entries_;
+    std::vector<int> sorted_;  // entry indexes in the order of their lines
+    QString searchText_;
     int current_ = -1;
     QString resultFileName_;
 
+    QLineEdit* search_ = nullptr;
     QListWidget* products_ = nullptr;
     QListWidget* groups_ = nullptr;
     CaptionStatic* description_ = nullptr;

@@ -15,6 +15,8 @@
 #include "TemplateJson.h"
 #include "imaging/ImageFile.h"
 #include "labelcsv/LabelCsvConverter.h"
+#include "merge/AddressList.h"
+#include "merge/MergeJob.h"
 #include "model/DesignPage.h"
 #include "model/PictureExport.h"
 #include "model/TemplateCodes.h"
@@ -78,6 +80,35 @@ bool InputFileExists(const ParsedCommand& command, const QString& path) {
                                       : QStringLiteral("cannot find '%1': no such file").arg(path));
     return false;
 }
+
+bool LoadAddressList(const ParsedCommand& command, const QString& path, qv::AddressList* list) {
+    if (!InputFileExists(command, path)) return false;
+    QString error;
+    if (!qv::AddressList::load(path, list, &error)) {
+        ReportError(command, error);
+        return false;
+    }
+    for (const QString& problem : list->problems)
+        ReportError(command, QStringLiteral("skipped: %1").arg(problem));
+    if (list->size() == 0) {
+        ReportError(command, QStringLiteral("the address list '%1' has no record").arg(path));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// OUT with the sheet's number before its extension: labels.png -> labels-2.png.
+QString NumberedName(const QString& path, int number) {
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    return stem + QStringLiteral("-%1").arg(number) +
+           (suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix);
+}
+
+}  // namespace
 
 int RunInfo(const ParsedCommand& command) {
     const QString path = command.positional[0];
@@ -155,6 +186,40 @@ int RunRender(const ParsedCommand& command) {
         }
         page.SetLabelSheet(rows, cols, pitchX, pitchY, labels->first, labels->second);
         page.SetMultiLabel(true);
+    }
+
+    if (command.has("merge")) {
+        if (!page.HasAdjustmentItem()) {
+            error = QStringLiteral("--merge needs a template made for a label sheet");
+            return fail(kExitUsage);
+        }
+        qv::AddressList list;
+        if (!LoadAddressList(command, command.value("merge"), &list)) return kExitUsage;
+        qv::MergeJob job(page, list, labels ? labels->first : 1);
+        if (!job.valid()) {
+            error = job.error();
+            return fail(kExitUsage);
+        }
+        const int sheets = int(job.sheets().size());
+        progress.addSteps(2 * sheets - 2);
+        for (int i = 0; i < sheets; ++i) {
+            job.prepareSheet(i);
+            progress.step(QStringLiteral("rendering sheet %1 of %2 at %3 dpi")
+                              .arg(i + 1)
+                              .arg(sheets)
+                              .arg(dpi));
+            qv::Bitmap sheet;
+            if (!page.RenderToBitmap(&sheet, dpi, command.has("trim"), command.has("keep-outside"),
+                                     command.has("lines-on-top"))) {
+                error = QStringLiteral("cannot render sheet %1 at %2 dpi").arg(i + 1).arg(dpi);
+                return fail(kExitOutputFailed);
+            }
+            const QString name = NumberedName(out, i + 1);
+            progress.step(QStringLiteral("writing %1").arg(name));
+            if (const int status = SavePicture(command, name, sheet, quality)) return status;
+        }
+        progress.finish();
+        return kExitOk;
     }
 
     progress.step(QStringLiteral("rendering at %1 dpi").arg(dpi));

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace qv {
+struct AddressList;
+}
+
 namespace qvbatch {
 
 struct ParsedCommand;
@@ -17,5 +21,8 @@ int RunCsv(const ParsedCommand& command);
 void ReportError(const ParsedCommand& command, const QString& text);
 // Status 1 with "cannot find 'PATH'" unless the file exists.
 bool InputFileExists(const ParsedCommand& command, const QString& path);
+// Reads the address list of --merge; false after saying why. Records left out
+// are reported ("skipped: line 7: ...").
+bool LoadAddressList(const ParsedCommand& command, const QString& path, qv::AddressList* list);
 
 }  // namespace qvbatch

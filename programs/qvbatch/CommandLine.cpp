@@ -34,6 +34,8 @@ std::vector<CommandSpec> MakeCommands() {
           {"out-rect", "L,T,R,B", "area to render in millimetres (default: the whole page)"},
           {"multi-label", "FIRST-LAST", "repeat the design in labels FIRST to LAST of the sheet"},
           {"quality", "Q", "JPEG and JPEG 2000 quality, 0-100 (default: JPEG best, JPEG 2000 80)"},
+          {"merge", "LIST",
+           "address labels: one record of LIST (CSV or vCard) per label, one picture per sheet"},
           kProgressOption,
           kHelpOption},
          "render a template into a picture file",
@@ -41,7 +43,11 @@ std::vector<CommandSpec> MakeCommands() {
          "(.tiff), .pcx, .iff, .j2k or .psd; pictures are saved at 24 bits per pixel.\n"
          "The page is rendered at 25.8 mm to the inch, so an A4 page at 150 dpi gives\n"
          "1220 x 1726 pixels. On a label sheet everything outside the labels is white\n"
-         "unless --keep-outside is given."},
+         "unless --keep-outside is given.\n\n"
+         "With --merge the «fields» of the texts (field names of LIST in guillemets,\n"
+         "as «Name» «Ort») are filled from one record per label, from the first label\n"
+         "of --multi-label (default 1) on, and each sheet is written as OUT with its\n"
+         "number before the extension (labels-1.png, labels-2.png, ...)."},
         {"preview",
          {"FILE.lqd", "OUT.png"},
          {kHelpOption},
@@ -56,6 +62,20 @@ std::vector<CommandSpec> MakeCommands() {
          "OUTDIR (created when missing), and prints the number of templates written.\n"
          "Lines that give no template are reported on standard error. When a template\n"
          "cannot be saved the run stops there with the template file's result code."},
+        {"products",
+         {},
+         {{"search", "TEXT",
+           "only products whose code, maker, description, size or kind hold every word of TEXT"},
+          {"json", nullptr, "write the products as a JSON array"},
+          {"folder", "DIR", "list the label templates of DIR (default: the installation's)"},
+          kHelpOption},
+         "list the installed label products",
+         "Lists the label templates of the installation's label folder, one line each:\n"
+         "product code, maker (for the products of the label database), label size and\n"
+         "description, sorted by maker and code. --search keeps the products that hold\n"
+         "every word of TEXT in any case; a size matches as \"70 x 37\", \"70x37\" or\n"
+         "\"70 × 37\". --json gives each product's file, texts and sheet geometry in\n"
+         "millimetres."},
         {"print",
          {"FILE.lqd"},
          {{"printer", "NAME", "print on this printer (default: the system's default)"},
@@ -64,6 +84,8 @@ std::vector<CommandSpec> MakeCommands() {
           {"first", "N", "first label of the sheet to fill (default 1)"},
           {"count", "K", "number of labels to fill (default: the whole sheet)"},
           {"no-arrange", nullptr, "print the design once, without repeating it in the labels"},
+          {"merge", "LIST",
+           "address labels: one record of LIST (CSV or vCard) per label, as many sheets as needed"},
           {"mirror", nullptr, "print the page mirrored left to right"},
           kProgressOption,
           kHelpOption},
@@ -75,7 +97,12 @@ std::vector<CommandSpec> MakeCommands() {
          "printer's calibration. A range that runs past the last label is shortened\n"
          "to fit. Needs an installation with the printing engine registered, except\n"
          "with --pdf, which needs no printer: the whole page goes onto A4 paper\n"
-         "printable to its edges."},
+         "printable to its edges.\n\n"
+         "With --merge LIST (a CSV file with the field names in its first line, any\n"
+         "usual delimiter, UTF-8 or Windows-1252, or a vCard file) the «fields» of the\n"
+         "texts are filled from one record per label, from label --first on and on\n"
+         "as many sheets as the list needs, all in one job; a field left empty leaves\n"
+         "no blank line. Records that cannot be read are reported with their line."},
     };
 }
 

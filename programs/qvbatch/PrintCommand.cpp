@@ -15,6 +15,8 @@
 #include "Progress.h"
 #include "TemplateFiles.h"
 #include "interfaces/IQVPressing.h"
+#include "merge/AddressList.h"
+#include "merge/MergeJob.h"
 #include "model/DesignPage.h"
 #include "model/EnginePrintTarget.h"
 #include "model/LabelRange.h"
@@ -97,6 +99,19 @@ int RunPrint(const ParsedCommand& command) {
     const std::int64_t labelCount = std::int64_t(rows) * cols;
     const int highest = labelCount >= 1 && labelCount <= 1000000 ? int(labelCount) : 0;
     const bool arrange = page.HasAdjustmentItem() && highest >= 1 && !command.has("no-arrange");
+    qv::AddressList list;
+    if (command.has("merge")) {
+        if (!arrange) {
+            error = QStringLiteral("--merge needs a template made for a label sheet");
+            return fail(kExitUsage);
+        }
+        if (count || command.has("no-arrange")) {
+            error =
+                QStringLiteral("--merge fills one label per record: no --count or --no-arrange");
+            return fail(kExitUsage);
+        }
+        if (!LoadAddressList(command, command.value("merge"), &list)) return kExitUsage;
+    }
     if ((first || count) && !page.HasAdjustmentItem()) {
         error = QStringLiteral("--first and --count need a template made for a label sheet");
         return fail(kExitUsage);
@@ -141,6 +156,25 @@ int RunPrint(const ParsedCommand& command) {
         target = std::make_unique<qv::EnginePrintTarget>(*engine.get());
     }
 
+    if (command.has("merge")) {
+        qv::PrintRequest request;
+        request.dpi = dpi;
+        request.mirror = command.has("mirror");
+        const qv::PrintResult result = qv::MergeJob::Print(
+            page, *target, request, list, first.value_or(1), [&](int sheet, int sheets) {
+                if (sheet == 0) progress.addSteps(sheets - 1);  // one step per sheet
+                progress.step(
+                    QStringLiteral("sheet %1 of %2 at %3 dpi").arg(sheet + 1).arg(sheets).arg(dpi));
+            });
+        if (!result.ok()) {
+            error = result.status == qv::PrintResult::Status::RenderFailed
+                        ? QStringLiteral("cannot render: %1").arg(result.reason)
+                        : QStringLiteral("the print job failed: %1").arg(result.reason);
+            return fail(kExitOutputFailed);
+        }
+        progress.finish();
+        return kExitOk;
+    }
     if (arrange) {
         const qv::LabelRange range =
             qv::LabelRange::Fit(first.value_or(pageFirst), count.value_or(highest), highest);

@@ -18,6 +18,8 @@ public:
 
     // Starts the next step.
     void step(const QString& what);
+    // A run that learns of more steps on its way (the sheets of a merge).
+    void addSteps(int more) { steps_ += more; }
     // Ends the line with "done" and the time taken.
     void finish();
 

@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "ExitStatus.h"
 #include "PrintCommand.h"
+#include "ProductsCommand.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ int Run(const QStringList& args) {
     if (name == QLatin1String("render")) return RunRender(command);
     if (name == QLatin1String("preview")) return RunPreview(command);
     if (name == QLatin1String("csv")) return RunCsv(command);
+    if (name == QLatin1String("products")) return RunProducts(command);
     return RunPrint(command);
 }
 

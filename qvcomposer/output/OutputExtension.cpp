@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QToolButton>
 
+#include "AddressLabelsExtension.h"
 #include "AppPaths.h"
 #include "ComposerDocument.h"
 #include "MailSender.h"
@@ -140,6 +141,7 @@ void InstallOutput(CMainFrame& frame) {
     };
     auto* holder = new PrintStepHolder(
         std::make_unique<CPrintStep>(document.Model(), *printBar, &frame, hooks), &frame);
+    InstallAddressLabels(frame, holder->Step());
     auto inStep6 = [&frame] { return frame.GetStep() == 6; };
     // The printer's own commands need a printer.
     auto withPrinter = [&frame, holder] {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSpinBox>
 
 #include "OutputMessage.h"
 #include "PrintBar.h"
@@ -68,7 +69,10 @@ bool CPrintStep::Print(qv::PrintTarget& target) {
     request.dpi = m_bar.QualityDpi();
     request.mirror = m_bar.Mirroring();
     const bool toPrinter = dynamic_cast<qv::EnginePrintTarget*>(&target) != nullptr;
-    const qv::PrintResult result = qv::PrintComposer::Print(m_doc.m_page, target, request);
+    std::optional<qv::PrintResult> merged;
+    if (m_mergePrint) merged = m_mergePrint(target, request, m_bar.StartField()->value());
+    const qv::PrintResult result =
+        merged ? *merged : qv::PrintComposer::Print(m_doc.m_page, target, request);
     if (m_hooks.afterPrint) m_hooks.afterPrint();
     return Report(result, toPrinter);
 }

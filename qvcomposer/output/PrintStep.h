@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -10,6 +11,7 @@ class CPrintBar;
 namespace qv {
 class CQvcomposerDoc;
 class PrintTarget;
+struct PrintRequest;
 struct PrintResult;
 }  // namespace qv
 
@@ -40,6 +42,12 @@ public:
     // Writes the job into a PDF file the user chooses; false on Cancel or failure.
     bool PrintToPdf();
 
+    // Address labels: when it gives a result, that print (one label per
+    // address from the start label on) replaced the page's own.
+    using MergePrint = std::function<std::optional<qv::PrintResult>(
+        qv::PrintTarget&, const qv::PrintRequest&, int startLabel)>;
+    void SetMergePrint(MergePrint print) { m_mergePrint = std::move(print); }
+
     static constexpr const char* kPdfDialogName = "qvcomposer-printpdf";
 
 private:
@@ -50,4 +58,5 @@ private:
     CPrintBar& m_bar;
     QWidget* m_pWindow;
     Hooks m_hooks;
+    MergePrint m_mergePrint;
 };

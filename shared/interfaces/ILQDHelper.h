@@ -83,6 +83,15 @@ public:
                                      QString* pbstrText2, QString* pbstrText3,
                                      QString* pbstrProductCode,
                                      QString* pbstrProductDescription) = 0;
+    // After the table's eleven, an addition of ours: GetItemTexts and the
+    // block's product size text in one load (the product dialog reads every
+    // label template of the folder this way). Without a layout item everything
+    // is empty.
+    virtual qv::HRESULT GetItemTextsAndSize(const QString& bstrLQDFileName, QString* pbstrText1,
+                                            QString* pbstrText2, QString* pbstrText3,
+                                            QString* pbstrProductCode,
+                                            QString* pbstrProductDescription,
+                                            QString* pbstrProductSizeText) = 0;
 
 protected:
     ~ILQDHelper() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +29,8 @@ struct CsvConversionReport {
 // Turns a label-product list into one template file per product, on a design
 // page: each template holds the product's label-sheet item and an empty text
 // object in "Arial", 0.5 mm high, on a page of 210 x 297 mm (portrait) or
-// 297 x 210 mm, and is saved as output folder + "/" + product code + ".lqd".
+// 297 x 210 mm (a sheet of another size gives the page its own size), and is
+// saved as output folder + "/" + product code + ".lqd".
 //
 // The first line is the list's header. The page is emptied before and after
 // each template; whatever it held before the first template is lost. The run
@@ -41,6 +43,15 @@ public:
 
     CsvConversionReport convertFile(const QString& csvPath, const QString& outputFolder);
     CsvConversionReport convert(QByteArrayView csv, const QString& outputFolder);
+
+    // Writes one product's template to `path` as the conversion does (the
+    // label database's import names its files itself); the template file's
+    // result code. The page is left empty.
+    int writeTemplate(LabelProduct product, const QString& path);
+    // The page of a product's template: its sheet when the sheet has a size
+    // other than A4 (US Letter, A5, …), else A4 upright for portrait (1) and
+    // across for landscape.
+    static QSizeF pageSizeFor(const KeldorPara& para);
 
 private:
     CDesignPage& page_;

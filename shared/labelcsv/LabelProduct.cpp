@@ -64,8 +64,9 @@ bool LabelProduct::isPortrait(const QByteArray& field) {
 }
 
 bool LabelProduct::isSafeProductCode(const QString& code) {
-    return !code.contains(u'/') && !code.contains(u'\\') && !code.contains(QStringLiteral("..")) &&
-           !code.contains(QChar(0));
+    for (const QChar c : code)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;  // NUL and control characters
+    return !code.contains(u'/') && !code.contains(u'\\') && !code.contains(QStringLiteral(".."));
 }
 
 LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {

@@ -46,7 +46,7 @@ struct LabelProduct {
     // "hochformat" in any case means portrait.
     static bool isPortrait(const QByteArray& field);
     // A product code names a file inside the output folder: it holds no '/',
-    // no '\\', no ".." and no NUL.
+    // no '\\', no "..", no NUL and no other control character.
     static bool isSafeProductCode(const QString& code);
 };
 

@@ -11,6 +11,7 @@
 
 #include "imaging/ImageFile.h"
 #include "model/BkTexture.h"
+#include "model/CellHook.h"
 #include "model/DesignCalendar.h"
 #include "model/DesignImage.h"
 #include "model/DesignText.h"
@@ -258,12 +259,14 @@ void CDesignPage::DrawObject(QPainter* dc, CDesignObject* object, bool rebuild) 
         return;
     }
     const double x0 = object->GetX(), y0 = object->GetY();
+    const CellHook* hook = FindCellHook(*this);
     int walked = 0;
     for (int r = 0; r < m_nRows && walked < kMaxLabelsWalked; ++r)
         for (int c = 0; c < m_nCols && walked < kMaxLabelsWalked; ++c, ++walked) {
             const long long n = c + static_cast<long long>(r) * m_nCols + 1;
             if (n < m_nFirstLabel || n > m_nLastLabel) continue;
             object->SetPosition(x0 + c * m_dPitchX, y0 + r * m_dPitchY);
+            if (hook && (*hook)(*object, int(n))) rebuild = true;
             object->Draw(dc, rebuild);
             rebuild = false;
         }

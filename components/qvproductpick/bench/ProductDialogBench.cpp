@@ -1,10 +1,12 @@
-// Opening the product dialog on 500 label templates, up to its first paint,
-// against reading the same files' bytes (the reference).
+// Opening the product dialog on 1,800 label templates (the size of the label
+// database), up to its first paint, and filtering the list per keystroke of
+// the search field, against reading the same files' bytes (the reference).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 
 #include "ProductCatalogue.h"
 #include "ProductDialog.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int kTemplates = 500;
+constexpr int kTemplates = 1800;
 
 qv::testing::TempInstallation& installation() {
     static qv::testing::TempInstallation* inst = [] {
@@ -24,8 +26,9 @@ qv::testing::TempInstallation& installation() {
         i->registerComponent(
             qv::testing::TempInstallation::built(QStringLiteral("qvlayoutaid.so")));
         const QString folder = i->path(QStringLiteral("qvdata/drv/labels"));
-        const QStringList groups = {QStringLiteral("Visitenkarten"), QStringLiteral("Fotopapiere"),
-                                    QStringLiteral("Etiketten und Karten")};
+        const QStringList groups = {QStringLiteral("Visitenkarten"), QStringLiteral("Zweckform"),
+                                    QStringLiteral("Avery"), QStringLiteral("Herma"),
+                                    QStringLiteral("Adressetiketten")};
         for (int n = 0; n < kTemplates; ++n) {
             qv::CDesignPage page;
             page.AddText(QStringLiteral("Etikett %1").arg(n), QStringLiteral("Arial"), 0, 5, 10, 10,
@@ -35,8 +38,12 @@ qv::testing::TempInstallation& installation() {
             const QString code =
                 QStringLiteral("%1").arg(1000 + n * 7 % 9000, 4, 10, QLatin1Char('0'));
             sheet.m_para.setProductCode(code);
-            sheet.m_para.setProductDescription(
-                QStringLiteral("Etiketten %1 × %2 mm").arg(20 + n % 50).arg(10 + n % 30));
+            sheet.m_para.setProductDescription(groups[n % groups.size()] +
+                                               QStringLiteral(" Address Labels"));
+            sheet.m_para.setProductSizeText(
+                QStringLiteral("%1 × %2 mm").arg(20 + n % 50).arg(10 + n % 30));
+            sheet.m_strText1 = groups[n % groups.size()] + QLatin1Char(' ') + code;
+            sheet.m_strText2 = QStringLiteral("A4, 24 je Bogen; Adressetiketten, address labels");
             sheet.m_strText3 = groups[n % groups.size()];
             page.AddItem(std::move(item));
             page.Save(folder + QLatin1Char('/') + code + QStringLiteral("-%1.lqd").arg(n));
@@ -57,9 +64,25 @@ void BM_OpenProductDialogToFirstPaint(benchmark::State& state) {
             state.SkipWithError("not all listed");
         dialog.hide();
     }
-    state.SetLabel("500 label templates");
+    state.SetLabel("1800 label templates");
 }
 BENCHMARK(BM_OpenProductDialogToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One keystroke: the search text grows by a character and the list is filled
+// again; "zweckform 3474" and back to empty, typed again and again.
+void BM_FilterPerKeystroke(benchmark::State& state) {
+    qvproductpick::ProductDialog dialog(installation().programDir(), QString());
+    dialog.show();
+    auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("productSearch"));
+    const QString typed = QStringLiteral("zweckform 3474");
+    qsizetype n = 0;
+    for (auto _ : state) {
+        n = n % typed.size() + 1;
+        search->setText(typed.left(n));
+    }
+    state.SetLabel("1800 label templates");
+}
+BENCHMARK(BM_FilterPerKeystroke)->Unit(benchmark::kMillisecond)->Iterations(140);
 
 void BM_ListTextsOnly(benchmark::State& state) {
     const QString folder = installation().path(QStringLiteral("qvdata/drv/labels"));

@@ -3,6 +3,7 @@
 // double-click results, the file name returned, hostile product codes, help.
 #include <QDesktopServices>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,7 @@ QString highlighted(QDialog& d) {
 void clickLine(QListWidget* list, const QString& text, bool twice = false) {
     const auto found = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->scrollToItem(found.first());
     const QPoint at = list->visualItemRect(found.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -67,7 +69,13 @@ TEST_F(ProductDialogTest, AllProductsSortedWithoutCaseAndTheFirstLineIsSelected)
                   (QStringList{"1234H; Visitenkarten hochweiß", "A100; Adressetiketten",
                                "a150; Fotopapier matt", "b200; Ordner schmal",
                                "C300; Visitenkarten klein"}));
-        EXPECT_EQ(groups(d)->count(), 7);
+        // Our six groups after "All products", then the other groups the
+        // templates name (the makers of the label database), without case.
+        EXPECT_EQ(lines(groups(d)),
+                  (QStringList{"All products", "Visitenkarten", "Glückwunschkarten",
+                               "Ordneretiketten und Schilder", "CD/DVD/Video Etiketten",
+                               "Adressetiketten", "Universaletiketten", "Etiketten und Karten",
+                               "Fotopapiere", "visitenkarten"}));
         EXPECT_EQ(groups(d)->currentItem()->text(), QStringLiteral("All products"));
         EXPECT_EQ(highlighted(d), QStringLiteral("1234H; Visitenkarten hochweiß"));
         EXPECT_EQ(description(d), QStringLiteral("Visitenkarten hochweiß"));
@@ -89,7 +97,7 @@ TEST_F(ProductDialogTest, GroupSwitchNarrowsTheListAndAnEmptyGroupDisablesSelect
         EXPECT_EQ(highlighted(d), QStringLiteral("A100; Adressetiketten"));
         auto* select = d.findChild<QPushButton*>(QStringLiteral("control1"));
         EXPECT_TRUE(select->isEnabled());
-        clickLine(groups(d), QStringLiteral("Textildruck"));
+        clickLine(groups(d), QStringLiteral("Universaletiketten"));
         EXPECT_EQ(products(d)->count(), 0);
         EXPECT_FALSE(select->isEnabled());
         EXPECT_EQ(description(d), QString());
@@ -115,6 +123,98 @@ TEST_F(ProductDialogTest, PreselectedGroupListsOnlyItsExactTemplates) {
         EXPECT_EQ(s.result, IWXB::kSelected);
         EXPECT_EQ(s.fileName, QStringLiteral("1234H.lqd"));
     }
+}
+
+TEST_F(ProductTest, SearchFiltersAtOnceByCodeMakerSizeAndWords) {
+    // Three products as the label database's import writes them, and one of ours.
+    writeLabel(QStringLiteral("Zweckform 3474.lqd"), QStringLiteral("3474"),
+               QStringLiteral("Zweckform Address Labels"), QStringLiteral("Zweckform"),
+               QString::fromUtf8("70 × 37 mm"), QStringLiteral("Zweckform 3474"),
+               QStringLiteral("A4, 24 je Bogen; Adressetiketten, address labels"));
+    writeLabel(QStringLiteral("Avery L7160.lqd"), QStringLiteral("L7160"),
+               QStringLiteral("Avery Address Labels"), QStringLiteral("Avery"),
+               QString::fromUtf8("63,5 × 38,1 mm"), QStringLiteral("Avery L7160"),
+               QStringLiteral("A4, 21 je Bogen; Adressetiketten, address labels"));
+    writeLabel(QStringLiteral("Herma 4471.lqd"), QStringLiteral("4471"),
+               QStringLiteral("Herma CD Labels"), QStringLiteral("Herma"),
+               QString::fromUtf8("Ø 116 mm"), QStringLiteral("Herma 4471"),
+               QStringLiteral("A4, 2 je Bogen; CD/DVD-Etiketten, disc"));
+    writeLabel(QStringLiteral("3474x.lqd"), QStringLiteral("5104"),
+               QStringLiteral("Adressetiketten transparent"), QStringLiteral("Adressetiketten"),
+               QString::fromUtf8("70 × 37 mm"), QStringLiteral("25 Bogen, 600 Etiketten"));
+    struct Case {
+        const char* typed;
+        QStringList lines;
+    };
+    const QString zweckform = QStringLiteral("3474; Zweckform Address Labels");
+    const QString avery = QStringLiteral("L7160; Avery Address Labels");
+    const QString herma = QStringLiteral("4471; Herma CD Labels");
+    const QString ours = QStringLiteral("5104; Adressetiketten transparent");
+    const Case cases[] = {
+        {"3474", {zweckform}},
+        {"zweckform 3474", {zweckform}},
+        {"  ZWECKFORM   3474 ", {zweckform}},
+        {"3474 avery", {}},
+        {"70 x 37", {zweckform, ours}},
+        {"70x37", {zweckform, ours}},
+        {"70 × 37 mm", {zweckform, ours}},
+        {"63.5 x 38,1", {avery}},
+        {"address", {zweckform, avery}},
+        {"Adresse", {zweckform, ours, avery}},
+        {"adressetiketten", {zweckform, ours, avery}},
+        {"herma", {herma}},
+        {"dvd", {herma}},
+        {"", {zweckform, herma, ours, avery}},
+    };
+    onDialog([&](QDialog& d) {
+        auto* search = d.findChild<QLineEdit*>(QStringLiteral("productSearch"));
+        if (!search) {
+            ADD_FAILURE() << "no search field";
+            return 2;
+        }
+        EXPECT_EQ(d.focusWidget(), search);  // typing goes there at once
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            search->clear();
+            QTest::keyClicks(search, QString::fromUtf8(c.typed));
+            EXPECT_EQ(lines(products(d)), c.lines);
+            EXPECT_EQ(highlighted(d), c.lines.value(0));
+        }
+        // A maker's group narrows the search too.
+        search->clear();
+        clickLine(groups(d), QStringLiteral("Avery"));
+        EXPECT_EQ(lines(products(d)), QStringList{avery});
+        clickLine(groups(d), QStringLiteral("All products"));
+        // Down in the search field moves the highlight; Enter selects it.
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("70 x 37"));
+        QTest::keyClick(search, Qt::Key_Down);
+        EXPECT_EQ(highlighted(d), ours);
+        EXPECT_EQ(d.focusWidget(), search);
+        QTest::keyClick(search, Qt::Key_Return);
+        return d.result();
+    });
+    const Shown s = show();
+    EXPECT_EQ(s.result, IWXB::kSelected);
+    EXPECT_EQ(s.fileName, QStringLiteral("3474x.lqd"));
+}
+
+TEST_F(ProductTest, SearchScreenshotWithTheHighlightedPreview) {
+    writeLabel(QStringLiteral("Zweckform 3474.lqd"), QStringLiteral("3474"),
+               QStringLiteral("Zweckform Address Labels"), QStringLiteral("Zweckform"),
+               QString::fromUtf8("70 × 37 mm"), QStringLiteral("Zweckform 3474"));
+    writeLabel(QStringLiteral("Zweckform 3475.lqd"), QStringLiteral("3475"),
+               QStringLiteral("Zweckform Address Labels"), QStringLiteral("Zweckform"),
+               QString::fromUtf8("70 × 36 mm"), QStringLiteral("Zweckform 3475"));
+    onDialog([&](QDialog& d) {
+        QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("productSearch")),
+                         QStringLiteral("3474"));
+        EXPECT_EQ(lines(products(d)), QStringList{"3474; Zweckform Address Labels"});
+        EXPECT_EQ(description(d), QStringLiteral("Zweckform Address Labels"));
+        d.grab().save(screenshotDir() + QStringLiteral("/qvproductpick-208-search.png"));
+        return press(d, 2);
+    });
+    show();
 }
 
 TEST_F(ProductDialogTest, DoubleClickSelectsThatLine) {

@@ -46,7 +46,8 @@ QString ProductTest::labelFolder() const {
 }
 
 void ProductTest::writeLabel(const QString& fileName, const QString& code,
-                             const QString& description, const QString& group) {
+                             const QString& description, const QString& group,
+                             const QString& sizeText, const QString& text1, const QString& text2) {
     qv::CDesignPage page;
     page.AddText(QStringLiteral("Etikett"), QStringLiteral("Arial"), 0, 5, 10, 10, 0, 0, 0);
     auto item = qv::CLayoutItem::Create(qv::CLayoutItem::kSheetItemText);
@@ -54,8 +55,9 @@ void ProductTest::writeLabel(const QString& fileName, const QString& code,
     auto& sheet = dynamic_cast<qv::CSheetItemText&>(*item);
     ASSERT_TRUE(sheet.m_para.setProductCode(code));
     ASSERT_TRUE(sheet.m_para.setProductDescription(description));
-    sheet.m_strText1 = QStringLiteral("t1");
-    sheet.m_strText2 = QStringLiteral("t2");
+    ASSERT_TRUE(sheet.m_para.setProductSizeText(sizeText));
+    sheet.m_strText1 = text1;
+    sheet.m_strText2 = text2;
     sheet.m_strText3 = group;
     page.AddItem(std::move(item));
     ASSERT_EQ(page.Save(labelFolder() + QLatin1Char('/') + fileName), qv::TemplateCode::kOk);

@@ -22,9 +22,11 @@ protected:
     void TearDown() override;
 
     // Writes qvdata/drv/labels/<fileName> with a label-sheet item of kind 55
-    // carrying code, description and group (text 3).
+    // carrying code, description and group (text 3), size text, texts 1 and 2.
     void writeLabel(const QString& fileName, const QString& code, const QString& description,
-                    const QString& group);
+                    const QString& group, const QString& sizeText = QString(),
+                    const QString& text1 = QStringLiteral("t1"),
+                    const QString& text2 = QStringLiteral("t2"));
     QString labelFolder() const;
 
     void onDialog(std::function<int(QDialog&)> handler) { onDialog_ = std::move(handler); }

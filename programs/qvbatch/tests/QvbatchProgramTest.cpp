@@ -616,4 +616,166 @@ TEST_F(QvbatchTest, CsvReportsLinesThatGiveNoTemplate) {
     EXPECT_TRUE(QFileInfo::exists(path("out/4404.lqd")));
 }
 
+// ------------------------------------------------------------------ products
+
+// A label template as the label database's import writes it.
+void WriteProduct(const QString& file, const char* code, const char* description, const char* size,
+                  const char* text1, const char* maker, int columns, int rows) {
+    qv::CDesignPage page;
+    auto sheet = std::make_unique<qv::CSheetItemText>();
+    sheet->m_para.setProductCode(QString::fromUtf8(code));
+    sheet->m_para.setProductDescription(QString::fromUtf8(description));
+    sheet->m_para.setProductSizeText(QString::fromUtf8(size));
+    sheet->m_para.Columns = columns;
+    sheet->m_para.Rows = rows;
+    sheet->m_strText1 = QString::fromUtf8(text1);
+    sheet->m_strText2 = QStringLiteral("A4; Adressetiketten, address labels");
+    sheet->m_strText3 = QString::fromUtf8(maker);
+    page.AddItem(std::move(sheet));
+    page.AddText(QString(), QStringLiteral("Arial"), 0, 0.5, 0, 0, 0, 0, 0);
+    ASSERT_EQ(page.Save(file), qv::TemplateCode::kOk);
+}
+
+TEST_F(QvbatchTest, ProductsListsSearchesAndWritesJson) {
+    const QString folder = path("labels");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteProduct(folder + "/Zweckform 3474.lqd", "3474", "Zweckform Address Labels", "70 × 37 mm",
+                 "Zweckform 3474", "Zweckform", 3, 8);
+    WriteProduct(folder + "/Avery L7160.lqd", "L7160", "Avery Address Labels", "63,5 × 38,1 mm",
+                 "Avery L7160", "Avery", 3, 7);
+    WriteProduct(folder + "/5101.lqd", "5101", "Adressetiketten 70 × 36", "70 × 36 mm", "100 Bogen",
+                 "Adressetiketten", 3, 8);
+    QFile junk(folder + "/junk.lqd");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("no template");
+    junk.close();
+
+    const ProcessResult none = RunQvbatch({"products", "--folder", folder, "--search", "xyz"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_TRUE(none.err.contains("no product matches")) << none.err.toStdString();
+    const ProcessResult all = RunQvbatch({"products", "--folder", folder});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    const QStringList lines = QString::fromUtf8(all.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << all.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("code ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("5101 ")) << lines[1].toStdString();  // ours: no maker
+    EXPECT_TRUE(lines[2].startsWith("L7160  Avery      63,5 × 38,1 mm  Avery Address Labels"))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].contains("Zweckform  70 × 37 mm")) << lines[3].toStdString();
+
+    struct Case {
+        const char* search;
+        QStringList codes;
+    };
+    const Case cases[] = {{"3474", {"3474"}},
+                          {"zweckform 3474", {"3474"}},
+                          {"70 x 37", {"3474"}},
+                          {"address", {"5101", "L7160", "3474"}},
+                          {"Adresse", {"5101", "L7160", "3474"}},
+                          {"nothing-like-it", {}}};
+    for (const Case& c : cases) {
+        const ProcessResult run =
+            RunQvbatch({"products", "--folder", folder, "--search", c.search, "--json"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonArray array = QJsonDocument::fromJson(run.out).array();
+        QStringList codes;
+        for (const auto& v : array) codes << v.toObject()["code"].toString();
+        EXPECT_EQ(codes, c.codes) << c.search;
+    }
+    const ProcessResult json =
+        RunQvbatch({"products", "--folder", folder, "--search", "L7160", "--json"});
+    const QJsonObject avery = QJsonDocument::fromJson(json.out).array()[0].toObject();
+    EXPECT_EQ(avery["maker"].toString(), "Avery");
+    EXPECT_EQ(avery["file"].toString(), "Avery L7160.lqd");
+    EXPECT_EQ(avery["size"].toString(), QString::fromUtf8("63,5 × 38,1 mm"));
+    EXPECT_EQ(avery["sheet"]["rows"].toInt(), 7);
+
+    EXPECT_EQ(RunQvbatch({"products", "--folder", path("none")}).status, 1);
+    qv::testing::TempInstallation inst(false);  // no program folder
+    const ProcessResult noFolder = RunQvbatch({"products"});
+    EXPECT_EQ(noFolder.status, 3);
+    EXPECT_TRUE(noFolder.err.contains("--folder")) << noFolder.err.toStdString();
+}
+
+// ------------------------------------------------------------------ merge
+
+// A 3 x 8 sheet of 70 x 37 mm labels with «Name», «Strasse» and «PLZ» «Ort» in the first.
+QString AddressSheet(const QString& file) {
+    qv::CDesignPage page;
+    auto sheet = std::make_unique<qv::CSheetItemText>();
+    qv::KeldorPara& k = sheet->m_para;
+    k.Columns = 3;
+    k.Rows = 8;
+    k.LabelWidth = 70;
+    k.LabelHeight = 37;
+    k.Left = 0;
+    k.Top = 0.5;
+    k.GapX = 0;
+    k.GapY = 0;
+    page.AddItem(std::move(sheet));
+    page.ApplyLabelSheet();
+    page.AddText(QString::fromUtf8("«Name»\r\n«Strasse»\r\n«PLZ» «Ort»"), QStringLiteral("Arial"),
+                 0, 5, 4, 5, 0, 0, 0);
+    EXPECT_EQ(page.Save(file), qv::TemplateCode::kOk);
+    return file;
+}
+
+QString AddressCsv(const QString& file, int records) {
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Name;Strasse;PLZ;Ort\r\n");
+    for (int i = 1; i <= records; ++i)
+        f.write(QStringLiteral("Person %1;\"Weg %1; Hof\";%2;Ort %1\r\n")
+                    .arg(i)
+                    .arg(10000 + i)
+                    .toUtf8());
+    f.write("kaputt;1\r\n");
+    return file;
+}
+
+TEST_F(QvbatchTest, PrintMergeFillsOneLabelPerAddressOnAsManyPages) {
+    const QString sheet = AddressSheet(path("sheet.lqd"));
+    const QString csv = AddressCsv(path("addresses.csv"), 30);
+    const QString pdf = path("labels.pdf");
+    const ProcessResult run = RunQvbatch(
+        {"print", sheet, "--pdf", pdf, "--quality", "low", "--merge", csv, "--first", "5"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "qvbatch: print: skipped: line 32: 2 of 4 fields; the record is skipped\n");
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).simplified().contains("Pages: 2"));
+
+    EXPECT_EQ(RunQvbatch({"print", sheet, "--pdf", pdf, "--merge", path("none.csv")}).status, 1);
+    EXPECT_EQ(RunQvbatch({"print", sheet, "--pdf", pdf, "--merge", csv, "--count", "3"}).status, 1);
+    EXPECT_EQ(RunQvbatch({"print", redBlockTemplate(), "--pdf", pdf, "--merge", csv}).status, 1);
+}
+
+TEST_F(QvbatchTest, RenderMergeWritesOnePicturePerSheet) {
+    const QString sheet = AddressSheet(path("sheet.lqd"));
+    const QString csv = AddressCsv(path("addresses.csv"), 26);
+    const ProcessResult run = RunQvbatch({"render", sheet, path("labels.png"), "--dpi", "40",
+                                          "--merge", csv, "--multi-label", "1-1"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage first(path("labels-1.png")), second(path("labels-2.png"));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_FALSE(QFileInfo::exists(path("labels-3.png")));
+    EXPECT_FALSE(QFileInfo::exists(path("labels.png")));
+    // The second sheet holds records 25 and 26 in its first two labels only.
+    const auto inkIn = [](const QImage& page, int label) {
+        const double s = page.width() / 210.0;
+        const int r = (label - 1) / 3, c = (label - 1) % 3;
+        int ink = 0;
+        for (int y = int((0.5 + r * 37 + 2) * s); y < int((0.5 + r * 37 + 35) * s); ++y)
+            for (int x = int((c * 70 + 2) * s); x < int((c * 70 + 68) * s); ++x)
+                ink += qGray(page.pixel(x, y)) < 200;
+        return ink;
+    };
+    for (int label = 1; label <= 24; ++label) {
+        EXPECT_GT(inkIn(first, label), 0) << label;
+        EXPECT_EQ(inkIn(second, label) > 0, label <= 2) << label;
+    }
+}
+
 }  // namespace

@@ -57,7 +57,7 @@ TEST(LabelProductNumbers, PortraitOnlyForHochformatInAnyCase) {
 TEST(LabelProductCodes, OnlyNamesInsideTheOutputFolder) {
     for (const char* ok : {"1234", "1234H", "a.b", ".", "ABCDEFGHIJKL"})
         EXPECT_TRUE(qv::LabelProduct::isSafeProductCode(QString::fromLatin1(ok))) << ok;
-    for (const char* bad : {"../x", "a/b", "/abs", "a\\b", "..", "x..y"})
+    for (const char* bad : {"../x", "a/b", "/abs", "a\\b", "..", "x..y", "a\tb", "a\nb", "\x7f"})
         EXPECT_FALSE(qv::LabelProduct::isSafeProductCode(QString::fromLatin1(bad))) << bad;
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <QString>
+
+#include "merge/AddressList.h"
+#include "model/PrintComposer.h"
+
+class QWidget;
+
+namespace qv {
+class CDesignObject;
+class CDesignPage;
+class PrintTarget;
+}  // namespace qv
+
+// The address list of the print step: chosen by the user (a CSV or vCard
+// file, shown first in a preview of its first records), remembered per
+// template in the user's settings, never stored in the template. While a list
+// is in use the page shows one record filled into its texts («Name» «Ort»),
+// stepped through with Previous and Next, and printing fills one label per
+// record (MergeJob). The texts as written come back whenever the list is put
+// away or the step is left, and before every print.
+class CAddressLabels {
+public:
+    using PageFn = std::function<qv::CDesignPage&()>;
+    CAddressLabels(PageFn page, QWidget* window, std::function<void()> refreshView);
+    ~CAddressLabels();
+
+    // Asks for the list (file dialog "qvcomposer-openaddresses", preview
+    // dialog "qvcomposer-addresslist"); true when a list is now in use.
+    bool Choose(const QString& templatePath);
+    // Takes a list into use without asking (false with a message when it
+    // cannot be read).
+    bool Use(const QString& listPath, const QString& templatePath);
+    // Entering step 6: the list remembered for the template, if it still reads.
+    void Enter(const QString& templatePath);
+    // Leaving step 6, or putting the list away: the texts as written again.
+    void Leave();
+    void Clear();
+
+    bool Active() const { return m_list.has_value(); }
+    const qv::AddressList* List() const { return m_list ? &*m_list : nullptr; }
+    QString ListPath() const { return m_strPath; }
+    int Shown() const { return m_nShown; }
+    void ShowRecord(int index);
+    void Next() { ShowRecord(m_nShown + 1); }
+    void Previous() { ShowRecord(m_nShown - 1); }
+
+    // Prints the merged labels when a list is in use; nothing without one.
+    std::optional<qv::PrintResult> Print(qv::PrintTarget& target, const qv::PrintRequest& request,
+                                         int startLabel);
+
+    // The settings key that remembers a template's list.
+    static QString SettingsKey(const QString& templatePath);
+    static constexpr const char* kOpenDialogName = "qvcomposer-openaddresses";
+
+private:
+    void RestoreTexts();
+
+    PageFn m_page;
+    QWidget* m_pWindow;
+    std::function<void()> m_refresh;
+    std::optional<qv::AddressList> m_list;
+    QString m_strPath;
+    int m_nShown = 0;
+    std::map<qv::CDesignObject*, QString> m_originals;  // texts with fields, as written
+    std::uint64_t m_generation = 0;  // the page's contents the originals belong to
+};

@@ -1,0 +1,111 @@
+#include "AddressLabelsExtension.h"
+
+#include <memory>
+
+#include <QObject>
+#include <QStyle>
+#include <QToolButton>
+
+#include "AddressLabels.h"
+#include "ComposerDocument.h"
+#include "PrintStep.h"
+#include "frame/MainFrame.h"
+#include "frame/StepBar.h"
+#include "view/DesignView.h"
+
+namespace {
+
+// Keeps the address labels for the frame's lifetime.
+class AddressLabelsHolder : public QObject {
+public:
+    AddressLabelsHolder(std::unique_ptr<CAddressLabels> labels, QObject* parent)
+        : QObject(parent), m_labels(std::move(labels)) {}
+    CAddressLabels& Labels() { return *m_labels; }
+
+private:
+    std::unique_ptr<CAddressLabels> m_labels;
+};
+
+}  // namespace
+
+void InstallAddressLabels(CMainFrame& frame, CPrintStep& printStep) {
+    using namespace addresslabels;
+    CComposerDocument& document = frame.GetDocument();
+    CDesignView* view = frame.GetDesignView();
+    auto refresh = [view] {
+        view->SetDrawMode(qv::DrawMode::RebuildAll);
+        view->Refresh(true);
+    };
+    auto* holder = new AddressLabelsHolder(
+        std::make_unique<CAddressLabels>(
+            [&document]() -> qv::CDesignPage& { return document.Page(); }, &frame, refresh),
+        &frame);
+    CAddressLabels& labels = holder->Labels();
+
+    QStyle* style = frame.style();
+    const CommandSpec specs[] = {
+        {ID_ADDRESS_LIST,
+         QStringLiteral("address\nlist"),
+         QStringLiteral("print address labels: one address of a list (CSV or vCard) per label"),
+         {},
+         style->standardIcon(QStyle::SP_FileDialogContentsView)},
+        {ID_PREVIOUS_ADDRESS, QStringLiteral("previous\naddress"),
+         QStringLiteral("show the previous address of the list"),
+         QKeySequence(Qt::CTRL | Qt::Key_PageUp), style->standardIcon(QStyle::SP_ArrowLeft)},
+        {ID_NEXT_ADDRESS, QStringLiteral("next\naddress"),
+         QStringLiteral("show the next address of the list"),
+         QKeySequence(Qt::CTRL | Qt::Key_PageDown), style->standardIcon(QStyle::SP_ArrowRight)},
+        {ID_NO_ADDRESS_LIST,
+         QStringLiteral("no\nlist"),
+         QStringLiteral("print without the address list"),
+         {},
+         style->standardIcon(QStyle::SP_DialogCloseButton)},
+    };
+    for (const CommandSpec& spec : specs) frame.AddCommand(spec);
+
+    auto inStep6 = [&frame] { return frame.GetStep() == 6; };
+    auto withList = [&frame, &labels] { return frame.GetStep() == 6 && labels.Active(); };
+    frame.Commands().Add(
+        ID_ADDRESS_LIST,
+        [&frame, &labels, &document] {
+            labels.Choose(document.GetPathName());
+            frame.UpdateCommandStates();
+        },
+        inStep6);
+    frame.Commands().Add(
+        ID_PREVIOUS_ADDRESS, [&labels] { labels.Previous(); },
+        [withList, &labels] { return withList() && labels.Shown() > 0; });
+    frame.Commands().Add(
+        ID_NEXT_ADDRESS, [&labels] { labels.Next(); },
+        [withList, &labels] { return withList() && labels.Shown() + 1 < labels.List()->size(); });
+    frame.Commands().Add(
+        ID_NO_ADDRESS_LIST,
+        [&frame, &labels] {
+            labels.Clear();
+            frame.UpdateCommandStates();
+        },
+        withList);
+    if (CStepBar* bar = frame.GetStepBar(6)) {
+        for (int id : {ID_ADDRESS_LIST, ID_PREVIOUS_ADDRESS, ID_NEXT_ADDRESS, ID_NO_ADDRESS_LIST}) {
+            QToolButton* button = bar->AddCommandButton(id);
+            button->setIconSize(QSize(20, 20));
+            // The print bar's fields need the room: the arrows and "no list"
+            // show their pictures only (their texts stay tooltips and names).
+            button->setToolButtonStyle(id == ID_ADDRESS_LIST ? Qt::ToolButtonTextUnderIcon
+                                                             : Qt::ToolButtonIconOnly);
+        }
+    }
+    printStep.SetMergePrint(
+        [&labels](qv::PrintTarget& target, const qv::PrintRequest& request, int startLabel) {
+            return labels.Print(target, request, startLabel);
+        });
+    frame.AddStepListener([&frame, &labels, &document, refresh](int oldStep, int newStep) {
+        if (newStep == 6 && oldStep != 6) {
+            labels.Enter(document.GetPathName());
+        } else if (oldStep == 6 && newStep != 6 && labels.Active()) {
+            labels.Leave();
+            refresh();
+        }
+        frame.UpdateCommandStates();
+    });
+}

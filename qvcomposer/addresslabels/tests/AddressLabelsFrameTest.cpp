@@ -1,0 +1,219 @@
+// Address labels in step 6: choosing a list (file dialog, preview of its first
+// records), the page showing one address after another, the merged print into
+// a PDF file of as many pages as needed, and the design's texts as written
+// once the step is left.
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "AddressLabels.h"
+#include "AddressLabelsExtension.h"
+#include "CatalogueFixture.h"
+#include "ComposerDocument.h"
+#include "OutputTestSupport.h"
+#include "PrintBar.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "frame/StepBar.h"
+#include "model/DesignPage.h"
+#include "model/DesignText.h"
+#include "model/SheetItemText.h"
+#include "model/TemplateCodes.h"
+#include "platformui/MessageLayer.h"
+
+namespace {
+
+using namespace addresslabels;
+
+const QString kWritten = QString::fromUtf8("«Name»\r\n«Strasse»\r\n«PLZ» «Ort»");
+
+class AddressLabelsFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        handler = std::make_unique<qv::ScopedMessageHandler>(
+            [this](const qv::MessageRequest& m) {
+                messages << m.text.section(QLatin1Char('\n'), 0, 0);
+                return answer;
+            },
+            [this](QDialog& dialog) {
+                const int id = dialog.property("qvMessageId").toInt();
+                dialogs << (id ? QString::number(id) : dialog.objectName());
+                return modal ? modal(dialog) : int(QDialog::Rejected);
+            });
+        WriteSheet(fixture.Path("qvdata/drv/labels/address.lqd"));
+        WriteList(fixture.Path("addresses.csv"), 30);
+        document.OnNewDocument();
+        document.Model().SetPrinterInfo({[] { return false; }, {}});
+        frame = std::make_unique<CMainFrame>(document);
+        ASSERT_TRUE(frame->Create());
+        frame->resize(1024, 768);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        ASSERT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/labels/address.lqd")));
+    }
+
+    // The list remembered for this test's template goes with it (tests run
+    // side by side share the user's settings: each touches its own key only).
+    void TearDown() override {
+        QSettings(QStringLiteral("tirvan_ag"), QStringLiteral("lumetrion"))
+            .remove(CAddressLabels::SettingsKey(fixture.Path("qvdata/drv/labels/address.lqd")));
+    }
+
+    // A 3 x 8 sheet of 70 x 37 mm labels, the address text in the first.
+    static void WriteSheet(const QString& path) {
+        qv::CDesignPage page;
+        auto sheet = std::make_unique<qv::CSheetItemText>();
+        qv::KeldorPara& k = sheet->m_para;
+        k.Columns = 3;
+        k.Rows = 8;
+        k.LabelWidth = 70;
+        k.LabelHeight = 37;
+        k.Left = 0;
+        k.Top = 0.5;
+        k.GapX = k.GapY = 0;
+        k.Orientation = 1;
+        page.AddItem(std::move(sheet));
+        page.ApplyLabelSheet();
+        page.AddText(kWritten, QStringLiteral("Arial"), 0, 5, 4, 6, 0, 0, 0);
+        ASSERT_EQ(page.Save(path), qv::TemplateCode::kOk);
+    }
+    static void WriteList(const QString& path, int records) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Name;Strasse;PLZ;Ort\r\n");
+        for (int i = 1; i <= records; ++i)
+            f.write(QStringLiteral("Person %1;Weg %1;%2;%3\r\n")
+                        .arg(i)
+                        .arg(10000 + i)
+                        .arg(i == 2 ? QString() : QStringLiteral("Ort %1").arg(i))
+                        .toUtf8());
+    }
+
+    void Press(int id) {
+        QToolButton* button = frame->GetStepBar(frame->GetStep())->GetButton(id);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->isVisible()) << id;
+        ASSERT_TRUE(button->isEnabled()) << id;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    bool Enabled(int id) { return frame->GetStepBar(6)->GetButton(id)->isEnabled(); }
+    void GoTo(int step) {
+        while (frame->GetStep() < step) Press(cmd::ID_WIZNEXT);
+        while (frame->GetStep() > step) Press(cmd::ID_WIZBACK);
+    }
+    QString Text() {
+        for (int i = 0; i < document.Page().GetSize(); ++i)
+            if (auto* t = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i)))
+                return t->GetText();
+        return {};
+    }
+    // Answers the list's file dialog and accepts its preview.
+    void AnswerWithList(const QString& list) {
+        modal = [this, list](QDialog& d) {
+            if (d.objectName() == QLatin1String(CAddressLabels::kOpenDialogName))
+                return qv::MessageLayer::answerFileDialog(d, list);
+            if (d.objectName() == QLatin1String("qvcomposer-addresslist")) {
+                auto* table = d.findChild<QTableWidget*>(QStringLiteral("preview"));
+                EXPECT_EQ(table->rowCount(), 10);
+                EXPECT_EQ(table->columnCount(), 4);
+                EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Person 1"));
+                EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("summary"))
+                                ->text()
+                                .contains(QStringLiteral("30 addresses")));
+                d.resize(640, 360);
+                d.show();
+                d.grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-addresslist.png"));
+                return int(QDialog::Accepted);
+            }
+            if (d.objectName() == QLatin1String("qvcomposer-printpdf"))
+                return qv::MessageLayer::answerFileDialog(d, pdf);
+            return int(QDialog::Accepted);
+        };
+    }
+
+    CatalogueFixture fixture;
+    CComposerDocument document;
+    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<qv::ScopedMessageHandler> handler;
+    QStringList messages;
+    QStringList dialogs;
+    int answer = qv::IDOK;
+    std::function<int(QDialog&)> modal;
+    QString pdf = fixture.Path("labels.pdf");
+};
+
+TEST_F(AddressLabelsFrameTest, ChooseStepThroughPrintAndLeave) {
+    GoTo(6);
+    EXPECT_TRUE(Enabled(ID_ADDRESS_LIST));
+    EXPECT_FALSE(Enabled(ID_NEXT_ADDRESS));
+    AnswerWithList(fixture.Path("addresses.csv"));
+    dialogs.clear();  // the missing printer, said when the page was first shown
+    Press(ID_ADDRESS_LIST);
+    EXPECT_EQ(dialogs, QStringList({"qvcomposer-openaddresses", "qvcomposer-addresslist"}));
+    EXPECT_EQ(Text(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
+    EXPECT_FALSE(Enabled(ID_PREVIOUS_ADDRESS));
+    EXPECT_TRUE(
+        frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step6-merge.png")));
+
+    Press(ID_NEXT_ADDRESS);
+    EXPECT_EQ(Text(), QStringLiteral("Person 2\r\nWeg 2\r\n10002"));  // no «Ort»: no blank
+    Press(ID_PREVIOUS_ADDRESS);
+    EXPECT_EQ(Text(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
+
+    // Without a printer, into a PDF file: 30 addresses from label 5, two pages.
+    if (fixture.HasMessages()) {
+        auto* bar = dynamic_cast<CPrintBar*>(
+            frame->GetStepBar(6)->findChild<QWidget*>(QStringLiteral("printBarFields")));
+        ASSERT_NE(bar, nullptr);
+        bar->StartField()->setValue(5);
+        answer = qv::IDYES;
+        Press(cmd::ID_START_PRINTING);
+        ASSERT_TRUE(QFile::exists(pdf)) << dialogs.join('|').toStdString();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_TRUE(
+            QString::fromUtf8(info.readAllStandardOutput()).simplified().contains("Pages: 2"));
+        EXPECT_EQ(Text(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));  // shown again
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"),
+                     {"-r", "40", "-png", "-f", "2", "-l", "2", "-singlefile", pdf,
+                      ScreenshotDir() + QStringLiteral("/qvcomposer-merge-page2")});
+        EXPECT_TRUE(raster.waitForFinished(60000));
+    }
+
+    // Leaving the step gives the texts back as written; coming back uses the
+    // list remembered for the template.
+    GoTo(5);
+    EXPECT_EQ(Text(), kWritten);
+    GoTo(6);
+    EXPECT_EQ(Text(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
+    Press(ID_NO_ADDRESS_LIST);
+    EXPECT_EQ(Text(), kWritten);
+    EXPECT_FALSE(Enabled(ID_NO_ADDRESS_LIST));
+}
+
+TEST_F(AddressLabelsFrameTest, AListThatCannotBeUsedIsSaidAndChangesNothing) {
+    GoTo(6);
+    QFile empty(fixture.Path("empty.csv"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write("Name;Ort\r\n");
+    empty.close();
+    AnswerWithList(empty.fileName());
+    Press(ID_ADDRESS_LIST);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("no address")))
+        << messages.first().toStdString();
+    EXPECT_EQ(Text(), kWritten);
+    EXPECT_FALSE(Enabled(ID_NO_ADDRESS_LIST));
+}
+
+}  // namespace

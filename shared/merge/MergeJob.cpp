@@ -1,0 +1,119 @@
+#include "merge/MergeJob.h"
+
+#include <algorithm>
+
+#include "merge/AddressList.h"
+#include "merge/MergeFields.h"
+#include "merge/SpanningPrintTarget.h"
+#include "model/CellHook.h"
+#include "model/DesignPage.h"
+#include "model/DesignText.h"
+
+namespace qv {
+
+std::vector<MergeJob::Sheet> MergeJob::plan(int labels, int start, int records) {
+    std::vector<Sheet> sheets;
+    if (labels < 1 || records < 1) return sheets;
+    int first = std::clamp(start, 1, labels);
+    int record = 0;
+    while (record < records) {
+        Sheet s;
+        s.firstLabel = first;
+        s.firstRecord = record;
+        const int room = labels - first + 1;
+        const int here = std::min(room, records - record);
+        s.lastLabel = first + here - 1;
+        sheets.push_back(s);
+        record += here;
+        first = 1;
+    }
+    return sheets;
+}
+
+MergeJob::MergeJob(CDesignPage& page, const AddressList& list, int startLabel)
+    : page_(page), list_(list) {
+    page_.GetLabelSheet(&rows_, &cols_, &pitchX_, &pitchY_, &first_, &last_);
+    multiLabel_ = page_.GetMultiLabel();
+    const long long labels = static_cast<long long>(rows_) * cols_;
+    if (!page_.HasAdjustmentItem() || labels < 1 || labels > 1000000) {
+        error_ = QStringLiteral("address labels need a template made for a label sheet");
+        return;
+    }
+    if (list.size() < 1) {
+        error_ = QStringLiteral("the address list has no record");
+        return;
+    }
+    sheets_ = plan(int(labels), startLabel, list.size());
+    for (int i = 0; i < page_.GetSize(); ++i) {
+        auto* text = dynamic_cast<CDesignText*>(page_.GetAt(i));
+        if (text && MergeFields::hasFields(text->GetText())) originals_[text] = text->GetText();
+    }
+    SetCellHook(page_,
+                [this](CDesignObject& object, int label) { return fillCell(object, label); });
+    page_.SetMultiLabel(true);
+}
+
+MergeJob::~MergeJob() {
+    SetCellHook(page_, {});
+    for (auto& [object, text] : originals_) static_cast<CDesignText*>(object)->SetText(text);
+    page_.SetLabelSheet(rows_, cols_, pitchX_, pitchY_, first_, last_);
+    page_.SetMultiLabel(multiLabel_);
+}
+
+void MergeJob::prepareSheet(int index) {
+    current_ = index;
+    const Sheet& s = sheets_[std::size_t(index)];
+    page_.SetLabelSheet(rows_, cols_, pitchX_, pitchY_, s.firstLabel, s.lastLabel);
+}
+
+int MergeJob::recordForLabel(int label) const {
+    if (current_ < 0) return -1;
+    const Sheet& s = sheets_[std::size_t(current_)];
+    if (label < s.firstLabel || label > s.lastLabel) return -1;
+    return s.firstRecord + (label - s.firstLabel);
+}
+
+bool MergeJob::fillCell(CDesignObject& object, int label) {
+    const auto original = originals_.find(&object);
+    const int record = recordForLabel(label);
+    if (original == originals_.end() || record < 0) return false;
+    const QString filled = MergeFields::fill(original->second, list_, record);
+    auto& text = static_cast<CDesignText&>(object);
+    if (text.GetText() == filled) return false;
+    text.SetText(filled);
+    return true;
+}
+
+PrintResult MergeJob::Print(CDesignPage& page, PrintTarget& target, const PrintRequest& request,
+                            const AddressList& list, int startLabel,
+                            const std::function<void(int, int)>& progress) {
+    PrintResult result;
+    MergeJob job(page, list, startLabel);
+    if (!job.valid()) {
+        result.status = PrintResult::Status::RenderFailed;
+        result.reason = job.error();
+        return result;
+    }
+    // One job of as many pages: the composition of each sheet starts and ends
+    // its own job, the spanning target only the first start and the last end.
+    SpanningPrintTarget spanning(target);
+    const int sheets = int(job.sheets().size());
+    for (int i = 0; i < sheets; ++i) {
+        if (progress) progress(i, sheets);
+        job.prepareSheet(i);
+        result = PrintComposer::Print(page, spanning, request);
+        if (!result.ok()) {
+            spanning.Abandon();
+            return result;
+        }
+    }
+    if (!spanning.Finish()) {
+        result.status =
+            target.Cancelled() ? PrintResult::Status::Cancelled : PrintResult::Status::JobFailed;
+        result.reason = target.Reason();
+        if (result.reason.isEmpty()) result.reason = QStringLiteral("the print job failed");
+    }
+    return result;
+}
+
+}  // namespace qv

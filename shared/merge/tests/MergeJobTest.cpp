@@ -1,0 +1,161 @@
+// Address labels: which record lands in which label of which sheet, and a
+// merged print of 30 addresses onto a 3 x 8 sheet from label 5, read back
+// from the PDF file with poppler's tools.
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "merge/AddressList.h"
+#include "merge/MergeJob.h"
+#include "model/DesignPage.h"
+#include "model/DesignText.h"
+#include "model/PdfPrintTarget.h"
+#include "model/SheetItemText.h"
+
+namespace {
+
+using Sheet = qv::MergeJob::Sheet;
+
+TEST(MergePlan, RecordsFillLabelsFromTheStartOnAsManySheetsAsNeeded) {
+    struct Case {
+        int labels, start, records;
+        std::vector<Sheet> sheets;
+    };
+    const Case cases[] = {
+        {24, 5, 30, {{5, 24, 0}, {1, 10, 20}}},
+        {24, 1, 24, {{1, 24, 0}}},
+        {24, 1, 25, {{1, 24, 0}, {1, 1, 24}}},
+        {24, 24, 3, {{24, 24, 0}, {1, 2, 1}}},
+        {24, 99, 1, {{24, 24, 0}}},  // the start is kept on the sheet
+        {24, -3, 2, {{1, 2, 0}}},
+        {24, 1, 0, {}},
+        {0, 1, 5, {}},
+        {10, 1, 100000, {}},  // checked below by count
+    };
+    for (const Case& c : cases) {
+        const auto sheets = qv::MergeJob::plan(c.labels, c.start, c.records);
+        if (c.records == 100000) {
+            ASSERT_EQ(sheets.size(), 10000u);
+            EXPECT_TRUE(sheets.back() == (Sheet{1, 10, 99990}));
+            continue;
+        }
+        EXPECT_TRUE(sheets == c.sheets) << c.labels << " " << c.start << " " << c.records;
+    }
+}
+
+// An A4 sheet of 3 x 8 labels of 70 x 37 mm with one text «Name» in the first label.
+class MergePage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto sheet = std::make_unique<qv::CSheetItemText>();
+        qv::KeldorPara& k = sheet->m_para;
+        k.Columns = 3;
+        k.Rows = 8;
+        k.LabelWidth = 70.0;
+        k.LabelHeight = 37.0;
+        k.Left = 0.0;
+        k.Top = 0.5;
+        k.GapX = k.GapY = 0.0;
+        k.Orientation = 1;
+        page_.SetPageSize(210.0, 297.0);
+        page_.AddItem(std::move(sheet));
+        page_.ApplyLabelSheet();
+        text_ = page_.AddText(QString::fromUtf8("«Name»\r\n«Ort»"), QStringLiteral("Arial"), 0.0,
+                              8.0, 5.0, 8.0, 0, 0, 0);
+        list_.fields = {"Name", "Ort"};
+        for (int i = 1; i <= 30; ++i)
+            list_.records.push_back({QStringLiteral("Person %1").arg(i), QString()});
+    }
+    qv::CDesignPage page_;
+    qv::CDesignText* text_ = nullptr;
+    qv::AddressList list_;
+};
+
+TEST_F(MergePage, EachLabelShowsItsRecordAndThePageIsGivenBack) {
+    {
+        qv::MergeJob job(page_, list_, 5);
+        ASSERT_TRUE(job.valid()) << job.error().toStdString();
+        ASSERT_EQ(job.sheets().size(), 2u);
+        job.prepareSheet(0);
+        EXPECT_EQ(job.recordForLabel(4), -1);
+        EXPECT_EQ(job.recordForLabel(5), 0);
+        EXPECT_EQ(job.recordForLabel(24), 19);
+        job.prepareSheet(1);
+        EXPECT_EQ(job.recordForLabel(1), 20);
+        EXPECT_EQ(job.recordForLabel(10), 29);
+        EXPECT_EQ(job.recordForLabel(11), -1);
+        // Drawing fills the text of each label: the last one drawn is record 30,
+        // without the empty «Ort» line.
+        qv::Bitmap picture;
+        page_.SetOutputRect(0, 0, 210, 297);
+        ASSERT_TRUE(page_.RenderToBitmap(&picture, 30, false, false, false));
+        EXPECT_EQ(text_->GetText(), QStringLiteral("Person 30"));
+    }
+    EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
+    int rows, cols, first, last;
+    double px, py;
+    page_.GetLabelSheet(&rows, &cols, &px, &py, &first, &last);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 24);
+    EXPECT_FALSE(page_.GetMultiLabel());
+}
+
+TEST_F(MergePage, RefusesWhatIsNoLabelSheetOrNoList) {
+    qv::AddressList empty;
+    empty.fields = {"Name"};
+    EXPECT_FALSE(qv::MergeJob(page_, empty, 1).valid());
+    qv::CDesignPage plain;
+    plain.AddText(QStringLiteral("x"), QStringLiteral("Arial"), 0, 5, 0, 0, 0, 0, 0);
+    qv::MergeJob job(plain, list_, 1);
+    EXPECT_FALSE(job.valid());
+    EXPECT_TRUE(job.error().contains("label sheet"));
+}
+
+// Dark pixels in label `n` (from 1) of a page rasterised at 2 pixels per millimetre.
+int InkInLabel(const QImage& page, int n) {
+    const int r = (n - 1) / 3, c = (n - 1) % 3;
+    const QRect cell((c * 70 + 2) * 2, int((0.5 + r * 37 + 2) * 2), 66 * 2, 33 * 2);
+    int ink = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 160) ++ink;
+    return ink;
+}
+
+TEST_F(MergePage, ThirtyAddressesFromLabelFiveMakeTwoPagesOfOnePdf) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+    qv::PdfPrintTarget target(pdf);
+    target.SetResolution(100);
+    qv::PrintRequest request;
+    request.dpi = 100;
+    std::vector<int> progress;
+    const qv::PrintResult result = qv::MergeJob::Print(
+        page_, target, request, list_, 5, [&](int sheet, int) { progress.push_back(sheet); });
+    ASSERT_TRUE(result.ok()) << result.reason.toStdString();
+    EXPECT_EQ(progress, (std::vector<int>{0, 1}));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QByteArray pages = info.readAllStandardOutput();
+    EXPECT_TRUE(QString::fromUtf8(pages).simplified().contains("Pages: 2")) << pages.toStdString();
+
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {"-r", "50.8", "-gray", pdf, dir.filePath(QStringLiteral("page"))});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    const QImage first(dir.filePath(QStringLiteral("page-1.pgm")));
+    const QImage second(dir.filePath(QStringLiteral("page-2.pgm")));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    for (int n = 1; n <= 24; ++n) {
+        EXPECT_EQ(InkInLabel(first, n) > 20, n >= 5) << "page 1, label " << n;
+        EXPECT_EQ(InkInLabel(second, n) > 20, n <= 10) << "page 2, label " << n;
+    }
+    first.save(QStringLiteral(QV_BIN_DIR "/../screenshots/merge-page1.png"));
+}
+
+}  // namespace
