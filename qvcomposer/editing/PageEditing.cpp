@@ -1,5 +1,7 @@
 #include "editing/PageEditing.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -302,17 +304,52 @@ void CPageEditing::PaintOverlay(QPainter& painter) {
     tracker_.Paint(painter);
 }
 
+std::vector<CDesignObject*> CPageEditing::ObjectsAt(QPoint client) const {
+    std::vector<CDesignObject*> under;
+    const QPointF b = QPointF(client - BitmapOrigin()) + QPointF(0.5, 0.5);  // pixel centre
+    CDesignPage& page = editor_->Page();
+    for (int i = page.GetSize() - 1; i >= 0; --i) {
+        CDesignObject* o = page.GetAt(i);
+        if (o->GetType() == CDesignObject::kLine) continue;
+        if (InsideTurned(Edges::of(o->GetPixelRect()), o->GetAngle(), b)) under.push_back(o);
+    }
+    return under;
+}
+
 CDesignObject* CPageEditing::ObjectAt(QPoint client) const {
-    const QPoint b = client - BitmapOrigin();
-    CDesignObject* o = editor_->Page().HitTest(b.x(), b.y());
-    return o && o->GetType() != CDesignObject::kLine ? o : nullptr;
+    const auto under = ObjectsAt(client);
+    return under.empty() ? nullptr : under.front();
+}
+
+namespace {
+bool SamePlace(QPoint a, QPoint b) {
+    return (a - b).manhattanLength() <= 3;
+}
+}  // namespace
+
+CDesignObject* CPageEditing::PressTarget(QPoint client, bool below) const {
+    CDesignObject* selected = editor_->Selected();
+    const int hit = selected ? tracker_.HitTest(client) : kNone;
+    if (!below && hit != kNone && hit != kInside) return selected;  // a handle
+    const auto under = ObjectsAt(client);
+    const auto at = std::find(under.begin(), under.end(), selected);
+    if (below) {
+        if (at != under.end()) return under[std::size_t(at - under.begin() + 1) % under.size()];
+        return under.size() > 1 ? under[1] : under.empty() ? nullptr : under.front();
+    }
+    if (hit == kInside) {
+        const bool pickedHere =
+            at != under.end() && lastClicked_ == selected && SamePlace(client, lastClick_);
+        if (under.empty() || under.front() == selected || pickedHere) return selected;
+    }
+    return under.empty() ? nullptr : under.front();
 }
 
 // ---------------------------------------------------------------- mouse
 
-void CPageEditing::Manipulate(QPoint client) {
+bool CPageEditing::Manipulate(QPoint client) {
     CDesignObject* o = editor_->Selected();
-    if (!o) return;
+    if (!o) return false;
     tracker_.SetProportional(o->GetType() != CDesignObject::kCalendar);
     const Edges before = tracker_.Rect();
     CPageTracker::Feedback feedback;
@@ -326,33 +363,39 @@ void CPageEditing::Manipulate(QPoint client) {
     if (!result) {
         SyncTracker();
         view_->viewport()->update();
-        return;
+        return false;
     }
     const CPageEditor::Drag kind = result->hit == kTurn     ? CPageEditor::Drag::Rotate
                                    : result->hit == kInside ? CPageEditor::Drag::Move
                                                             : CPageEditor::Drag::Resize;
     editor_->ApplyDrag(kind, before.toRect(), result->rect.toRect(), result->angle);
+    return true;
 }
 
 bool CPageEditing::MousePress(QMouseEvent* event) {
     editor_->Sync();
     const QPoint p = event->position().toPoint();
+    const bool below = event->modifiers().testFlag(Qt::AltModifier);
     if (event->button() == Qt::RightButton) {
-        ContextMenu(p, event->globalPosition().toPoint());
+        ContextMenu(p, event->globalPosition().toPoint(), below);
         return true;
     }
     if (event->button() != Qt::LeftButton) return false;
     view_->setFocus(Qt::MouseFocusReason);
-    if (editor_->Selected()) {
-        SyncTracker();
-        if (tracker_.HitTest(p) != kNone) {
-            Manipulate(p);
-            return true;
-        }
+    SyncTracker();
+    CDesignObject* target = PressTarget(p, below);
+    const bool again = !below && target && target == lastClicked_ && SamePlace(p, lastClick_);
+    if (target != editor_->Selected()) editor_->Select(target);
+    lastClicked_ = nullptr;
+    if (!target) return true;
+    if (tracker_.HitTest(p) != kNone && Manipulate(p)) return true;
+    // A click without a drag. Once more at the same point: the next object below.
+    if (again) {
+        if (CDesignObject* next = PressTarget(p, true); next && next != target)
+            editor_->Select(next);
     }
-    CDesignObject* hit = ObjectAt(p);
-    editor_->Select(hit);
-    if (hit && tracker_.HitTest(p) != kNone) Manipulate(p);
+    lastClick_ = p;
+    lastClicked_ = editor_->Selected();
     return true;
 }
 
@@ -385,7 +428,8 @@ bool CPageEditing::MouseMove(QMouseEvent* event) {
                 break;
         }
     }
-    if (!chosen && ObjectAt(p)) shape = Qt::PointingHandCursor;
+    if (chosen && PressTarget(p, false) != editor_->Selected()) chosen = false;
+    if (!chosen) shape = ObjectAt(p) ? Qt::PointingHandCursor : Qt::ArrowCursor;
     view_->viewport()->setCursor(shape);
     return false;
 }
@@ -396,13 +440,15 @@ bool CPageEditing::MouseRelease(QMouseEvent*) {
 
 bool CPageEditing::MouseDoubleClick(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !editor_->Selected()) return false;
+    lastClicked_ = nullptr;
     editor_->OpenProperties();
     return true;
 }
 
-void CPageEditing::ContextMenu(QPoint client, QPoint global) {
-    if (!editor_->Selected() || tracker_.HitTest(client) == kNone)
-        editor_->Select(ObjectAt(client));
+void CPageEditing::ContextMenu(QPoint client, QPoint global, bool below) {
+    SyncTracker();
+    if (CDesignObject* target = PressTarget(client, below); target != editor_->Selected())
+        editor_->Select(target);
     if (!editor_->Selected()) return;
     std::unique_ptr<QMenu> menu = BuildContextMenu();
     QAction* chosen = menuRunner_ ? menuRunner_(*menu, global) : menu->exec(global);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QPoint>
@@ -92,9 +93,19 @@ private:
     void SelectionChanged();
     void SyncTracker();
     QPoint BitmapOrigin() const;  // client position of the page bitmap's corner
+    // The objects under a client point, topmost first: each over the whole of
+    // its turned rectangle (a text's block, a picture's or calendar's frame);
+    // lines never.
+    std::vector<CDesignObject*> ObjectsAt(QPoint client) const;
     CDesignObject* ObjectAt(QPoint client) const;
-    void Manipulate(QPoint client);
-    void ContextMenu(QPoint client, QPoint global);
+    // The object a press at `client` goes to: the selection on its handles, or
+    // inside its frame when nothing lies above it there (or it was picked by
+    // clicking at this point); else the topmost object. `below`: the next
+    // object under the selection at that point (Alt+click).
+    CDesignObject* PressTarget(QPoint client, bool below) const;
+    // Runs a tracker drag from `client`; true when the object was changed.
+    bool Manipulate(QPoint client);
+    void ContextMenu(QPoint client, QPoint global, bool below);
     void Redraw(int index);
 
     CMainFrame& frame_;
@@ -103,6 +114,10 @@ private:
     CPageTracker tracker_;
     CTextSizeBar* sizeBar_ = nullptr;
     MenuRunner menuRunner_;
+    // Where the last click without a drag was and what it left selected: a
+    // second click there picks the next object below.
+    QPoint lastClick_;
+    const CDesignObject* lastClicked_ = nullptr;
 };
 
 // Installs editing into the frame (the list in frame/FrameExtensions.cpp).

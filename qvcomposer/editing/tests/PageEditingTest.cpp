@@ -192,7 +192,7 @@ TEST_F(PageEditingTest, KeysMoveDeleteAndTabAndUndoBringsItBack) {
     QTest::keyClick(port(), Qt::Key_Down);
     EXPECT_DOUBLE_EQ(image()->GetX(), 61.0);
     EXPECT_DOUBLE_EQ(image()->GetY(), 81.0);
-    QTest::keyClick(port(), Qt::Key_Tab);
+    QTest::keyClick(port(), Qt::Key_Backtab);
     EXPECT_EQ(editing->Editor().Selected(), text());
     QTest::keyClick(port(), Qt::Key_Tab);
     QTest::keyClick(port(), Qt::Key_Delete);
@@ -359,4 +359,130 @@ TEST_F(PageEditingTest, ACalendarIsEditedThroughItsContextMenuAndSheet) {
     EXPECT_DOUBLE_EQ(calendar->GetWidth(), 120.0);
     EXPECT_TRUE(frame->SendCommand(cmd::ID_UNDO));
     EXPECT_DOUBLE_EQ(calendar->GetWidth(), 90.0);
+}
+
+// ---------------------------------------------------------------- clicking what you see
+
+namespace {
+// The share of a rectangle's sample points where the drawn picture shows nothing.
+int GapsAmong(const CDesignObject* o, const std::vector<QPoint>& bitmapPoints) {
+    int gaps = 0;
+    for (QPoint b : bitmapPoints) {
+        const QPoint local = b - o->GetDrawnRect().topLeft();
+        const QImage& shown = o->GetDrawnPicture();
+        if (!shown.rect().contains(local) || qAlpha(shown.pixel(local)) == 0) ++gaps;
+    }
+    return gaps;
+}
+}  // namespace
+
+// A backdrop filling the page, drawn first, under the text and the picture.
+class PageEditingBackdrop : public PageEditingTest {
+protected:
+    void SetUp() override {
+        PageEditingTest::SetUp();
+        QImage img(int(page().GetPageWidth()), int(page().GetPageHeight()), QImage::Format_RGB32);
+        img.fill(qRgb(250, 230, 200));
+        page().AddImage(Bitmap(img, 24), 0, 0, 0, page().GetPageHeight(), 0, 0);
+        page().InsertAt(0, page().RemoveAt(page().GetSize() - 1));
+        view()->SetDrawMode(DrawMode::RebuildAll);
+        view()->Refresh(true);
+    }
+    CDesignObject* backdrop() { return page().GetAt(0); }
+    CDesignObject* text() { return page().GetAt(1); }
+    CDesignObject* image() { return page().GetAt(2); }
+};
+
+TEST_F(PageEditingBackdrop, ClicksAnywhereInATextsBlockSelectTheTextEvenBetweenItsLetters) {
+    const QRect r = ClientRect(text());
+    std::vector<QPoint> clicks, bitmap;
+    for (int k = 0; k < 12; ++k) {
+        const QPoint p(r.left() + 2 + k * (r.width() - 4) / 11,
+                       r.top() + r.height() * (k % 3 + 1) / 4);
+        clicks.push_back(p);
+        bitmap.push_back(p - view()->GetDestRect().topLeft());
+    }
+    // Most of these points lie between the strokes of the letters.
+    ASSERT_GE(GapsAmong(text(), bitmap), 6);
+    for (QPoint p : clicks) {
+        Click(ClientRect(image()).bottomRight() + QPoint(40, 40));  // the backdrop
+        ASSERT_EQ(editing->Editor().Selected(), backdrop());
+        Click(p);
+        EXPECT_EQ(editing->Editor().Selected(), text()) << p.x() << "," << p.y();
+    }
+    // A double click in a gap edits the text, not the backdrop.
+    QStringList opened;
+    modal = [&opened](QDialog& d) {
+        opened << d.objectName();
+        return int(QDialog::Rejected);
+    };
+    Click(clicks[5]);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(clicks[5]),
+                    QPointF(port()->mapToGlobal(clicks[5])), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(port(), &dbl);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("qvcomposer-233")});
+}
+
+TEST_F(PageEditingBackdrop, TheSelectedBackdropNoLongerHidesWhatLiesOnIt) {
+    const QPoint free = ClientRect(image()).bottomRight() + QPoint(40, 40);
+    Click(free);
+    ASSERT_EQ(editing->Editor().Selected(), backdrop());
+    Click(ClientRect(text()).center());
+    EXPECT_EQ(editing->Editor().Selected(), text());
+    Click(free);
+    Click(ClientRect(image()).center());
+    EXPECT_EQ(editing->Editor().Selected(), image());
+    // The right button too picks what lies on top.
+    Click(free);
+    QStringList shown;
+    editing->SetMenuRunner([&shown](QMenu& menu, QPoint) -> QAction* {
+        for (QAction* a : menu.actions()) shown << a->text();
+        return nullptr;
+    });
+    QTest::mouseClick(port(), Qt::RightButton, {}, ClientRect(text()).center());
+    EXPECT_EQ(editing->Editor().Selected(), text());
+    EXPECT_EQ(shown.value(0), QStringLiteral("rotate 90\u00b0"));
+    EXPECT_EQ(shown.size(), 11);
+}
+
+TEST_F(PageEditingBackdrop, DraggingTheSelectedBackdropStillMovesItAndItsHandlesStayItsOwn) {
+    const QPoint free = ClientRect(image()).bottomRight() + QPoint(40, 40);
+    Click(free);
+    ASSERT_EQ(editing->Editor().Selected(), backdrop());
+    Drag(free, {free + QPoint(10, 5), free + QPoint(20, 10)});
+    EXPECT_NEAR(backdrop()->GetX(), 20 / view()->GetScale(), 1e-9);
+    EXPECT_NEAR(backdrop()->GetY(), 10 / view()->GetScale(), 1e-9);
+    EXPECT_DOUBLE_EQ(text()->GetX(), 20.0);
+    EXPECT_DOUBLE_EQ(image()->GetX(), 60.0);
+    // A drag that starts on the text moves the text, the backdrop stays.
+    const double backdropX = backdrop()->GetX();
+    const QPoint t = ClientRect(text()).center();
+    Drag(t, {t + QPoint(15, 0)});
+    EXPECT_EQ(editing->Editor().Selected(), text());
+    EXPECT_NEAR(text()->GetX(), 20 + 15 / view()->GetScale(), 1e-9);
+    EXPECT_DOUBLE_EQ(backdrop()->GetX(), backdropX);
+}
+
+TEST_F(PageEditingBackdrop, AltClickAndASecondClickAtThePointPickTheNextObjectBelow) {
+    const QPoint t = ClientRect(text()).center();
+    Click(t);
+    ASSERT_EQ(editing->Editor().Selected(), text());
+    // Clicking on at the same point walks down the stack and round again.
+    Click(t);
+    EXPECT_EQ(editing->Editor().Selected(), backdrop());
+    Click(t);
+    EXPECT_EQ(editing->Editor().Selected(), text());
+    // Elsewhere the topmost object comes first again.
+    const QPoint i = ClientRect(image()).center();
+    Click(i);
+    EXPECT_EQ(editing->Editor().Selected(), image());
+    // Alt+click goes straight below the topmost, and a drag then moves that.
+    PostMouse(port(), QEvent::MouseMove, t + QPoint(0, 12), Qt::NoButton, Qt::LeftButton);
+    PostMouse(port(), QEvent::MouseButtonRelease, t + QPoint(0, 12), Qt::LeftButton, Qt::NoButton);
+    QTest::mousePress(port(), Qt::LeftButton, Qt::AltModifier, t);
+    QApplication::processEvents();
+    EXPECT_EQ(editing->Editor().Selected(), backdrop());
+    EXPECT_NEAR(backdrop()->GetY(), 12 / view()->GetScale(), 1e-9);
+    EXPECT_DOUBLE_EQ(text()->GetY(), 20.0);
 }
