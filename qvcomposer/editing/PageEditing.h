@@ -62,6 +62,10 @@ public:
         kAlignRight = 1027,
         kAlignTop = 1030,
         kAlignBottom = 1033,
+        // Keys without a button: zoom in and out a step, the step's help.
+        kZoomIn = 47350,
+        kZoomOut = 47351,
+        kHelp = 47352,
     };
     // Shows a context menu at a global position and returns the chosen item
     // (tests choose without a person).
@@ -87,10 +91,16 @@ public:
     bool HasSelection() const override;
     void PageRendered() override;
 
+protected:
+    // Focus on the page view: Tab into it selects, the focus is drawn.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void InstallCommands();
     void AddButtons();
     void SelectionChanged();
+    // Tells assistive technology which item of the page is selected.
+    void NotifySelection();
     void SyncTracker();
     QPoint BitmapOrigin() const;  // client position of the page bitmap's corner
     // The objects under a client point, topmost first: each over the whole of
@@ -107,6 +117,11 @@ private:
     bool Manipulate(QPoint client);
     void ContextMenu(QPoint client, QPoint global, bool below);
     void Redraw(int index);
+    // Tab past the last object (Shift+Tab before the first): the focus leaves the page.
+    void LeavePage(bool backward);
+    void ZoomStep(int direction);
+    void ShowHelp();
+    void PaintFocus(QPainter& painter) const;
 
     CMainFrame& frame_;
     CDesignView* view_;
@@ -118,6 +133,7 @@ private:
     // second click there picks the next object below.
     QPoint lastClick_;
     const CDesignObject* lastClicked_ = nullptr;
+    bool leaving_ = false;  // a Tab on its way out of the page
 };
 
 // Installs editing into the frame (the list in frame/FrameExtensions.cpp).
