@@ -377,13 +377,13 @@ void CPageEditing::PaintFocus(QPainter& painter) const {
     const QColor focus = view_->palette().color(QPalette::Active, QPalette::Highlight);
     painter.setBrush(Qt::NoBrush);
     // The page: a ring just outside its border and shadow.
-    painter.setPen(QPen(focus, 2));
+    painter.setPen(QPen(focus, 3));
     const QRect page = view_->GetPageRect().translated(BitmapOrigin());
     painter.drawRect(page.adjusted(-6, -6, 6, 6));
     // The selected object: a solid ring around the tracker's frame.
     if (tracker_.IsVisible() && !tracker_.IsDragging()) {
         const Edges r = tracker_.Rect();
-        const auto corners = TurnedCorners(Edges{r.left - 3, r.top - 3, r.right + 3, r.bottom + 3},
+        const auto corners = TurnedCorners(Edges{r.left - 4, r.top - 4, r.right + 4, r.bottom + 4},
                                            tracker_.Angle());
         painter.drawPolygon(corners.data(), int(corners.size()));
     }
