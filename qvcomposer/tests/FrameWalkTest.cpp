@@ -293,7 +293,7 @@ TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
     expectStep(2, "choose subject");
     QStringList captions;
     for (int i = 0; i < catalogue()->GetItemCount(); ++i) captions << catalogue()->GetCaption(i);
-    EXPECT_EQ(captions, QStringList({"anmeldung.lqd", "Brief.lqd", "Mein Fest.lqd"}));
+    EXPECT_EQ(captions, QStringList({"anmeldung", "Brief", "Mein Fest"}));
     clickCell(2);
     next();
     expectStep(3, "add text");
