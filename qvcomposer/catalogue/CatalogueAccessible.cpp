@@ -44,6 +44,9 @@ public:
         s.focusable = true;
         s.selected = m_view && m_view->GetSelectedIndex() == m_index;
         s.focused = s.selected && m_view->hasFocus();
+        // In steps 3-6 the catalogue is hidden: its cells are not showing.
+        s.invisible = !m_view || !m_view->isVisible();
+        s.offscreen = s.invisible;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {

@@ -108,6 +108,13 @@ void CQvcomposerView::ShowCategories() {
     UpdateAccessibleText();
 }
 
+QString CQvcomposerView::DesignCaption(const QString& fileName) {
+    // "Bester_Papa.lqd" shows as "Bester Papa": the name, never the file.
+    QString caption = QFileInfo(fileName).completeBaseName();
+    caption.replace('_', ' ');
+    return caption.simplified().isEmpty() ? fileName : caption.simplified();
+}
+
 void CQvcomposerView::ShowTemplates() {
     const CTemplateCategory* category = GetSelectedCategory();
     const int id = category ? category->categoryId : 0;
@@ -120,7 +127,7 @@ void CQvcomposerView::ShowTemplates() {
             const QString path = qv::FileNames::join(folder, name);
             if (!CPreviewReader::HasPreview(path)) continue;
             auto item = std::make_unique<Item>();
-            item->caption = name;
+            item->caption = DesignCaption(name);
             item->picturePath = path;
             item->fromDesign = true;
             item->file = path;

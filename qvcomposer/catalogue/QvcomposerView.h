@@ -68,6 +68,9 @@ public:
     int GetSelectedIndex() const;
     // Selects a cell as a click on it would; false when out of range or already selected.
     bool SelectItem(int index);
+    // The caption of a design listed from a folder (personal templates, mugs):
+    // its file name without the extension, underscores as spaces.
+    static QString DesignCaption(const QString& fileName);
     int GetGridCols() const { return m_nGridCols; }
     int GetGridRows() const { return m_nGridRows; }
     QSize GetTotalSize() const;

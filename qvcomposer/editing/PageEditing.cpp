@@ -1,23 +1,31 @@
 #include "editing/PageEditing.h"
 
+#include <algorithm>
+
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 
 #include "app/AppPaths.h"
 #include "app/ComposerDocument.h"
 #include "editing/MenuIcons.h"
+#include "editing/PageAccessible.h"
 #include "editing/TextSizeBar.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "frame/PromoTexts.h"
 #include "frame/StepBar.h"
+#include "frame/StepTable.h"
 #include "model/DesignObject.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
 #include "output/ImageFileDialog.h"
+#include "platformui/MessageLayer.h"
 #include "view/DesignView.h"
 #include "view/ZoomBar.h"
 
@@ -33,6 +41,12 @@ struct MenuItem {
     const char* text;
     CMenuIcons::Kind icon;
 };
+
+// Binds a key to a command and names it in the command's tooltip.
+void AddKey(QAction* action, const QKeySequence& key) {
+    action->setShortcut(key);
+    action->setToolTip(CMainFrame::WithKey(action->toolTip(), key));
+}
 
 const MenuItem kTextMenu[] = {
     {1201, "rotate 90\u00b0", CMenuIcons::Rotate},
@@ -98,7 +112,11 @@ CPageEditing::CPageEditing(CMainFrame& frame, std::unique_ptr<CChoosers> chooser
     host.programDir = CAppPaths::IsInitialised() ? CAppPaths::ProgramDir() : QString();
     editor_ = std::make_unique<CPageEditor>(document.Page(), std::move(host), std::move(choosers));
     frame.setProperty(kEditingProperty, QVariant::fromValue(static_cast<QObject*>(this)));
-    if (view_) view_->SetEditor(this);
+    InstallPageAccessibility();
+    if (view_) {
+        view_->SetEditor(this);
+        view_->installEventFilter(this);
+    }
     InstallCommands();
     AddButtons();
 }
@@ -148,6 +166,8 @@ void CPageEditing::InstallCommands() {
     c.Add(
         cmd::ID_REDO, [&e] { e.Redo(); },
         [this] { return editor_->Funnel().History().RedoCount() > 0; });
+    c.Add(kZoomIn, [this] { ZoomStep(1); });
+    c.Add(kZoomOut, [this] { ZoomStep(-1); });
 
     const struct {
         int id;
@@ -228,19 +248,31 @@ void CPageEditing::AddButtons() {
     add(cmd::ID_DELETE_IMAGE, "delete image", "delete the selected image", {},
         CMenuIcons::Icon(CMenuIcons::Delete));
     // Zoom bar: alignment, undo, redo.
-    add(kCentreH, "H", "center horizontally");
-    add(kCentreV, "V", "center vertically");
-    add(kAlignLeft, "Le", "align left");
-    add(kAlignRight, "Ri", "align right");
-    add(kAlignTop, "To", "align top");
-    add(kAlignBottom, "Bo", "align bottom");
-    QAction* undo = add(cmd::ID_UNDO, "undo", "undo (Ctrl+Z)", QKeySequence(Qt::CTRL | Qt::Key_Z),
-                        CMenuIcons::Icon(CMenuIcons::Undo));
-    QAction* redo = add(cmd::ID_REDO, "redo", "redo (Ctrl+Y)", QKeySequence(Qt::CTRL | Qt::Key_A),
+    // The buttons show the short letters; tooltips and screen readers the full names.
+    const struct {
+        int id;
+        const char* letters;
+        const char* name;
+    } aligners[] = {{kCentreH, "H", "Centre horizontally"}, {kCentreV, "V", "Centre vertically"},
+                    {kAlignLeft, "Le", "Align left"},       {kAlignRight, "Ri", "Align right"},
+                    {kAlignTop, "To", "Align top"},         {kAlignBottom, "Bo", "Align bottom"}};
+    for (const auto& a : aligners) add(a.id, a.letters, a.name);
+    add(cmd::ID_UNDO, "undo", "undo", QKeySequence(Qt::CTRL | Qt::Key_Z),
+        CMenuIcons::Icon(CMenuIcons::Undo));
+    QAction* redo = add(cmd::ID_REDO, "redo", "redo", QKeySequence(Qt::CTRL | Qt::Key_Y),
                         CMenuIcons::Icon(CMenuIcons::Redo));
-    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_Y),
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::Key_A),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Keys of desktop habit: Delete on the page, zoom in, out and to 100 %, help.
+    for (int id : {cmd::ID_DELETE_TEXT, cmd::ID_DELETE_IMAGE})
+        AddKey(frame_.GetCommand(id), QKeySequence::Delete);
+    add(kZoomIn, "zoom in", "zoom in", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    frame_.GetCommand(kZoomIn)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    add(kZoomOut, "zoom out", "zoom out", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    AddKey(frame_.GetCommand(cmd::ID_ZOOM_100), QKeySequence(Qt::CTRL | Qt::Key_0));
+    add(kHelp, "help", "what to do in this step", QKeySequence::HelpContents);
+    frame_.Commands().Add(kHelp, [this] { ShowHelp(); });
     for (int id :
          {1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1251, 1252, 1253,
           1254, 1255, 1256, 1257, 1259, 1260, 1601, 1602, 1603, 1604, 1605, 1606, 1607})
@@ -259,8 +291,12 @@ void CPageEditing::AddButtons() {
             bar->AddCommandButton(id);
     if (CZoomBar* zoom = frame_.GetZoomBar())
         for (int id : {int(kCentreH), int(kCentreV), int(kAlignLeft), int(kAlignRight),
-                       int(kAlignTop), int(kAlignBottom), cmd::ID_UNDO, cmd::ID_REDO})
-            zoom->AddCommandButton(id);
+                       int(kAlignTop), int(kAlignBottom), cmd::ID_UNDO, cmd::ID_REDO}) {
+            QToolButton* button = zoom->AddCommandButton(id);
+            // Named by the action's tooltip without its key ("Align left", "undo").
+            button->setAccessibleName(
+                button->defaultAction()->toolTip().section(QStringLiteral(" ("), 0, 0));
+        }
     frame_.UpdateCommandStates();
 }
 
@@ -268,10 +304,36 @@ void CPageEditing::AddButtons() {
 
 void CPageEditing::SelectionChanged() {
     SyncTracker();
+    NotifySelection();
     if (CDesignText* text = editor_->SelectedText(); text && sizeBar_)
         sizeBar_->Show(text->GetHeight(), text->GetLineSpacing());
     if (view_) view_->viewport()->update();
     frame_.UpdateCommandStates();
+}
+
+void CPageEditing::NotifySelection() {
+    if (!view_ || !QAccessible::isActive()) return;
+    CDesignObject* o = editor_->Selected();
+    int item = -1;
+    CDesignPage& page = editor_->Page();
+    for (int i = 0, n = 0; i < page.GetSize(); ++i) {
+        if (page.GetAt(i)->GetType() == CDesignObject::kLine) continue;
+        if (page.GetAt(i) == o) item = n;
+        ++n;
+    }
+    if (item < 0) {
+        QAccessibleEvent cleared(view_, QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&cleared);
+        return;
+    }
+    QAccessibleEvent selection(view_, QAccessible::Selection);
+    selection.setChild(item);
+    QAccessible::updateAccessibility(&selection);
+    if (view_->hasFocus()) {
+        QAccessibleEvent focus(view_, QAccessible::Focus);
+        focus.setChild(item);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 QPoint CPageEditing::BitmapOrigin() const {
@@ -289,7 +351,12 @@ void CPageEditing::SyncTracker() {
 }
 
 bool CPageEditing::HasSelection() const {
-    return editor_->Selected() != nullptr;
+    // The page keeps Tab while it has objects to go through; LeavePage lets it go.
+    if (leaving_) return false;
+    CDesignPage& page = editor_->Page();
+    for (int i = 0; i < page.GetSize(); ++i)
+        if (page.GetAt(i)->GetType() != CDesignObject::kLine) return true;
+    return false;
 }
 
 void CPageEditing::PageRendered() {
@@ -300,19 +367,136 @@ void CPageEditing::PageRendered() {
 void CPageEditing::PaintOverlay(QPainter& painter) {
     SyncTracker();
     tracker_.Paint(painter);
+    PaintFocus(painter);
+}
+
+void CPageEditing::PaintFocus(QPainter& painter) const {
+    if (!view_ || !view_->hasFocus()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor focus = view_->palette().color(QPalette::Active, QPalette::Highlight);
+    painter.setBrush(Qt::NoBrush);
+    // The page: a ring just outside its border and shadow.
+    painter.setPen(QPen(focus, 3));
+    const QRect page = view_->GetPageRect().translated(BitmapOrigin());
+    painter.drawRect(page.adjusted(-6, -6, 6, 6));
+    // The selected object: a solid ring around the tracker's frame.
+    if (tracker_.IsVisible() && !tracker_.IsDragging()) {
+        const Edges r = tracker_.Rect();
+        const auto corners = TurnedCorners(Edges{r.left - 4, r.top - 4, r.right + 4, r.bottom + 4},
+                                           tracker_.Angle());
+        painter.drawPolygon(corners.data(), int(corners.size()));
+    }
+    painter.restore();
+}
+
+bool CPageEditing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_) return false;
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            view_->IsEditEnabled() && !editor_->Selected())
+            editor_->SelectFirst(reason == Qt::BacktabFocusReason);
+        view_->viewport()->update();
+    } else if (event->type() == QEvent::FocusOut) {
+        view_->viewport()->update();
+    }
+    return false;
+}
+
+void CPageEditing::LeavePage(bool backward) {
+    // The view hands Tab on to the next control once the page lets it go.
+    leaving_ = true;
+    QKeyEvent tab(QEvent::KeyPress, backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backward ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(view_, &tab);
+    leaving_ = false;
+}
+
+void CPageEditing::ZoomStep(int direction) {
+    // The zoom bar's steps, smallest first; "all" counts as the step nearest its scale.
+    static const std::pair<double, int> kSteps[] = {{0.5, cmd::ID_ZOOM_50},
+                                                    {0.75, cmd::ID_ZOOM_75},
+                                                    {1.0, cmd::ID_ZOOM_100},
+                                                    {1.5, cmd::ID_ZOOM_150},
+                                                    {2.0, cmd::ID_ZOOM_200}};
+    if (!view_) return;
+    double zoom = view_->GetZoom();
+    if (zoom <= 0) {
+        const double dpi = view_->logicalDpiY() > 0 ? view_->logicalDpiY() : 96;
+        zoom = view_->GetScale() / (dpi / 25.4);
+    }
+    const int n = int(std::size(kSteps));
+    int target = -1;
+    if (direction > 0) {
+        for (int i = 0; i < n && target < 0; ++i)
+            if (kSteps[i].first > zoom + 1e-6) target = i;
+    } else {
+        for (int i = n - 1; i >= 0 && target < 0; --i)
+            if (kSteps[i].first < zoom - 1e-6) target = i;
+    }
+    if (target >= 0) frame_.SendCommand(kSteps[target].second);
+}
+
+void CPageEditing::ShowHelp() {
+    const int step = frame_.GetStep();
+    QString text = PromoText(StepAt(step).promoTextId);
+    text += QStringLiteral(
+        "\n\nKeys:\nTab, Shift+Tab: the next or previous control; on the page, the next or "
+        "previous object\nArrow keys: move the selected object by 1 mm\nEnter: its "
+        "properties\nDelete: delete it\nEscape: select nothing\nAlt+click: the object "
+        "below\nCtrl+Z, Ctrl+Y: undo, redo\nCtrl+plus, Ctrl+minus, Ctrl+0: zoom\nCtrl+S: save "
+        "the design\nCtrl+P: print\nAlt+Left, Alt+Right: back, continue");
+    MessageLayer::messageBox(&frame_, text, QStringLiteral("lumetrion help"),
+                             MB_OK | MB_ICONINFORMATION);
+}
+
+std::vector<CDesignObject*> CPageEditing::ObjectsAt(QPoint client) const {
+    std::vector<CDesignObject*> under;
+    const QPointF b = QPointF(client - BitmapOrigin()) + QPointF(0.5, 0.5);  // pixel centre
+    CDesignPage& page = editor_->Page();
+    for (int i = page.GetSize() - 1; i >= 0; --i) {
+        CDesignObject* o = page.GetAt(i);
+        if (o->GetType() == CDesignObject::kLine) continue;
+        if (InsideTurned(Edges::of(o->GetPixelRect()), o->GetAngle(), b)) under.push_back(o);
+    }
+    return under;
 }
 
 CDesignObject* CPageEditing::ObjectAt(QPoint client) const {
-    const QPoint b = client - BitmapOrigin();
-    CDesignObject* o = editor_->Page().HitTest(b.x(), b.y());
-    return o && o->GetType() != CDesignObject::kLine ? o : nullptr;
+    const auto under = ObjectsAt(client);
+    return under.empty() ? nullptr : under.front();
+}
+
+namespace {
+bool SamePlace(QPoint a, QPoint b) {
+    return (a - b).manhattanLength() <= 3;
+}
+}  // namespace
+
+CDesignObject* CPageEditing::PressTarget(QPoint client, bool below) const {
+    CDesignObject* selected = editor_->Selected();
+    const int hit = selected ? tracker_.HitTest(client) : kNone;
+    if (!below && hit != kNone && hit != kInside) return selected;  // a handle
+    const auto under = ObjectsAt(client);
+    const auto at = std::find(under.begin(), under.end(), selected);
+    if (below) {
+        if (at != under.end()) return under[std::size_t(at - under.begin() + 1) % under.size()];
+        return under.size() > 1 ? under[1] : under.empty() ? nullptr : under.front();
+    }
+    if (hit == kInside) {
+        const bool pickedHere =
+            at != under.end() && lastClicked_ == selected && SamePlace(client, lastClick_);
+        if (under.empty() || under.front() == selected || pickedHere) return selected;
+    }
+    return under.empty() ? nullptr : under.front();
 }
 
 // ---------------------------------------------------------------- mouse
 
-void CPageEditing::Manipulate(QPoint client) {
+bool CPageEditing::Manipulate(QPoint client) {
     CDesignObject* o = editor_->Selected();
-    if (!o) return;
+    if (!o) return false;
     tracker_.SetProportional(o->GetType() != CDesignObject::kCalendar);
     const Edges before = tracker_.Rect();
     CPageTracker::Feedback feedback;
@@ -326,33 +510,39 @@ void CPageEditing::Manipulate(QPoint client) {
     if (!result) {
         SyncTracker();
         view_->viewport()->update();
-        return;
+        return false;
     }
     const CPageEditor::Drag kind = result->hit == kTurn     ? CPageEditor::Drag::Rotate
                                    : result->hit == kInside ? CPageEditor::Drag::Move
                                                             : CPageEditor::Drag::Resize;
     editor_->ApplyDrag(kind, before.toRect(), result->rect.toRect(), result->angle);
+    return true;
 }
 
 bool CPageEditing::MousePress(QMouseEvent* event) {
     editor_->Sync();
     const QPoint p = event->position().toPoint();
+    const bool below = event->modifiers().testFlag(Qt::AltModifier);
     if (event->button() == Qt::RightButton) {
-        ContextMenu(p, event->globalPosition().toPoint());
+        ContextMenu(p, event->globalPosition().toPoint(), below);
         return true;
     }
     if (event->button() != Qt::LeftButton) return false;
     view_->setFocus(Qt::MouseFocusReason);
-    if (editor_->Selected()) {
-        SyncTracker();
-        if (tracker_.HitTest(p) != kNone) {
-            Manipulate(p);
-            return true;
-        }
+    SyncTracker();
+    CDesignObject* target = PressTarget(p, below);
+    const bool again = !below && target && target == lastClicked_ && SamePlace(p, lastClick_);
+    if (target != editor_->Selected()) editor_->Select(target);
+    lastClicked_ = nullptr;
+    if (!target) return true;
+    if (tracker_.HitTest(p) != kNone && Manipulate(p)) return true;
+    // A click without a drag. Once more at the same point: the next object below.
+    if (again) {
+        if (CDesignObject* next = PressTarget(p, true); next && next != target)
+            editor_->Select(next);
     }
-    CDesignObject* hit = ObjectAt(p);
-    editor_->Select(hit);
-    if (hit && tracker_.HitTest(p) != kNone) Manipulate(p);
+    lastClick_ = p;
+    lastClicked_ = editor_->Selected();
     return true;
 }
 
@@ -385,7 +575,8 @@ bool CPageEditing::MouseMove(QMouseEvent* event) {
                 break;
         }
     }
-    if (!chosen && ObjectAt(p)) shape = Qt::PointingHandCursor;
+    if (chosen && PressTarget(p, false) != editor_->Selected()) chosen = false;
+    if (!chosen) shape = ObjectAt(p) ? Qt::PointingHandCursor : Qt::ArrowCursor;
     view_->viewport()->setCursor(shape);
     return false;
 }
@@ -396,13 +587,15 @@ bool CPageEditing::MouseRelease(QMouseEvent*) {
 
 bool CPageEditing::MouseDoubleClick(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !editor_->Selected()) return false;
+    lastClicked_ = nullptr;
     editor_->OpenProperties();
     return true;
 }
 
-void CPageEditing::ContextMenu(QPoint client, QPoint global) {
-    if (!editor_->Selected() || tracker_.HitTest(client) == kNone)
-        editor_->Select(ObjectAt(client));
+void CPageEditing::ContextMenu(QPoint client, QPoint global, bool below) {
+    SyncTracker();
+    if (CDesignObject* target = PressTarget(client, below); target != editor_->Selected())
+        editor_->Select(target);
     if (!editor_->Selected()) return;
     std::unique_ptr<QMenu> menu = BuildContextMenu();
     QAction* chosen = menuRunner_ ? menuRunner_(*menu, global) : menu->exec(global);
@@ -441,17 +634,19 @@ std::unique_ptr<QMenu> CPageEditing::BuildContextMenu() {
 
 bool CPageEditing::KeyPress(QKeyEvent* event) {
     editor_->Sync();
+    if (leaving_) return false;
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool backward = event->key() == Qt::Key_Backtab;
+        if (!editor_->SelectNext(backward)) LeavePage(backward);
+        event->accept();
+        return true;
+    }
     if (!editor_->Selected()) return false;
     const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
                        event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (arrow && !event->isAutoRepeat()) editor_->EndMoveBurst();
     switch (event->key()) {
-        case Qt::Key_Tab:
-            editor_->SelectNext(false);
-            break;
-        case Qt::Key_Backtab:
-            editor_->SelectNext(true);
-            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             editor_->OpenProperties();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QPoint>
@@ -61,6 +62,10 @@ public:
         kAlignRight = 1027,
         kAlignTop = 1030,
         kAlignBottom = 1033,
+        // Keys without a button: zoom in and out a step, the step's help.
+        kZoomIn = 47350,
+        kZoomOut = 47351,
+        kHelp = 47352,
     };
     // Shows a context menu at a global position and returns the chosen item
     // (tests choose without a person).
@@ -86,16 +91,37 @@ public:
     bool HasSelection() const override;
     void PageRendered() override;
 
+protected:
+    // Focus on the page view: Tab into it selects, the focus is drawn.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void InstallCommands();
     void AddButtons();
     void SelectionChanged();
+    // Tells assistive technology which item of the page is selected.
+    void NotifySelection();
     void SyncTracker();
     QPoint BitmapOrigin() const;  // client position of the page bitmap's corner
+    // The objects under a client point, topmost first: each over the whole of
+    // its turned rectangle (a text's block, a picture's or calendar's frame);
+    // lines never.
+    std::vector<CDesignObject*> ObjectsAt(QPoint client) const;
     CDesignObject* ObjectAt(QPoint client) const;
-    void Manipulate(QPoint client);
-    void ContextMenu(QPoint client, QPoint global);
+    // The object a press at `client` goes to: the selection on its handles, or
+    // inside its frame when nothing lies above it there (or it was picked by
+    // clicking at this point); else the topmost object. `below`: the next
+    // object under the selection at that point (Alt+click).
+    CDesignObject* PressTarget(QPoint client, bool below) const;
+    // Runs a tracker drag from `client`; true when the object was changed.
+    bool Manipulate(QPoint client);
+    void ContextMenu(QPoint client, QPoint global, bool below);
     void Redraw(int index);
+    // Tab past the last object (Shift+Tab before the first): the focus leaves the page.
+    void LeavePage(bool backward);
+    void ZoomStep(int direction);
+    void ShowHelp();
+    void PaintFocus(QPainter& painter) const;
 
     CMainFrame& frame_;
     CDesignView* view_;
@@ -103,6 +129,11 @@ private:
     CPageTracker tracker_;
     CTextSizeBar* sizeBar_ = nullptr;
     MenuRunner menuRunner_;
+    // Where the last click without a drag was and what it left selected: a
+    // second click there picks the next object below.
+    QPoint lastClick_;
+    const CDesignObject* lastClicked_ = nullptr;
+    bool leaving_ = false;  // a Tab on its way out of the page
 };
 
 // Installs editing into the frame (the list in frame/FrameExtensions.cpp).

@@ -63,12 +63,29 @@ void CPageEditor::Select(CDesignObject* object) {
     if (host_.selectionChanged) host_.selectionChanged();
 }
 
-void CPageEditor::SelectNext(bool backward) {
+bool CPageEditor::SelectNext(bool backward) {
+    Sync();
+    if (!selected_) return SelectFirst(backward);
+    const int step = backward ? -1 : 1;
+    for (int i = page_.IndexOf(selected_) + step; i >= 0 && i < page_.GetSize(); i += step)
+        if (page_.GetAt(i)->GetType() != CDesignObject::kLine) {
+            Select(page_.GetAt(i));
+            return true;
+        }
+    return false;
+}
+
+bool CPageEditor::SelectFirst(bool last) {
     Sync();
     const int n = page_.GetSize();
-    if (!selected_ || n < 2) return;
-    const int i = page_.IndexOf(selected_);
-    Select(page_.GetAt(backward ? (i + n - 1) % n : (i + 1) % n));
+    for (int k = 0; k < n; ++k) {
+        CDesignObject* o = page_.GetAt(last ? n - 1 - k : k);
+        if (o->GetType() != CDesignObject::kLine) {
+            Select(o);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CPageEditor::Sync() {

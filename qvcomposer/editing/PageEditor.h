@@ -64,8 +64,12 @@ public:
     CDesignObject* Selected() const;
     CDesignText* SelectedText() const;
     void Select(CDesignObject* object);
-    // Tab: the next object in array order (backward: the previous one).
-    void SelectNext(bool backward);
+    // Tab: the next object in array order (backward: the previous one), lines
+    // skipped. False, the selection unchanged, after the last (before the
+    // first): the keyboard focus then leaves the page.
+    bool SelectNext(bool backward);
+    // The first object (or the last), lines skipped; false on a page without any.
+    bool SelectFirst(bool last);
     // The design was emptied or replaced: selection and history go.
     void Reset();
     // Resets when the page was emptied or loaded since the last look.

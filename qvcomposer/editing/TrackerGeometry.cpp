@@ -64,6 +64,14 @@ int HitTest(const Frame& frame, QPoint p) {
     return kNone;
 }
 
+bool InsideTurned(const Edges& rect, double degrees, QPointF point) {
+    if (rect.width() <= 0 || rect.height() <= 0) return false;
+    const QPointF c((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0);
+    // Turned back into the rectangle's own axes.
+    const QPointF q = c + Rotate(point - c, -degrees);
+    return q.x() >= rect.left && q.x() < rect.right && q.y() >= rect.top && q.y() < rect.bottom;
+}
+
 Edges DragCorner(const Edges& start, double degrees, int hit, QPointF h, bool proportional) {
     if (hit < kTopLeft || hit > kBottomLeft) return start;
     const QPointF c = QPointF(start.centre());

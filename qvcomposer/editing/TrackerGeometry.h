@@ -67,6 +67,10 @@ QRect HandleRect(QPoint centre);
 // Corner handles first, then the rotation handle, then inside the outline.
 int HitTest(const Frame& frame, QPoint point);
 
+// Whether `point` lies inside `rect` turned by `degrees` about its centre (the
+// area an object covers on the page, whatever its pixels show there).
+bool InsideTurned(const Edges& rect, double degrees, QPointF point);
+
 // One step of a corner drag: the opposite corner stays where it is on screen;
 // `pointer` is where the dragged corner is wanted. Proportional drags keep the
 // start rectangle's aspect ratio (in floating point). Neither side becomes

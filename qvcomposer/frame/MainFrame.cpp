@@ -20,6 +20,7 @@
 #include "frame/PromoTexts.h"
 #include "frame/StepBar.h"
 #include "frame/StepTable.h"
+#include "frame/TabOrder.h"
 #include "frame/WindowIdentity.h"
 #include "frame/WizardState.h"
 #include "interfaces/IAdvBar.h"
@@ -61,6 +62,9 @@ bool CMainFrame::Create() {
 
     CreatePromoBar();
     InstallExtensions();
+    // The keyboard's way: the step's tools, the page, back / continue / Exit, tabs, zoom bar.
+    ApplyTabOrder(*this);
+    AddStepListener([this](int, int) { ApplyTabOrder(*this); });
     // The page view renders when the wizard first shows it, so that the
     // printer question ("no printer") comes with the first design, not at start.
     m_pWizard->Start();
@@ -198,11 +202,18 @@ QAction* CMainFrame::GetCommand(int id) {
 QAction* CMainFrame::AddCommand(const CommandSpec& spec) {
     QAction* action = GetCommand(spec.id);
     action->setText(spec.text);
-    action->setToolTip(spec.toolTip.isEmpty() ? QString(spec.text).replace('\n', ' ')
-                                              : spec.toolTip);
+    action->setToolTip(
+        WithKey(spec.toolTip.isEmpty() ? QString(spec.text).replace('\n', ' ') : spec.toolTip,
+                spec.shortcut));
     if (!spec.shortcut.isEmpty()) action->setShortcut(spec.shortcut);
     if (!spec.icon.isNull()) action->setIcon(spec.icon);
     return action;
+}
+
+QString CMainFrame::WithKey(const QString& toolTip, const QKeySequence& key) {
+    const QString name = key.toString(QKeySequence::NativeText);
+    if (name.isEmpty() || toolTip.contains(name)) return toolTip;
+    return toolTip + QStringLiteral(" (") + name + ')';
 }
 
 bool CMainFrame::SendCommand(int id) {

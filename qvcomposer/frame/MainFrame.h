@@ -77,6 +77,8 @@ public:
     // come from AddCommand.
     QAction* GetCommand(int id);
     QAction* AddCommand(const CommandSpec& spec);
+    // A tooltip naming its key: "save design (Ctrl+S)" (unchanged when it names it already).
+    static QString WithKey(const QString& toolTip, const QKeySequence& key);
     // Routes a command synchronously: active view, document, frame. True when
     // a handler ran; false when none has it or the first that has it is disabled.
     // Invokable: the promotion bar hands its buttons' commands in through it.

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "ImageInfoDialog.h"
@@ -16,7 +18,6 @@
 #include "PreviewBox.h"
 #include "SlideShowLauncher.h"
 #include "platform/FileNames.h"
-#include "platformui/DialogStrip.h"
 #include "platformui/MessageLayer.h"
 
 namespace {
@@ -123,7 +124,6 @@ void CImageFileDialog::BuildPanel() {
     panel->setObjectName(QStringLiteral("sidePanel"));
     auto* outer = new QHBoxLayout(panel);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new qv::DialogStrip(QColor(255, 0, 0), panel));
     auto* column = new QVBoxLayout;
     column->setContentsMargins(8, 0, 0, 0);
     outer->addLayout(column);
@@ -171,6 +171,14 @@ void CImageFileDialog::BuildPanel() {
 
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+    // The detail view: the name takes the room left by size, type and date.
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     resize(sizeHint().width() + 200, 480);
 }
 

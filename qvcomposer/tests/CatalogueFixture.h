@@ -26,6 +26,8 @@ public:
     // False when the message component could not be registered.
     bool HasMessages() const { return m_bMessages; }
     QString Path(const QString& relative) const;
+    // The installation, to register further components.
+    qv::testing::TempInstallation& Installation() { return m_install; }
     // A design template with one text, saved at `path`; false when saving failed.
     static bool WriteTemplate(const QString& path, const QString& text, double width = 210,
                               double height = 297);

@@ -134,3 +134,35 @@ TEST_F(CatalogueView, AHugeCountIsCapped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Designs listed from a folder show their names, never their file names.
+TEST_F(CatalogueView, FolderDesignsShowTheirNamesNotTheirFiles) {
+    ASSERT_TRUE(CatalogueFixture::WriteTemplate(
+        fixture.Path("qvdata/drv/FotoTassen/Bester_Papa.lqd"), QStringLiteral("Papa"), 200, 95));
+    view->SelectItem(6);  // "Fototassen"
+    view->SetMode(1);
+    view->ClearThumbnails();
+    view->ShowTemplates();
+    QStringList captions;
+    for (int i = 0; i < view->GetItemCount(); ++i) captions << view->GetCaption(i);
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Bester Papa", "Tasse"}));
+    // The file chosen is still the design's own.
+    for (int i = 0; i < view->GetItemCount(); ++i)
+        if (view->GetCaption(i) == "Bester Papa") {
+            EXPECT_TRUE(view->GetItemFile(i).endsWith("FotoTassen/Bester_Papa.lqd"));
+        }
+    const std::pair<const char*, const char*> names[] = {{"Bester_Papa.lqd", "Bester Papa"},
+                                                         {"anmeldung.LQD", "anmeldung"},
+                                                         {"a__b .lqd", "a b"},
+                                                         {"_.lqd", "_.lqd"},
+                                                         {"v1.2_final.lqd", "v1.2 final"}};
+    for (const auto& [file, caption] : names)
+        EXPECT_EQ(CQvcomposerView::DesignCaption(QString::fromLatin1(file)),
+                  QString::fromLatin1(caption))
+            << file;
+}
+
+}  // namespace

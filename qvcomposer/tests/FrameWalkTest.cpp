@@ -295,7 +295,7 @@ TEST_F(WizardWalk, SavedDesignComesBackFromThePersonalFolder) {
     expectStep(2, "choose subject");
     QStringList captions;
     for (int i = 0; i < catalogue()->GetItemCount(); ++i) captions << catalogue()->GetCaption(i);
-    EXPECT_EQ(captions, QStringList({"anmeldung.lqd", "Brief.lqd", "Mein Fest.lqd"}));
+    EXPECT_EQ(captions, QStringList({"anmeldung", "Brief", "Mein Fest"}));
     clickCell(2);
     next();
     expectStep(3, "add text");
@@ -618,6 +618,11 @@ TEST_F(WizardWalk, EveryControlHasAnAccessibleName) {
         }
         EXPECT_GE(checked, step == 1 ? 5 : 11);
     }
+    // In step 3 the hidden catalogue's cells are not reported as showing.
+    QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(catalogue());
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_GT(hidden->childCount(), 0);
+    EXPECT_TRUE(hidden->child(0)->state().invisible);
     // The catalogue's cells are items of an accessible list; pressing one selects it.
     frame->OnTabJump(1);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(catalogue());
@@ -631,6 +636,7 @@ TEST_F(WizardWalk, EveryControlHasAnAccessibleName) {
     action->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(catalogue()->GetSelectedIndex(), 2);
     EXPECT_TRUE(list->child(2)->state().selected);
+    EXPECT_FALSE(list->child(2)->state().invisible);
 }
 
 TEST_F(WizardWalk, NeverSmallerThan800By600) {

@@ -62,6 +62,26 @@ TEST(TrackerHit, NoFrameNoHit) {
     EXPECT_EQ(HitTest(Frame{}, QPoint(0, 0)), kNone);
 }
 
+// The area an object covers: its rectangle turned about the centre, edges
+// included on the left and top only.
+TEST(InsideTurned, CoversTheTurnedRectangleAndNothingElse) {
+    const Edges r{100, 50, 200, 90};  // centre (150, 70)
+    const struct {
+        double angle;
+        QPointF point;
+        bool inside;
+    } cases[] = {
+        {0, {100, 50}, true},   {0, {199.5, 89.5}, true}, {0, {200, 70}, false},
+        {0, {150, 90}, false},  {0, {150, 49}, false},    {90, {150, 115}, true},
+        {90, {190, 70}, false}, {90, {150, 21}, true},    {45, {185, 105}, true},
+        {45, {195, 55}, false}, {180, {101, 51}, true},   {360, {120, 60}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InsideTurned(r, c.angle, c.point), c.inside)
+            << c.angle << "\u00b0 at " << c.point.x() << "," << c.point.y();
+    EXPECT_FALSE(InsideTurned(Edges{10, 10, 10, 30}, 0, {10, 20}));
+}
+
 struct DragCase {
     const char* name;
     Edges start;

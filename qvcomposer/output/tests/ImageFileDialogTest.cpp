@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "ImageFileDialog.h"
 #include "OutputTestSupport.h"
 #include "PreviewBox.h"
+#include "platformui/DialogStrip.h"
 #include "platformui/MessageLayer.h"
 
 namespace {
@@ -108,6 +111,16 @@ TEST_F(ImageFileDialogTest, OpenModeListsTheTypesInOrder) {
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("control1026"))->isHidden());
     // No slideshow component is registered in this test.
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("control1032"))->isEnabled());
+    // No coloured bar between the file list and the panel; size, type and date
+    // columns as wide as their contents, the name taking the rest.
+    for (QWidget* w : dialog.findChildren<QWidget*>())
+        EXPECT_EQ(dynamic_cast<qv::DialogStrip*>(w), nullptr);
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->header()->sectionResizeMode(0), QHeaderView::Stretch);
+    for (int column = 1; column < details->header()->count(); ++column)
+        EXPECT_EQ(details->header()->sectionResizeMode(column), QHeaderView::ResizeToContents)
+            << column;
 }
 
 // "*.PNG" lists "TALL.PNG" and "*.JPG" lists "wide.jpg": patterns ignore case.
