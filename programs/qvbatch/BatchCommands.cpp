@@ -16,6 +16,7 @@
 #include "imaging/ImageFile.h"
 #include "labelcsv/LabelCsvConverter.h"
 #include "model/DesignPage.h"
+#include "model/PageRenderer.h"
 #include "model/PictureExport.h"
 #include "model/TemplateCodes.h"
 
@@ -157,9 +158,12 @@ int RunRender(const ParsedCommand& command) {
     }
 
     progress.step(QStringLiteral("rendering at %1 dpi").arg(dpi));
-    qv::Bitmap picture;
-    if (!page.RenderToBitmap(&picture, dpi, command.has("trim"), command.has("keep-outside"),
-                             command.has("lines-on-top"))) {
+    qv::OutputRequest request = qv::OutputRequest::ForPage(page, dpi);
+    request.trim = command.has("trim");
+    request.keepOutside = command.has("keep-outside");
+    request.linesOnTop = command.has("lines-on-top");
+    qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
+    if (!rendered.ok()) {
         const QRectF r = page.GetOutputRect();
         error = QStringLiteral(
                     "cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger "
@@ -170,6 +174,7 @@ int RunRender(const ParsedCommand& command) {
                     .arg(qv::Bitmap::kMaxPixels);
         return fail(kExitOutputFailed);
     }
+    const qv::Bitmap& picture = rendered.picture;
     progress.step(QStringLiteral("writing %1").arg(out));
     if (const int status = SavePicture(command, out, picture, quality)) return status;
     progress.finish();

@@ -107,16 +107,6 @@ void InstallOutput(CMainFrame& frame) {
         }
     }
     CPrintStep::Hooks hooks;
-    hooks.afterPrint = [view] {
-        // The objects were drawn at the print's scale: the view draws them
-        // again at the user's zoom.
-        view->SetDrawMode(qv::DrawMode::RebuildAll);
-        view->Refresh(true);
-    };
-    hooks.viewIsWide = [view] {
-        const QImage& page = view->GetPageBitmap();
-        return page.width() > page.height();
-    };
     auto* holder = new PrintStepHolder(
         std::make_unique<CPrintStep>(document.Model(), *printBar, &frame, hooks), &frame);
     auto inStep6 = [&frame] { return frame.GetStep() == 6; };

@@ -8,6 +8,7 @@
 #include "ResolutionDialog.h"
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
+#include "model/PageRenderer.h"
 #include "model/PictureExport.h"
 #include "platform/FileNames.h"
 #include "platformui/MessageLayer.h"
@@ -29,13 +30,15 @@ void Tell(QWidget* parent, const QString& text) {
     qv::MessageLayer::messageBox(parent, text, kCaption, qv::MB_OK | qv::MB_ICONWARNING);
 }
 
-bool Render(qv::CDesignPage& page, const ResolutionChoice& choice, qv::Bitmap* picture,
+bool Render(const qv::CDesignPage& page, const ResolutionChoice& choice, qv::Bitmap* picture,
             QWidget* parent) {
-    const double scale = page.GetScale();
-    const QPoint origin = page.GetOrigin();
-    const bool rendered = page.RenderToBitmap(picture, choice.dpi, choice.autotrim, false, false);
-    page.SetScale(scale, origin.x(), origin.y());
-    if (rendered) return true;
+    qv::OutputRequest request = qv::OutputRequest::ForPage(page, choice.dpi);
+    request.trim = choice.autotrim;
+    qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
+    if (rendered.ok()) {
+        *picture = std::move(rendered.picture);
+        return true;
+    }
     const QRectF area = page.GetOutputRect();
     Tell(parent, QStringLiteral("The design (%1 x %2 mm) cannot be made into a picture at %3 DPI: "
                                 "it would be empty or too large. Please choose a lower resolution.")

@@ -20,12 +20,9 @@ struct PrintResult;
 // (9135 once, then 9113) and may write the job into a PDF file instead.
 class CPrintStep {
 public:
-    struct Hooks {
-        // Called after a print: the view renders again at the user's zoom.
-        std::function<void()> afterPrint;
-        // Whether the view's page picture is wider than high (the calibration's orientation).
-        std::function<bool()> viewIsWide;
-    };
+    // What the step asks of the program around it (nothing yet: a print
+    // leaves the page and its view as they were).
+    struct Hooks {};
 
     CPrintStep(qv::CQvcomposerDoc& document, CPrintBar& bar, QWidget* window, Hooks hooks);
 

@@ -196,7 +196,6 @@ TEST_F(PageViewTest, LabelSheetIsWashedOutOutsideTheLabels) {
     auto sheet = std::make_unique<qv::CSheetItem>();
     document.Page().AddItem(std::move(sheet));
     document.Page().ApplyLabelSheet();
-    document.Page().SetHideItems(true);
     auto* image = document.Page().AddImage(qv::Bitmap(QImage(10, 10, QImage::Format_RGB32), 24), 0,
                                            0, 0, 297, 0, 0);
     ASSERT_NE(image, nullptr);

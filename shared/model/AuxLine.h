@@ -9,8 +9,8 @@ class CAuxLine : public CSheetItem {
 public:
     CAuxLine() : CSheetItem(kAuxLine) {}
 
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion*) const override {}
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    void CutFrom(QRegion*, const ItemPlacement&) const override {}
 };
 
 }  // namespace qv

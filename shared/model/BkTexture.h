@@ -14,8 +14,8 @@ public:
 
     int Write(TemplateStream& file) const override;
     int Read(TemplateStream& file) override;
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion*) const override {}
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    void CutFrom(QRegion*, const ItemPlacement&) const override {}
 
     Bitmap m_bmpTexture;  // empty by default
 };

@@ -13,7 +13,6 @@ public:
 
     int Read(TemplateStream& file) override;
     int Write(TemplateStream& file) const override;
-    void Draw(QPainter* dc, bool rebuild) override;
 
     // Copies the picture into the source picture and drops the cached ones.
     void SetPicture(const Bitmap& picture);
@@ -21,9 +20,11 @@ public:
     // m_dHeight * width / height of the source picture; 0 without a picture.
     double GetSourceWidthMm() const;
 
+protected:
+    void BuildSource(DrawnPicture* out) const override;
+
 private:
     Bitmap m_bmpSource;
-    bool m_haveWorking = false;
 };
 
 }  // namespace qv

@@ -19,6 +19,7 @@ int CDesignText::Read(TemplateStream& f) {
         !f.readInt32(&align) || !f.readInt32(&spacing))
         return TemplateCode::kWriteFailed;
     SetText(text);
+    SetColor(m_crColor);
     m_strFont = font;
     m_nAlign = align;
     m_nLineSpacing = spacing;
@@ -32,6 +33,14 @@ int CDesignText::Write(TemplateStream& f) const {
                    f.writeInt32(m_nAlign) && f.writeInt32(m_nLineSpacing)
                ? TemplateCode::kOk
                : TemplateCode::kWriteFailed;
+}
+
+void CDesignText::SetColor(ColorRef color) {
+    CDesignObject::SetColor(color == 0xFFFFFF ? kWhiteStandIn : color);
+}
+
+int CDesignText::GetLongestLine() const {
+    return m_drawn.scale >= 0 ? m_drawn.longestLine : m_nLongestLine;
 }
 
 void CDesignText::SetText(const QString& text) {
@@ -82,11 +91,8 @@ QFont CDesignText::MakeFont(int pixelHeight) const {
     return font;
 }
 
-void CDesignText::RenderTextPicture() {
-    m_haveText = true;
-    m_bmpText = QImage();
-    m_untrimmed = QSize();
-    const int h = TruncPx(m_dHeight * m_dScale);
+void CDesignText::BuildSource(DrawnPicture* out) const {
+    const int h = TruncPx(m_dHeight * out->scale);
     if (h < 1 || double(h) * h > kMaxObjectPixels) return;
     const QFont font = MakeFont(h);
     QImage scratch(10, 10, QImage::Format_RGB32);
@@ -99,16 +105,15 @@ void CDesignText::RenderTextPicture() {
             longest = i;
         }
     }
-    m_nLongestLine = longest;
+    out->longestLine = longest;
     const int n = GetLineCount();
     const int W = widest;
     const int H = BlockHeightPx(n, h, m_nLineSpacing);
-    m_untrimmed = QSize(W, H);
+    out->untrimmed = QSize(W, H);
     if (W < 1 || H < 1 || double(W) * H > kMaxObjectPixels) return;
 
     QImage pic(W, H, QImage::Format_RGB32);
     pic.fill(RgbFromColorRef(kKeyColor));
-    if (m_crColor == 0xFFFFFF) m_crColor = kWhiteStandIn;  // white never takes the key colour
     QPainter p(&pic);
     p.setFont(font);
     p.setPen(QColor(RgbFromColorRef(m_crColor)));
@@ -127,27 +132,15 @@ void CDesignText::RenderTextPicture() {
         y += pitch;
     }
     p.end();
-    m_bmpText = TrimBorders(pic, RgbFromColorRef(kKeyColor));
-}
-
-void CDesignText::Draw(QPainter* dc, bool rebuild) {
-    const bool fresh = rebuild || !m_haveText || CacheStale();
-    if (fresh) {
-        RenderTextPicture();
-        MarkCacheBuilt();
-    }
-    if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle)
-        BuildDrawn(m_bmpText, false);
-    Place();
-    PaintDrawn(dc);
+    out->source = TrimBorders(pic, RgbFromColorRef(kKeyColor));
 }
 
 double CDesignText::GetBlockWidthMm() const {
-    return m_dScale > 0 ? m_bmpText.width() / m_dScale : 0.0;
+    return m_dScale > 0 ? m_drawn.source.width() / m_dScale : 0.0;
 }
 
 double CDesignText::GetBlockHeightMm() const {
-    return m_dScale > 0 ? m_bmpText.height() / m_dScale : 0.0;
+    return m_dScale > 0 ? m_drawn.source.height() / m_dScale : 0.0;
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
+#include "model/PageRenderer.h"
 #include "model/PrintTarget.h"
 
 namespace qv {
@@ -18,21 +19,6 @@ struct QualityName {
 };
 constexpr QualityName kQualities[] = {
     {"low", 150}, {"normal", 200}, {"high", 300}, {"excellent", 400}};
-
-// Gives the page its scale and origin back when the print is done.
-class ScaleKeeper {
-public:
-    explicit ScaleKeeper(CDesignPage& page)
-        : m_page(page), m_dScale(page.GetScale()), m_origin(page.GetOrigin()) {}
-    ~ScaleKeeper() { m_page.SetScale(m_dScale, m_origin.x(), m_origin.y()); }
-    ScaleKeeper(const ScaleKeeper&) = delete;
-    ScaleKeeper& operator=(const ScaleKeeper&) = delete;
-
-private:
-    CDesignPage& m_page;
-    double m_dScale;
-    QPoint m_origin;
-};
 
 }  // namespace
 
@@ -49,19 +35,22 @@ QStringList PrintComposer::QualityNames() {
     return names;
 }
 
-PrintResult PrintComposer::Print(CDesignPage& page, PrintTarget& target,
+PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
                                  const PrintRequest& request) {
     PrintResult result;
-    ScaleKeeper keeper(page);
 
-    // The printable area, with the margins of the printer as it is now.
+    // The printable area, with the margins of the printer as it is now (read once).
     double ml = 0, mt = 0, mr = 0, mb = 0;
     target.Margins(&ml, &mt, &mr, &mb);
-    page.SetOutputRect(ml, mt, page.GetPageWidth() - mr, page.GetPageHeight() - mb);
-    const QRectF area = page.GetOutputRect();
+    const QRectF area(QPointF(ml, mt),
+                      QPointF(page.GetPageWidth() - mr, page.GetPageHeight() - mb));
 
-    Bitmap picture;
-    if (!page.RenderToBitmap(&picture, request.dpi, false, true, false)) {
+    OutputRequest output = OutputRequest::ForPage(page, request.dpi);
+    output.area = area;
+    output.keepOutside = true;
+    output.mirror = request.mirror;
+    RenderResult rendered = PageRenderer(page).RenderOutput(output);
+    if (!rendered.ok()) {
         result.status = PrintResult::Status::RenderFailed;
         result.reason =
             QStringLiteral("the printable area (%1 x %2 mm) cannot be rendered at %3 dpi")
@@ -70,7 +59,7 @@ PrintResult PrintComposer::Print(CDesignPage& page, PrintTarget& target,
                 .arg(request.dpi);
         return result;
     }
-    if (request.mirror) picture.reverse();
+    const Bitmap& picture = rendered.picture;
     result.picture = picture.size();
 
     result.landscape = picture.width() > picture.height();

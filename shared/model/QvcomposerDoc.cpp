@@ -57,6 +57,15 @@ bool CQvcomposerDoc::SaveModified() {
 }
 
 bool CQvcomposerDoc::PrinterReady() {
+    if (PrinterInstalled()) return true;
+    if (*m_pPrinterWarning) {
+        Ask(MessageKind::Box3, kMsgNoPrinter);
+        *m_pPrinterWarning = 0;
+    }
+    return false;
+}
+
+bool CQvcomposerDoc::PrinterInstalled() {
     // An absent engine has no printer.
     bool installed = false;
     if (m_printer.isInstalled) {
@@ -66,16 +75,15 @@ bool CQvcomposerDoc::PrinterReady() {
         m_pPressing->IsPrinterInstalled(&result);
         installed = result == 1;
     }
-    if (installed) return true;
-    if (*m_pPrinterWarning) {
-        Ask(MessageKind::Box3, kMsgNoPrinter);
-        *m_pPrinterWarning = 0;
-    }
-    return false;
+    return installed;
 }
 
 bool CQvcomposerDoc::GetPrinterMargins(double* left, double* top, double* right, double* bottom) {
-    if (!PrinterReady()) return false;
+    return PrinterReady() && ReadPrinterMargins(left, top, right, bottom);
+}
+
+bool CQvcomposerDoc::ReadPrinterMargins(double* left, double* top, double* right, double* bottom) {
+    if (!PrinterInstalled()) return false;
     if (m_printer.margins)
         m_printer.margins(left, top, right, bottom);
     else if (m_pPressing)

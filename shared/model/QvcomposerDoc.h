@@ -58,6 +58,8 @@ public:
     // PrinterReady(), then the engine's margins in millimetres (left, top,
     // right, bottom); false without a printer, the values untouched.
     bool GetPrinterMargins(double* left, double* top, double* right, double* bottom);
+    // The same without a message: for renders, which never show one.
+    bool ReadPrinterMargins(double* left, double* top, double* right, double* bottom);
     // The printable area (page minus margins) or, without a printer, the whole page.
     void SetOutputRectFromPrinter();
 
@@ -80,6 +82,7 @@ public:
     }
 
 private:
+    bool PrinterInstalled();
     std::uint32_t Ask(MessageKind kind, std::uint32_t id);
 
     ComPtr<IQVPressing> m_pPressing;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "ModelTestSupport.h"
 #include "model/DesignImage.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
@@ -52,7 +53,7 @@ void BM_RenderToBitmap(benchmark::State& state) {
     busySheet(page);
     Bitmap out;
     for (auto _ : state) {
-        page.RenderToBitmap(&out, int(state.range(0)), false, false, false);
+        qv::testing::renderOutput(page, &out, int(state.range(0)));
         benchmark::DoNotOptimize(out.width());
     }
     state.counters["width"] = out.width();
