@@ -124,7 +124,6 @@ QFont CDesignCalendar::MakeFont(const QString& face, int pixelHeight, int bold, 
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(italic != 0);
     font.setUnderline(false);
-    font.setStyleStrategy(QFont::NoAntialias);  // no fringe against the key colour
     return font;
 }
 
@@ -154,9 +153,16 @@ void CDesignCalendar::BuildSource(DrawnPicture* out) const {
     const QFont headFont = MakeFont(m_strHeadFont, headPx, m_nHeadWeight, m_bHeadItalic);
     const QFont dayFont = MakeFont(m_strDayFont, dayPx, m_nDayWeight, m_bDayItalic);
 
-    QImage sheet(wp, hp, QImage::Format_RGB32);
-    sheet.fill(m_nOpaque != 0 ? qRgb(255, 255, 255) : RgbFromColorRef(m_crBack));
+    // Anti-aliased numbers on a transparent sheet where the background is the key colour.
+    QImage sheet(wp, hp, QImage::Format_ARGB32_Premultiplied);
+    if (m_nOpaque != 0)
+        sheet.fill(Qt::white);
+    else if (m_crBack == kKeyColor)
+        sheet.fill(Qt::transparent);
+    else
+        sheet.fill(QColor(RgbFromColorRef(m_crBack)));
     QPainter p(&sheet);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics headFm(headFont, &sheet), dayFm(dayFont, &sheet);
     auto drawCell = [&](const QFont& font, const QFontMetrics& fm, int px, int x, int y,

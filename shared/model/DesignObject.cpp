@@ -115,7 +115,7 @@ bool CDesignObject::HitTest(int x, int y) const {
     const QImage& shown = m_drawn.shown;
     const QPoint p = QPoint(x, y) - GetPixelPosition();
     if (shown.isNull() || !shown.rect().contains(p)) return false;
-    return qAlpha(shown.pixel(p)) >= 128;
+    return qAlpha(shown.pixel(p)) != 0;
 }
 
 void CDesignObject::ClearDrawn() {
@@ -165,13 +165,19 @@ void CDesignObject::Draw(QPainter* dc, bool rebuild) {
 
 QImage CDesignObject::Turn(const QImage& unrotated, int mirror, double angle, bool resample) {
     if (unrotated.isNull()) return {};
-    // Key out first: rotation fills its new corners with the key colour too.
-    QImage img = unrotated.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = RgbFromColorRef(kKeyColor);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            line[x] = (line[x] | 0xFF000000u) == key ? 0u : (line[x] | 0xFF000000u);
+    QImage img;
+    if (unrotated.hasAlphaChannel()) {
+        img = unrotated.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        // Key out first: rotation fills its new corners with transparency too.
+        img = unrotated.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = RgbFromColorRef(kKeyColor);
+        for (int y = 0; y < img.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                line[x] = (line[x] | 0xFF000000u) == key ? 0u : (line[x] | 0xFF000000u);
+        }
+        img.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
     if (mirror & 3) img = img.mirrored((mirror & 1) != 0, (mirror & 2) != 0);
     // The angle in whole hundredths of a degree, clockwise.
@@ -180,18 +186,29 @@ QImage CDesignObject::Turn(const QImage& unrotated, int mirror, double angle, bo
     if (angle != 0.0 && degrees != 0.0) {
         QTransform t;
         t.rotate(degrees);
-        QImage rotated =
-            img.transformed(t, resample ? Qt::SmoothTransformation : Qt::FastTransformation)
-                .convertToFormat(QImage::Format_ARGB32);
-        // Every pixel is either painted or left out: no half-covered edges.
-        for (int y = 0; y < rotated.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(rotated.scanLine(y));
-            for (int x = 0; x < rotated.width(); ++x)
-                line[x] = qAlpha(line[x]) < 128 ? 0u : (line[x] | 0xFF000000u);
-        }
-        img = std::move(rotated);
+        img = img.transformed(t, resample ? Qt::SmoothTransformation : Qt::FastTransformation);
+        if (img.format() != QImage::Format_ARGB32_Premultiplied)
+            img.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
     return img;
+}
+
+QRect InkRect(const QImage& picture) {
+    if (picture.isNull() || !picture.hasAlphaChannel()) return picture.rect();
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = img.width(), h = img.height();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QImage TrimBorders(const QImage& picture, QRgb rgb) {

@@ -45,6 +45,7 @@ struct DrawnPicture {
     QImage source;  // before mirroring and rotation
     QImage shown;   // ARGB, alpha 0 where nothing is painted
     QSize untrimmed;
+    QPoint inkOffset;  // texts: where the trimmed picture lay in the untrimmed block
     int longestLine = 0;
     int headPx = 0;
     int dayPx = 0;
@@ -91,7 +92,7 @@ public:
     virtual double GetWidthMm() const;
     virtual double GetHeightMm() const;
     // In render-bitmap pixels at the object's own scale and origin: inside the
-    // drawn picture where it covers at least half a pixel.
+    // drawn picture wherever it covers any of the pixel (glyph edges included).
     virtual bool HitTest(int x, int y) const;
 
     // Painting is cut to this rectangle of render-bitmap pixels when set.
@@ -134,8 +135,9 @@ protected:
     virtual bool SmoothTurn() const { return true; }
     // Builds the whole picture at `scale`: source, then mirrored and rotated.
     void BuildPicture(double scale, DrawnPicture* out) const;
-    // Mirrors and rotates `unrotated` into the drawn picture and keys out
-    // 0xFFFEFF; `resample` smooths the rotation.
+    // Mirrors and rotates `unrotated` into the drawn picture, resampled
+    // smoothly when `resample` is set (edges stay soft: their alpha is kept).
+    // A picture without alpha is keyed: 0xFFFEFF becomes transparent.
     static QImage Turn(const QImage& unrotated, int mirror, double angle, bool resample);
     void ClearDrawn();
 
@@ -162,5 +164,7 @@ private:
 
 // Trims the borders that are entirely of `rgb`; a null picture when nothing else is left.
 QImage TrimBorders(const QImage& picture, QRgb rgb);
+// The smallest rectangle holding every pixel that is not fully transparent; empty when none.
+QRect InkRect(const QImage& picture);
 
 }  // namespace qv

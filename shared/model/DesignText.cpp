@@ -85,54 +85,62 @@ QFont CDesignText::MakeFont(int pixelHeight) const {
     font.setItalic(m_bItalic != 0);
     font.setUnderline(m_bUnderline != 0);
     font.setStrikeOut(false);
-    // Glyph pixels are either ink or key colour: the picture is painted through
-    // the region of non-key pixels, so smoothed edges would leave a fringe.
-    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
-void CDesignText::BuildSource(DrawnPicture* out) const {
-    const int h = TruncPx(m_dHeight * out->scale);
-    if (h < 1 || double(h) * h > kMaxObjectPixels) return;
-    const QFont font = MakeFont(h);
-    QImage scratch(10, 10, QImage::Format_RGB32);
-    const QFontMetrics fm(font, &scratch);
-    int widest = 0, longest = 0;
+bool CDesignText::LayOut(double scale, Layout* out) const {
+    const int h = TruncPx(m_dHeight * scale);
+    if (h < 1 || double(h) * h > kMaxObjectPixels) return false;
+    out->font = MakeFont(h);
+    QImage scratch(10, 10, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetrics fm(out->font, &scratch);
+    int widest = 0;
+    out->longest = 0;
     for (int i = 0; i < m_lines.size(); ++i) {
         const int w = fm.horizontalAdvance(m_lines[i]);
         if (w > widest) {
             widest = w;
-            longest = i;
+            out->longest = i;
         }
     }
-    out->longestLine = longest;
-    const int n = GetLineCount();
-    const int W = widest;
-    const int H = BlockHeightPx(n, h, m_nLineSpacing);
-    out->untrimmed = QSize(W, H);
-    if (W < 1 || H < 1 || double(W) * H > kMaxObjectPixels) return;
-
-    QImage pic(W, H, QImage::Format_RGB32);
-    pic.fill(RgbFromColorRef(kKeyColor));
-    QPainter p(&pic);
-    p.setFont(font);
-    p.setPen(QColor(RgbFromColorRef(m_crColor)));
-    p.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetrics pm(font, &pic);
+    out->block = QSize(widest, BlockHeightPx(GetLineCount(), h, m_nLineSpacing));
     const double pitch = h * 1.5 * (m_nLineSpacing + 70) / 100.0;
     double y = 0;
+    out->starts.clear();
     for (const QString& line : m_lines) {
-        const int lw = pm.horizontalAdvance(line);
+        const int lw = fm.horizontalAdvance(line);
         int x = 0;
         if (m_nAlign == kRight)
-            x = W - lw;
+            x = widest - lw;
         else if (m_nAlign == kCentre)
-            x = W / 2 - lw / 2;
-        p.drawText(QPoint(x, TruncPx(y) + pm.ascent()), line);
+            x = widest / 2 - lw / 2;
+        out->starts.push_back(QPoint(x, TruncPx(y) + fm.ascent()));
         y += pitch;
     }
+    return true;
+}
+
+// Anti-aliased glyphs straight onto a transparent picture: painted over the
+// page with their alpha, no key colour and no fringe.
+void CDesignText::BuildSource(DrawnPicture* out) const {
+    Layout layout;
+    if (!LayOut(out->scale, &layout)) return;
+    out->longestLine = layout.longest;
+    out->untrimmed = layout.block;
+    const int W = layout.block.width(), H = layout.block.height();
+    if (W < 1 || H < 1 || double(W) * H > kMaxObjectPixels) return;
+
+    QImage pic(W, H, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(Qt::transparent);
+    QPainter p(&pic);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(layout.font);
+    p.setPen(QColor(RgbFromColorRef(m_crColor)));
+    for (int i = 0; i < m_lines.size(); ++i) p.drawText(layout.starts[std::size_t(i)], m_lines[i]);
     p.end();
-    out->source = TrimBorders(pic, RgbFromColorRef(kKeyColor));
+    const QRect ink = InkRect(pic);
+    out->inkOffset = ink.topLeft();
+    out->source = ink.isEmpty() ? QImage() : pic.copy(ink);
 }
 
 double CDesignText::GetBlockWidthMm() const {

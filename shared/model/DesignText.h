@@ -1,11 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
 #include "model/DesignObject.h"
-
-class QFont;
 
 namespace qv {
 
@@ -62,9 +63,17 @@ public:
 
 protected:
     void BuildSource(DrawnPicture* out) const override;
-    bool SmoothTurn() const override { return false; }
 
 private:
+    // The block at a scale: its font, size before trimming, the widest line and
+    // where each line's baseline starts (pixels from the block's corner).
+    struct Layout {
+        QFont font;
+        QSize block;
+        int longest = 0;
+        std::vector<QPoint> starts;
+    };
+    bool LayOut(double scale, Layout* out) const;
     void SplitLines();
     QFont MakeFont(int pixelHeight) const;
 

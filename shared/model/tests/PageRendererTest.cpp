@@ -138,4 +138,62 @@ TEST(PageRenderer, AnExportInBetweenKeepsTheViewsHitTests) {
     EXPECT_EQ(page.HitTest(25 + 95, 25 + 95), nullptr);
 }
 
+// Text is drawn anti-aliased straight onto the page: glyph edges carry grey
+// levels; the glyph region (hit tests, the tracker's outline) is the ink as
+// before, about the size of the old two-level glyphs.
+TEST(PageRenderer, TextAtThreeHundredDpiHasSmoothEdgesAndHitsOnItsInk) {
+    CDesignPage page;
+    auto* text = page.AddText(QStringLiteral("Einladung"), QStringLiteral("DejaVu Serif"), 0, 8, 5,
+                              5, 0, 0, 0);
+    page.SetOutputRect(0, 0, 80, 20);
+    const RenderResult out = PageRenderer(page).RenderOutput(OutputRequest::ForPage(page, 300));
+    ASSERT_TRUE(out.ok());
+    const QImage& img = out.picture.image();
+    int ink = 0, grey = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int v = qGray(img.pixel(x, y));
+            ink += v < 255;
+            grey += v > 40 && v < 215;
+        }
+    EXPECT_GT(ink, 1000);
+    EXPECT_GT(grey, ink / 10) << "glyph edges are two-level: " << grey << " of " << ink;
+
+    // The view at the same scale: the hit region is exactly the inked pixels.
+    const double scale = 300 / 25.8;
+    page.SetScale(scale, 0, 0);
+    QImage canvas(img.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter dc(&canvas);
+    page.Draw(&dc, DrawMode::RebuildAll);
+    dc.end();
+    const QRect drawn = text->GetDrawnRect();
+    int hits = 0;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        for (int x = drawn.left(); x <= drawn.right(); ++x) {
+            const bool inked = canvas.pixel(x, y) != qRgb(255, 255, 255);
+            ASSERT_EQ(text->HitTest(x, y), inked) << x << "," << y;
+            hits += inked;
+        }
+    // Today's glyphs of two levels at the same size cover about as much.
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(int(8 * scale));
+    font.setStyleStrategy(QFont::NoAntialias);
+    QImage hard(drawn.width() + 40, drawn.height() + 40, QImage::Format_RGB32);
+    hard.fill(Qt::white);
+    QPainter hp(&hard);
+    hp.setFont(font);
+    hp.setPen(Qt::black);
+    hp.drawText(QPoint(20, 20 + QFontMetrics(font).ascent()), QStringLiteral("Einladung"));
+    hp.end();
+    const QRect hardInk = TrimBorders(hard, qRgb(255, 255, 255)).rect();
+    int hardHits = 0;
+    for (int y = 0; y < hard.height(); ++y)
+        for (int x = 0; x < hard.width(); ++x) hardHits += hard.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_NEAR(drawn.width(), hardInk.width(), 3);
+    EXPECT_NEAR(drawn.height(), hardInk.height(), 3);
+    EXPECT_GT(hits, hardHits * 0.9);
+    EXPECT_LT(hits, hardHits * 1.6);
+}
+
 }  // namespace
