@@ -17,6 +17,7 @@
 #include "labelcsv/LabelCsvConverter.h"
 #include "model/DesignPage.h"
 #include "model/PageRenderer.h"
+#include "model/PdfExport.h"
 #include "model/PictureExport.h"
 #include "model/TemplateCodes.h"
 
@@ -27,6 +28,10 @@ namespace {
 void WriteOut(const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+bool IsPdfName(const QString& path) {
+    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 }
 
 int CheckPictureName(const ParsedCommand& command, const QString& path) {
@@ -127,7 +132,9 @@ int RunRender(const ParsedCommand& command) {
         labels = ParseRangeValue("multi-label", command.value("multi-label"), &error);
         if (!labels) return fail(kExitUsage);
     }
-    if (const int status = CheckPictureName(command, out)) return status;
+    const bool pdf = IsPdfName(out);
+    if (!pdf)
+        if (const int status = CheckPictureName(command, out)) return status;
     if (!InputFileExists(command, in)) return kExitUsage;
 
     Progress progress(command.has("progress") || Progress::stderrIsTerminal(), 3);
@@ -162,6 +169,16 @@ int RunRender(const ParsedCommand& command) {
     request.trim = command.has("trim");
     request.keepOutside = command.has("keep-outside");
     request.linesOnTop = command.has("lines-on-top");
+    if (pdf) {
+        // Drawn rather than rendered: the file is written as the page is drawn.
+        const qv::RenderResult written = qv::PdfExport::Write(page, request, out);
+        if (!written.ok()) {
+            error = QStringLiteral("cannot make %1: %2").arg(out, written.reason);
+            return fail(kExitOutputFailed);
+        }
+        progress.finish();
+        return kExitOk;
+    }
     qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
     if (!rendered.ok()) {
         const QRectF r = page.GetOutputRect();

@@ -54,6 +54,11 @@ void InstallOutput(CMainFrame& frame) {
          QStringLiteral("save your design as a picture file"),
          {},
          COutputIcons::SaveAsImage()},
+        {cmd::ID_SAVE_AS_PDF,
+         QStringLiteral("save as\nPDF"),
+         QStringLiteral("save your design as a PDF file (text stays text)"),
+         {},
+         COutputIcons::SaveAsImage()},
         {cmd::ID_SEND_MAIL,
          QStringLiteral("send design\nby e-mail"),
          QStringLiteral("send your design as a picture by e-mail"),
@@ -83,6 +88,13 @@ void InstallOutput(CMainFrame& frame) {
             CPictureExporter::SaveAsImage(document.Page(), CAppPaths::ProgramDir(), &frame);
         },
         [&frame] { return frame.GetStep() >= 3; });
+    document.Commands().Add(
+        cmd::ID_SAVE_AS_PDF,
+        [&frame, &document] {
+            document.Model().SetOutputRectFromPrinter();
+            CPictureExporter::SaveAsPdf(document.Page(), CAppPaths::ProgramDir(), &frame);
+        },
+        [&frame] { return frame.GetStep() >= 3; });
     frame.Commands().Add(
         cmd::ID_SEND_MAIL,
         [&frame, &document] {
@@ -92,6 +104,7 @@ void InstallOutput(CMainFrame& frame) {
         [&frame] { return frame.GetStep() >= 3; });
     if (CStepBar* bar = frame.GetStepBar(5)) {
         bar->AddCommandButton(cmd::ID_SAVE_AS_IMAGE);
+        bar->AddCommandButton(cmd::ID_SAVE_AS_PDF);
         bar->AddCommandButton(cmd::ID_SEND_MAIL);
     }
 

@@ -9,6 +9,7 @@
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
 #include "model/PageRenderer.h"
+#include "model/PdfExport.h"
 #include "model/PictureExport.h"
 #include "platform/FileNames.h"
 #include "platformui/MessageLayer.h"
@@ -87,6 +88,26 @@ bool CPictureExporter::SaveAsImage(qv::CDesignPage& page, const QString& program
     if (!Render(page, *resolution, &picture, parent)) return false;
     return Write(picture, target.path, target.format,
                  qv::PictureExport::SaveOptionsFor(target.format, file->options, true), parent);
+}
+
+bool CPictureExporter::SaveAsPdf(const qv::CDesignPage& page, const QString& programDir,
+                                 QWidget* parent) {
+    qv::MessageLayer::FileDialogRequest request;
+    request.caption = QStringLiteral("Save as PDF");
+    request.directory = PictureFolder(programDir);
+    request.fileName = QStringLiteral("lumetrion.pdf");
+    request.filter = QStringLiteral("PDF file (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.objectName = QStringLiteral("qvcomposer-savepdf");
+    const QString path = qv::MessageLayer::getSaveFileName(parent, request);
+    if (path.isEmpty()) return false;
+    WaitCursor wait;
+    const qv::RenderResult written =
+        qv::PdfExport::Write(page, qv::OutputRequest::ForPage(page, 300), path);
+    if (written.ok()) return true;
+    Tell(parent,
+         QStringLiteral("The design could not be saved as\n%1\n\n%2").arg(path, written.reason));
+    return false;
 }
 
 bool CPictureExporter::SaveAsJpeg(qv::CDesignPage& page, const QString& path, QWidget* parent) {

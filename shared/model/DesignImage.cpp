@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QPainter>
+
 #include "model/PixelMath.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
@@ -29,6 +31,17 @@ void CDesignImage::SetPicture(const Bitmap& picture) {
 double CDesignImage::GetSourceWidthMm() const {
     if (!m_bmpSource.isAllocated() || m_bmpSource.height() == 0) return 0.0;
     return m_dHeight * m_bmpSource.width() / m_bmpSource.height();
+}
+
+void CDesignImage::PaintDrawing(QPainter* dc, const DrawnPicture& laidOut,
+                                const ObjectPlacement& at, double layoutScale) const {
+    if (laidOut.source.isNull() || !m_bmpSource.isAllocated()) return;
+    dc->save();
+    if (at.clip) dc->setClipRect(*at.clip, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    TransformForDrawing(dc, laidOut, at, layoutScale);
+    dc->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    dc->drawImage(QRectF(QPointF(0, 0), QSizeF(laidOut.source.size())), m_bmpSource.image());
+    dc->restore();
 }
 
 void CDesignImage::BuildSource(DrawnPicture* out) const {

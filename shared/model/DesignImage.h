@@ -20,6 +20,11 @@ public:
     // m_dHeight * width / height of the source picture; 0 without a picture.
     double GetSourceWidthMm() const;
 
+    // The source picture itself, at its own pixel size, mirrored and turned
+    // into the place the laid-out picture has.
+    void PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                      double layoutScale) const override;
+
 protected:
     void BuildSource(DrawnPicture* out) const override;
 

@@ -154,6 +154,44 @@ void CDesignObject::PaintAt(QPainter* dc, const DrawnPicture& picture,
     dc->restore();
 }
 
+double CDesignObject::TurnDegrees() const {
+    const double hundredths = std::floor(m_dAngle * 100.0);
+    const double degrees = std::fmod(hundredths, 36000.0) / 100.0;
+    return m_dAngle != 0.0 ? degrees : 0.0;
+}
+
+void CDesignObject::TransformForDrawing(QPainter* dc, const DrawnPicture& laidOut,
+                                        const ObjectPlacement& at, double layoutScale) const {
+    ObjectPlacement layout = at;
+    layout.scale = layoutScale;
+    layout.origin = QPoint(0, 0);
+    const QPoint pos = PixelPosition(laidOut, layout);
+    const QSizeF turned = laidOut.shown.size(), unrotated = laidOut.source.size();
+    const double k = at.scale / layoutScale;
+    dc->translate(at.origin);
+    dc->scale(k, k);
+    dc->translate(pos.x() + turned.width() / 2, pos.y() + turned.height() / 2);
+    if (const double degrees = TurnDegrees(); degrees != 0.0) dc->rotate(degrees);
+    dc->scale((m_nMirror & 1) ? -1 : 1, (m_nMirror & 2) ? -1 : 1);
+    dc->translate(-unrotated.width() / 2, -unrotated.height() / 2);
+}
+
+void CDesignObject::PaintDrawing(QPainter* dc, const DrawnPicture& laidOut,
+                                 const ObjectPlacement& at, double layoutScale) const {
+    if (laidOut.shown.isNull()) return;
+    ObjectPlacement layout = at;
+    layout.scale = layoutScale;
+    layout.origin = QPoint(0, 0);
+    const QPoint pos = PixelPosition(laidOut, layout);
+    const double k = at.scale / layoutScale;
+    dc->save();
+    if (at.clip) dc->setClipRect(*at.clip, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    dc->drawImage(QRectF(at.origin.x() + pos.x() * k, at.origin.y() + pos.y() * k,
+                         laidOut.shown.width() * k, laidOut.shown.height() * k),
+                  laidOut.shown);
+    dc->restore();
+}
+
 void CDesignObject::Render(QPainter* dc, const ObjectPlacement& at, bool rebuild) const {
     DrawnPicture scratch;
     PaintAt(dc, PictureAt(at.scale, rebuild, &scratch), at);

@@ -75,6 +75,12 @@ public:
     // Paints a picture from PictureAt at the placement (lines draw themselves).
     virtual void PaintAt(QPainter* dc, const DrawnPicture& picture,
                          const ObjectPlacement& at) const;
+    // Draws the object for a drawing target (PDF) at the placement, where
+    // `laidOut` is its picture at `layoutScale` (the raster render the drawing
+    // follows): by default that picture, scaled; texts, photos and lines draw
+    // themselves.
+    virtual void PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                              double layoutScale) const;
     // PictureAt and PaintAt in one.
     void Render(QPainter* dc, const ObjectPlacement& at, bool rebuild) const;
     // Render at the object's own scale, origin and clip.
@@ -139,6 +145,13 @@ protected:
     // smoothly when `resample` is set (edges stay soft: their alpha is kept).
     // A picture without alpha is keyed: 0xFFFEFF becomes transparent.
     static QImage Turn(const QImage& unrotated, int mirror, double angle, bool resample);
+    // Readies `dc` for drawing the unrotated picture of `laidOut` for a drawing
+    // target: afterwards one unit is one layout pixel, (0, 0) is the unrotated
+    // picture's corner, and mirror and turn are applied about its centre.
+    void TransformForDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                             double layoutScale) const;
+    // The turn's degrees, clockwise, as the drawn picture has it (0: none).
+    double TurnDegrees() const;
     void ClearDrawn();
 
     std::int32_t m_nType;

@@ -143,6 +143,21 @@ void CDesignText::BuildSource(DrawnPicture* out) const {
     out->source = ink.isEmpty() ? QImage() : pic.copy(ink);
 }
 
+void CDesignText::PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                               double layoutScale) const {
+    Layout layout;
+    if (laidOut.source.isNull() || !LayOut(layoutScale, &layout)) return;
+    dc->save();
+    if (at.clip) dc->setClipRect(*at.clip, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    TransformForDrawing(dc, laidOut, at, layoutScale);
+    dc->translate(-laidOut.inkOffset);
+    dc->setFont(layout.font);
+    dc->setPen(QColor(RgbFromColorRef(m_crColor)));
+    for (int i = 0; i < m_lines.size(); ++i)
+        dc->drawText(layout.starts[std::size_t(i)], m_lines[i]);
+    dc->restore();
+}
+
 double CDesignText::GetBlockWidthMm() const {
     return m_dScale > 0 ? m_drawn.source.width() / m_dScale : 0.0;
 }

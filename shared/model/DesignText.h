@@ -61,6 +61,11 @@ public:
     // Its size before trimming, at the last rebuild.
     QSize GetUntrimmedSize() const { return m_drawn.untrimmed; }
 
+    // The lines as text (selectable and searchable in a PDF), laid out and
+    // placed as the raster picture at `layoutScale` has them.
+    void PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                      double layoutScale) const override;
+
 protected:
     void BuildSource(DrawnPicture* out) const override;
 

@@ -43,14 +43,21 @@ OutputRequest OutputRequest::ForPage(const CDesignPage& page, int dpi) {
 void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
                                const RenderParameters& params, bool rebuild) const {
     DrawnPicture scratch;
-    const DrawnPicture& picture = object.PictureAt(params.scale, rebuild, &scratch);
+    const double pictureScale = params.layoutScale.value_or(params.scale);
+    const DrawnPicture& picture = object.PictureAt(pictureScale, rebuild, &scratch);
+    auto paint = [&](const ObjectPlacement& at) {
+        if (params.layoutScale)
+            object.PaintDrawing(&dc, picture, at, *params.layoutScale);
+        else
+            object.PaintAt(&dc, picture, at);
+    };
     ObjectPlacement at;
     at.scale = params.scale;
     at.origin = params.origin;
     at.shift = params.shift;
     at.clip = params.clip;
     if (!params.labels || m_page.GetItemCount() == 0) {
-        object.PaintAt(&dc, picture, at);
+        paint(at);
         return;
     }
     const LabelCells& cells = *params.labels;
@@ -60,7 +67,7 @@ void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
             const long long n = c + static_cast<long long>(r) * cells.cols + 1;
             if (n < cells.first || n > cells.last) continue;
             at.cell = QPointF(c * cells.pitchX, r * cells.pitchY);
-            object.PaintAt(&dc, picture, at);
+            paint(at);
         }
 }
 
@@ -123,9 +130,10 @@ QSize PageRenderer::OutputSize(const OutputRequest& request, RenderResult* failu
 }
 
 void PageRenderer::PaintOutput(QPainter& dc, const OutputRequest& request, double scale,
-                               const QRect& picture) const {
+                               const QRect& picture, bool drawing) const {
     const QRectF area = request.area;
     RenderParameters params;
+    if (drawing) params.layoutScale = request.dpi / 25.8;
     params.scale = scale;
     params.shift = QPointF(-area.left(), -area.top());
     params.mode = DrawMode::Output;

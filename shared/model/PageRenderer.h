@@ -14,7 +14,7 @@ class CDesignObject;
 
 // What a render gave: a picture, or why there is none (for the user).
 struct RenderResult {
-    enum class Status { Rendered, Empty, TooLarge, OutOfMemory };
+    enum class Status { Rendered, Empty, TooLarge, OutOfMemory, WriteFailed };
     Status status = Status::Rendered;
     Bitmap picture;
     QString reason;
@@ -40,10 +40,11 @@ public:
     // blanked unless kept. The picture records dpi × 25.4 / 25.8 dots per inch,
     // its true size on paper.
     RenderResult RenderOutput(const OutputRequest& request) const;
-    // The same onto any painter at `scale` pixels per millimetre, the output
-    // rectangle filling `picture` (what a vector target such as a PDF gets).
-    void PaintOutput(QPainter& dc, const OutputRequest& request, double scale,
-                     const QRect& picture) const;
+    // The same onto any painter at `scale` units per millimetre, the output
+    // rectangle filling `picture`. With `drawing` (a PDF), objects are drawn as
+    // drawing laid out as the raster picture at the request's dpi has them.
+    void PaintOutput(QPainter& dc, const OutputRequest& request, double scale, const QRect& picture,
+                     bool drawing = false) const;
     // The 150-pixel preview stored in the template file; items without captions.
     Bitmap RenderPreview() const;
     // Takes the labels of every layout item at the scale and origin out of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QPainter>
 #include <QStringList>
 
 #include "imaging/Bitmap.h"
@@ -19,6 +20,32 @@ struct QualityName {
 };
 constexpr QualityName kQualities[] = {
     {"low", 150}, {"normal", 200}, {"high", 300}, {"excellent", 400}};
+
+// The page drawn into the box as its picture would be placed there: the
+// picture's size fitted, aspect kept, at the box's corner.
+bool DrawPage(const CDesignPage& page, PrintTarget& target, const OutputRequest& output,
+              QSize pixels, const QRectF& box) {
+    double unitsPerMm = 0;
+    QPainter* dc = target.BeginDrawnPage(&unitsPerMm);
+    if (!dc) return false;
+    const QRectF area = output.area;
+    const double pxPerMm = std::min(pixels.height() / area.height(), pixels.width() / area.width());
+    const double mmPerPx = std::min(box.width() / pixels.width(), box.height() / pixels.height());
+    const double scale = unitsPerMm * pxPerMm * mmPerPx;  // units per millimetre of the design
+    const QSizeF size(pixels.width() * mmPerPx * unitsPerMm,
+                      pixels.height() * mmPerPx * unitsPerMm);
+    dc->save();
+    dc->translate(box.left() * unitsPerMm, box.top() * unitsPerMm);
+    if (output.mirror) {
+        dc->translate(size.width(), 0);
+        dc->scale(-1, 1);
+    }
+    dc->setClipRect(QRectF(QPointF(0, 0), size));
+    PageRenderer(page).PaintOutput(*dc, output, scale, QRectF(QPointF(0, 0), size).toAlignedRect(),
+                                   true);
+    dc->restore();
+    return true;
+}
 
 }  // namespace
 
@@ -49,7 +76,11 @@ PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
     output.area = area;
     output.keepOutside = true;
     output.mirror = request.mirror;
-    RenderResult rendered = PageRenderer(page).RenderOutput(output);
+    // A target that takes drawing gets the page drawn (text as text); the others a picture.
+    const bool drawn = target.TakesDrawing();
+    RenderResult rendered;
+    const QSize size = drawn ? PageRenderer::OutputSize(output, &rendered)
+                             : (rendered = PageRenderer(page).RenderOutput(output)).picture.size();
     if (!rendered.ok()) {
         result.status = PrintResult::Status::RenderFailed;
         result.reason =
@@ -60,9 +91,9 @@ PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
         return result;
     }
     const Bitmap& picture = rendered.picture;
-    result.picture = picture.size();
+    result.picture = size;
 
-    result.landscape = picture.width() > picture.height();
+    result.landscape = size.width() > size.height();
     target.SetLandscape(result.landscape);
     const QSizeF paper = target.PaperSize();
     if (!target.StartJob(request.jobName)) {
@@ -75,7 +106,8 @@ PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
     const double width = std::min(area.width(), paper.width() - ml - mr);
     const double height = std::min(area.height(), paper.height() - mt - mb);
     result.box = QRectF(ml - origin.x(), mt - origin.y(), width, height);
-    const bool pagePrinted = target.PrintPage(picture, result.box);
+    const bool pagePrinted = drawn ? DrawPage(page, target, output, size, result.box)
+                                   : target.PrintPage(picture, result.box);
     const bool jobEnded = target.EndJob();
     if (!pagePrinted || !jobEnded) {
         result.status =

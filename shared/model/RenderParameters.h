@@ -48,6 +48,10 @@ struct RenderParameters {
     bool showItems = true;        // the layout items over the objects
     bool itemsPrintMode = false;  // items without their screen captions and marks
     bool mirror = false;          // the picture reversed left to right (whole-picture renders)
+    // Drawing targets (PDF): objects are laid out as a raster render at this
+    // many pixels per millimetre would place them, and drawn as drawing at
+    // `scale` — text as text, photos at their own pixel size, lines as lines.
+    std::optional<double> layoutScale;
 
     // The page as its view shows it: the page's own scale and origin, its
     // textures, and its label cells when its multi-label drawing is on.
