@@ -10,6 +10,8 @@ public:
     CAuxLine() : CSheetItem(kAuxLine) {}
 
     void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    // Never hit: no caption corner.
+    QRect HitRectAt(const ItemPlacement&) const override { return {}; }
     void CutFrom(QRegion*, const ItemPlacement&) const override {}
 };
 

@@ -11,6 +11,8 @@ public:
     CAuxRect() : CSheetItem(kAuxRect) {}
 
     void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    // Never hit: no caption corner.
+    QRect HitRectAt(const ItemPlacement&) const override { return {}; }
     void CutFrom(QRegion* region, const ItemPlacement& at) const override;
 };
 

@@ -15,6 +15,8 @@ public:
     int Write(TemplateStream& file) const override;
     int Read(TemplateStream& file) override;
     void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    // Never hit: no caption corner.
+    QRect HitRectAt(const ItemPlacement&) const override { return {}; }
     void CutFrom(QRegion*, const ItemPlacement&) const override {}
 
     Bitmap m_bmpTexture;  // empty by default

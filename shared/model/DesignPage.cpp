@@ -44,14 +44,14 @@ CDesignObject* CDesignPage::GetAt(int i) const {
 }
 
 int CDesignPage::Add(std::unique_ptr<CDesignObject> object) {
-    object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
+    if (m_bViewScale) object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
     m_objects.push_back(std::move(object));
     return GetSize() - 1;
 }
 
 void CDesignPage::InsertAt(int i, std::unique_ptr<CDesignObject> object) {
     i = std::clamp(i, 0, GetSize());
-    object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
+    if (m_bViewScale) object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
     m_objects.insert(m_objects.begin() + i, std::move(object));
 }
 
@@ -148,7 +148,7 @@ CLayoutItem* CDesignPage::GetItem(int i) const {
 }
 
 void CDesignPage::AddItem(std::unique_ptr<CLayoutItem> item) {
-    item->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
+    if (m_bViewScale) item->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
     m_items.push_back(std::move(item));
 }
 
@@ -232,6 +232,7 @@ QRectF CDesignPage::GetOutputRect() const {
 void CDesignPage::SetScale(double scale, int originX, int originY) {
     m_dScale = scale;
     m_ptOrigin = QPoint(originX, originY);
+    m_bViewScale = true;
     for (auto& object : m_objects) object->SetScale(scale, originX, originY);
     for (auto& item : m_items) item->SetScale(scale, originX, originY);
 }

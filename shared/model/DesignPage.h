@@ -147,6 +147,7 @@ private:
     double m_dOutBottom = 5.0;
     double m_dScale = 1.0;
     QPoint m_ptOrigin{0, 0};
+    bool m_bViewScale = false;  // SetScale was called: objects added later take the scale
     QString m_strLastPicture;
     QString m_strPathName;
     QString m_strLastError;

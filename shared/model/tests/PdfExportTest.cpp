@@ -43,7 +43,7 @@ void card(CDesignPage& page) {
     page.AddImage(photo(300, 200), 70, 40, 15, 20, 0, 1);
     page.AddText(QStringLiteral("Einladung\r\nzum Sommerfest"), QStringLiteral("DejaVu Serif"), 0,
                  14, 64, 8, 0, 0, 0x802010);
-    page.AddText(QStringLiteral("Gedreht"), QStringLiteral("DejaVu Sans"), -20, 7, 10, 58, 0, 2,
+    page.AddText(QStringLiteral("Gedreht"), QStringLiteral("DejaVu Sans"), -20, 7, 10, 58, 0, 0,
                  0x103080);
     auto line = std::make_unique<CDesignLine>();
     line->SetLine(5, 70, 115, 70);
@@ -84,7 +84,10 @@ TEST(PdfExport, TextIsTextPhotosKeepTheirPixelsAndItLooksLikeTheRender) {
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Einladung"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Sommerfest"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Gedreht"))) << text.toStdString();
+    // Turned text comes out in stream order.
+    const QString raw =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(raw.contains(QStringLiteral("Gedreht"))) << raw.toStdString();
     const QString images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("\\b640\\s+480\\b"))))
         << images.toStdString();
