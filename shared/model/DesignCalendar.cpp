@@ -7,6 +7,7 @@
 #include "model/PixelMath.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
+#include "model/TextFace.h"
 
 namespace qv {
 namespace {
@@ -118,15 +119,6 @@ void CDesignCalendar::SetColor(ColorRef color) {
     CDesignObject::SetColor(color == 0xFFFFFF ? kWhiteStandIn : color);
 }
 
-QFont CDesignCalendar::MakeFont(const QString& face, int pixelHeight, int bold, int italic) const {
-    QFont font(face);
-    font.setPixelSize(std::max(1, pixelHeight));
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic != 0);
-    font.setUnderline(false);
-    return font;
-}
-
 void CDesignCalendar::BuildSource(DrawnPicture* out) const {
     m_cells = CellTexts(m_nYear, m_nMonth, m_nLanguage, m_bShortNames != 0);
     const double s = out->scale;
@@ -139,6 +131,8 @@ void CDesignCalendar::BuildSource(DrawnPicture* out) const {
     const int d = TruncPx(q * 0.9 * s);
 
     QImage scratch(10, 10, QImage::Format_RGB32);
+    const TextFace headFace(m_strHeadFont, m_nHeadWeight != 0, m_bHeadItalic != 0);
+    const TextFace dayFace(m_strDayFont, m_nDayWeight != 0, m_bDayItalic != 0);
     auto widest = [&](const QFont& font, int from, int to) {
         const QFontMetrics fm(font, &scratch);
         int w = 0;
@@ -146,12 +140,12 @@ void CDesignCalendar::BuildSource(DrawnPicture* out) const {
         return w;
     };
     int headPx = d, dayPx = d;
-    const int headW = widest(MakeFont(m_strHeadFont, d, m_nHeadWeight, m_bHeadItalic), 0, 6);
+    const int headW = widest(headFace.Font(d), 0, 6);
     if (cw < headW) headPx = TruncPx(q * 0.9 * (double(cw) / headW) * s);
-    const int dayW = widest(MakeFont(m_strDayFont, d, m_nDayWeight, m_bDayItalic), 7, 41);
+    const int dayW = widest(dayFace.Font(d), 7, 41);
     if (cw < dayW) dayPx = TruncPx(q * 0.9 * (double(cw) / dayW) * s);
-    const QFont headFont = MakeFont(m_strHeadFont, headPx, m_nHeadWeight, m_bHeadItalic);
-    const QFont dayFont = MakeFont(m_strDayFont, dayPx, m_nDayWeight, m_bDayItalic);
+    const QFont headFont = headFace.Font(headPx);
+    const QFont dayFont = dayFace.Font(dayPx);
 
     // Anti-aliased numbers on a transparent sheet where the background is the key colour.
     QImage sheet(wp, hp, QImage::Format_ARGB32_Premultiplied);
@@ -165,25 +159,25 @@ void CDesignCalendar::BuildSource(DrawnPicture* out) const {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics headFm(headFont, &sheet), dayFm(dayFont, &sheet);
-    auto drawCell = [&](const QFont& font, const QFontMetrics& fm, int px, int x, int y,
-                        const QString& text, ColorRef color) {
+    auto drawCell = [&](const TextFace& face, const QFont& font, const QFontMetrics& fm, int px,
+                        int x, int y, const QString& text, ColorRef color) {
         if (px < 1 || text.isEmpty()) return;
-        p.setFont(font);
         p.setPen(QColor(RgbFromColorRef(color)));
-        p.drawText(QPoint(x - fm.horizontalAdvance(text) / 2, y + fm.ascent()), text);
+        face.DrawText(p, QPoint(x - fm.horizontalAdvance(text) / 2, y + fm.ascent()), text, font);
     };
     double x = r / 2, y = q * 0.1;
     for (int i = 0; i < m_nRows; ++i) {
         const bool head = i == 0;
+        const TextFace& face = head ? headFace : dayFace;
         const QFont& font = head ? headFont : dayFont;
         const QFontMetrics& fm = head ? headFm : dayFm;
         const int px = head ? headPx : dayPx;
         for (int j = 0; j < m_nCols; ++j) {
             const QString& text = m_cells[std::size_t(i * 7 + j)];
             const int cx = TruncPx(x * s), cy = TruncPx(y * s);
-            if (m_bShadow) drawCell(font, fm, px, cx + 2, cy + 2, text, 0);
+            if (m_bShadow) drawCell(face, font, fm, px, cx + 2, cy + 2, text, 0);
             const ColorRef color = j == m_nCols - 1 ? m_crLastColumn : head ? m_crHead : m_crColor;
-            drawCell(font, fm, px, cx, cy, text, color);
+            drawCell(face, font, fm, px, cx, cy, text, color);
             if (m_nOrientation == 1)
                 x += r;
             else

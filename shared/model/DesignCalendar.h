@@ -6,8 +6,6 @@
 
 #include "model/DesignObject.h"
 
-class QFont;
-
 namespace qv {
 
 // One month sheet: a row of weekday names and up to six weeks of day numbers
@@ -77,8 +75,6 @@ protected:
     void BuildSource(DrawnPicture* out) const override;
 
 private:
-    QFont MakeFont(const QString& face, int pixelHeight, int bold, int italic) const;
-
     QString m_strDayFont = QStringLiteral("Arial");
     QString m_strHeadFont = QStringLiteral("Times New Roman");
     std::int32_t m_nYear = 0;

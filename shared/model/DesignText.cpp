@@ -78,20 +78,14 @@ int CDesignText::BlockHeightPx(int lines, int fontPx, int spacingPercent) {
     return TruncPx(lines * pitch + lines * fontPx);
 }
 
-QFont CDesignText::MakeFont(int pixelHeight) const {
-    QFont font(m_strFont);
-    font.setPixelSize(std::max(1, pixelHeight));
-    font.setWeight(m_bBold ? QFont::Bold : QFont::Normal);
-    font.setItalic(m_bItalic != 0);
-    font.setUnderline(m_bUnderline != 0);
-    font.setStrikeOut(false);
-    return font;
+TextFace CDesignText::Face() const {
+    return TextFace(m_strFont, m_bBold != 0, m_bItalic != 0);
 }
 
 bool CDesignText::LayOut(double scale, Layout* out) const {
     const int h = TruncPx(m_dHeight * scale);
     if (h < 1 || double(h) * h > kMaxObjectPixels) return false;
-    out->font = MakeFont(h);
+    out->font = Face().Font(h, m_bUnderline != 0);
     QImage scratch(10, 10, QImage::Format_ARGB32_Premultiplied);
     const QFontMetrics fm(out->font, &scratch);
     int widest = 0;
@@ -134,9 +128,10 @@ void CDesignText::BuildSource(DrawnPicture* out) const {
     pic.fill(Qt::transparent);
     QPainter p(&pic);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(layout.font);
     p.setPen(QColor(RgbFromColorRef(m_crColor)));
-    for (int i = 0; i < m_lines.size(); ++i) p.drawText(layout.starts[std::size_t(i)], m_lines[i]);
+    const TextFace face = Face();
+    for (int i = 0; i < m_lines.size(); ++i)
+        face.DrawText(p, layout.starts[std::size_t(i)], m_lines[i], layout.font);
     p.end();
     const QRect ink = InkRect(pic);
     out->inkOffset = ink.topLeft();
@@ -151,10 +146,10 @@ void CDesignText::PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const 
     if (at.clip) dc->setClipRect(*at.clip, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     TransformForDrawing(dc, laidOut, at, layoutScale);
     dc->translate(-laidOut.inkOffset);
-    dc->setFont(layout.font);
     dc->setPen(QColor(RgbFromColorRef(m_crColor)));
+    const TextFace face = Face();
     for (int i = 0; i < m_lines.size(); ++i)
-        dc->drawText(layout.starts[std::size_t(i)], m_lines[i]);
+        face.DrawText(*dc, layout.starts[std::size_t(i)], m_lines[i], layout.font);
     dc->restore();
 }
 

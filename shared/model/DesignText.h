@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "model/DesignObject.h"
+#include "model/TextFace.h"
 
 namespace qv {
 
@@ -45,6 +46,9 @@ public:
     void SetReservedByte(std::uint8_t value) { m_byReserved = value; }
     std::uint8_t GetReservedByte() const { return m_byReserved; }
 
+    // The face the text is drawn in, the same at every scale.
+    TextFace Face() const;
+
     int GetLineCount() const { return int(m_lines.size()); }
     const QStringList& GetLines() const { return m_lines; }
     // The widest line of the cached picture; before one, the line with the most characters.
@@ -80,7 +84,7 @@ private:
     };
     bool LayOut(double scale, Layout* out) const;
     void SplitLines();
-    QFont MakeFont(int pixelHeight) const;
+    void RenderTextPicture();
 
     QString m_strText;
     QString m_strFont;
