@@ -18,6 +18,8 @@
 #include "merge/AddressList.h"
 #include "merge/MergeJob.h"
 #include "model/DesignPage.h"
+#include "model/PageRenderer.h"
+#include "model/PdfExport.h"
 #include "model/PictureExport.h"
 #include "model/TemplateCodes.h"
 
@@ -28,6 +30,10 @@ namespace {
 void WriteOut(const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+bool IsPdfName(const QString& path) {
+    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 }
 
 int CheckPictureName(const ParsedCommand& command, const QString& path) {
@@ -158,7 +164,9 @@ int RunRender(const ParsedCommand& command) {
         labels = ParseRangeValue("multi-label", command.value("multi-label"), &error);
         if (!labels) return fail(kExitUsage);
     }
-    if (const int status = CheckPictureName(command, out)) return status;
+    const bool pdf = IsPdfName(out);
+    if (!pdf)
+        if (const int status = CheckPictureName(command, out)) return status;
     if (!InputFileExists(command, in)) return kExitUsage;
 
     Progress progress(command.has("progress") || Progress::stderrIsTerminal(), 3);
@@ -223,9 +231,22 @@ int RunRender(const ParsedCommand& command) {
     }
 
     progress.step(QStringLiteral("rendering at %1 dpi").arg(dpi));
-    qv::Bitmap picture;
-    if (!page.RenderToBitmap(&picture, dpi, command.has("trim"), command.has("keep-outside"),
-                             command.has("lines-on-top"))) {
+    qv::OutputRequest request = qv::OutputRequest::ForPage(page, dpi);
+    request.trim = command.has("trim");
+    request.keepOutside = command.has("keep-outside");
+    request.linesOnTop = command.has("lines-on-top");
+    if (pdf) {
+        // Drawn rather than rendered: the file is written as the page is drawn.
+        const qv::RenderResult written = qv::PdfExport::Write(page, request, out);
+        if (!written.ok()) {
+            error = QStringLiteral("cannot make %1: %2").arg(out, written.reason);
+            return fail(kExitOutputFailed);
+        }
+        progress.finish();
+        return kExitOk;
+    }
+    qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
+    if (!rendered.ok()) {
         const QRectF r = page.GetOutputRect();
         error = QStringLiteral(
                     "cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger "
@@ -236,6 +257,7 @@ int RunRender(const ParsedCommand& command) {
                     .arg(qv::Bitmap::kMaxPixels);
         return fail(kExitOutputFailed);
     }
+    const qv::Bitmap& picture = rendered.picture;
     progress.step(QStringLiteral("writing %1").arg(out));
     if (const int status = SavePicture(command, out, picture, quality)) return status;
     progress.finish();

@@ -38,9 +38,11 @@ std::vector<CommandSpec> MakeCommands() {
            "address labels: one record of LIST (CSV or vCard) per label, one picture per sheet"},
           kProgressOption,
           kHelpOption},
-         "render a template into a picture file",
+         "render a template into a picture or PDF file",
          "The picture type follows OUT's extension: .png, .bmp, .jpg (.jpeg), .tif\n"
          "(.tiff), .pcx, .iff, .j2k or .psd; pictures are saved at 24 bits per pixel.\n"
+         "OUT.pdf is a PDF file of the area's size with the texts as text and the\n"
+         "photos at their own resolution, laid out as the picture at --dpi would be.\n"
          "The page is rendered at 25.8 mm to the inch, so an A4 page at 150 dpi gives\n"
          "1220 x 1726 pixels. On a label sheet everything outside the labels is white\n"
          "unless --keep-outside is given.\n\n"

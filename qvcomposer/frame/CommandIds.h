@@ -21,6 +21,7 @@ inline constexpr int ID_SAVE_DESIGN = 47342;
 inline constexpr int ID_SAVE_DESIGN_AS = 57604;  // the framework's "Save As"
 inline constexpr int ID_SEND_MAIL = 4204;
 inline constexpr int ID_SAVE_AS_IMAGE = 47345;
+inline constexpr int ID_SAVE_AS_PDF = 47346;  // our own: the design drawn into a PDF file
 
 // Step 6.
 inline constexpr int ID_ADJUST_PRINTER = 47344;

@@ -89,6 +89,8 @@ void CWizardState::EnterTemplates() {
 }
 
 void CWizardState::EnterDesign() {
+    // Without a printer the user is told once (the view only reads margins).
+    m_frame.GetDocument().Model().PrinterReady();
     m_frame.SwitchView(true);
     CDesignView* view = m_frame.GetDesignView();
     view->SetDrawMode(qv::DrawMode::RebuildAll);
@@ -398,10 +400,7 @@ bool CWizardState::SaveTo(const QString& path) {
     int code = 0;
     {
         WaitCursor wait;
-        const double scale = page.GetScale();
-        const QPoint origin = page.GetOrigin();
-        code = page.Save(path);
-        page.SetScale(scale, origin.x(), origin.y());
+        code = page.Save(path);  // the stored preview is drawn without touching the page
     }
     if (code != 0) {
         ShowError(kSaveFailed.arg(QDir::toNativeSeparators(path), page.GetLastError()));

@@ -77,6 +77,11 @@ void InstallOutput(CMainFrame& frame) {
          QStringLiteral("save your design as a picture file"),
          {},
          COutputIcons::SaveAsImage()},
+        {cmd::ID_SAVE_AS_PDF,
+         QStringLiteral("save as\nPDF"),
+         QStringLiteral("save your design as a PDF file (text stays text)"),
+         {},
+         COutputIcons::SaveAsImage()},
         {cmd::ID_SEND_MAIL,
          QStringLiteral("send design\nby e-mail"),
          QStringLiteral("send your design as a picture by e-mail"),
@@ -105,6 +110,13 @@ void InstallOutput(CMainFrame& frame) {
             CPictureExporter::SaveAsImage(document.Page(), CAppPaths::ProgramDir(), &frame);
         },
         [&frame] { return frame.GetStep() >= 3; });
+    document.Commands().Add(
+        cmd::ID_SAVE_AS_PDF,
+        [&frame, &document] {
+            document.Model().SetOutputRectFromPrinter();
+            CPictureExporter::SaveAsPdf(document.Page(), CAppPaths::ProgramDir(), &frame);
+        },
+        [&frame] { return frame.GetStep() >= 3; });
     frame.Commands().Add(
         cmd::ID_SEND_MAIL,
         [&frame, &document] {
@@ -114,6 +126,7 @@ void InstallOutput(CMainFrame& frame) {
         [&frame] { return frame.GetStep() >= 3; });
     if (CStepBar* bar = frame.GetStepBar(5)) {
         bar->AddCommandButton(cmd::ID_SAVE_AS_IMAGE);
+        bar->AddCommandButton(cmd::ID_SAVE_AS_PDF);
         bar->AddCommandButton(cmd::ID_SEND_MAIL);
     }
 
@@ -129,16 +142,6 @@ void InstallOutput(CMainFrame& frame) {
         }
     }
     CPrintStep::Hooks hooks;
-    hooks.afterPrint = [view] {
-        // The objects were drawn at the print's scale: the view draws them
-        // again at the user's zoom.
-        view->SetDrawMode(qv::DrawMode::RebuildAll);
-        view->Refresh(true);
-    };
-    hooks.viewIsWide = [view] {
-        const QImage& page = view->GetPageBitmap();
-        return page.width() > page.height();
-    };
     auto* holder = new PrintStepHolder(
         std::make_unique<CPrintStep>(document.Model(), *printBar, &frame, hooks), &frame);
     InstallAddressLabels(frame, holder->Step());

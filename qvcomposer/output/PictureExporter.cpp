@@ -8,6 +8,8 @@
 #include "ResolutionDialog.h"
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
+#include "model/PageRenderer.h"
+#include "model/PdfExport.h"
 #include "model/PictureExport.h"
 #include "platform/FileNames.h"
 #include "platformui/MessageLayer.h"
@@ -29,13 +31,15 @@ void Tell(QWidget* parent, const QString& text) {
     qv::MessageLayer::messageBox(parent, text, kCaption, qv::MB_OK | qv::MB_ICONWARNING);
 }
 
-bool Render(qv::CDesignPage& page, const ResolutionChoice& choice, qv::Bitmap* picture,
+bool Render(const qv::CDesignPage& page, const ResolutionChoice& choice, qv::Bitmap* picture,
             QWidget* parent) {
-    const double scale = page.GetScale();
-    const QPoint origin = page.GetOrigin();
-    const bool rendered = page.RenderToBitmap(picture, choice.dpi, choice.autotrim, false, false);
-    page.SetScale(scale, origin.x(), origin.y());
-    if (rendered) return true;
+    qv::OutputRequest request = qv::OutputRequest::ForPage(page, choice.dpi);
+    request.trim = choice.autotrim;
+    qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
+    if (rendered.ok()) {
+        *picture = std::move(rendered.picture);
+        return true;
+    }
     const QRectF area = page.GetOutputRect();
     Tell(parent, QStringLiteral("The design (%1 x %2 mm) cannot be made into a picture at %3 DPI: "
                                 "it would be empty or too large. Please choose a lower resolution.")
@@ -84,6 +88,26 @@ bool CPictureExporter::SaveAsImage(qv::CDesignPage& page, const QString& program
     if (!Render(page, *resolution, &picture, parent)) return false;
     return Write(picture, target.path, target.format,
                  qv::PictureExport::SaveOptionsFor(target.format, file->options, true), parent);
+}
+
+bool CPictureExporter::SaveAsPdf(const qv::CDesignPage& page, const QString& programDir,
+                                 QWidget* parent) {
+    qv::MessageLayer::FileDialogRequest request;
+    request.caption = QStringLiteral("Save as PDF");
+    request.directory = PictureFolder(programDir);
+    request.fileName = QStringLiteral("lumetrion.pdf");
+    request.filter = QStringLiteral("PDF file (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.objectName = QStringLiteral("qvcomposer-savepdf");
+    const QString path = qv::MessageLayer::getSaveFileName(parent, request);
+    if (path.isEmpty()) return false;
+    WaitCursor wait;
+    const qv::RenderResult written =
+        qv::PdfExport::Write(page, qv::OutputRequest::ForPage(page, 300), path);
+    if (written.ok()) return true;
+    Tell(parent,
+         QStringLiteral("The design could not be saved as\n%1\n\n%2").arg(path, written.reason));
+    return false;
 }
 
 bool CPictureExporter::SaveAsJpeg(qv::CDesignPage& page, const QString& path, QWidget* parent) {

@@ -21,6 +21,12 @@ public:
     // the comment; false after Cancel or a failure (said so).
     static bool SaveAsJpeg(qv::CDesignPage& page, const QString& path, QWidget* parent);
 
+    // The save dialog (object name "qvcomposer-savepdf") in the picture folder,
+    // then the output rectangle drawn into a PDF file of its size (texts as
+    // text, photos at their own resolution, laid out as at 300 dpi); false
+    // after Cancel or a failure (said so).
+    static bool SaveAsPdf(const qv::CDesignPage& page, const QString& programDir, QWidget* parent);
+
     // The folder the save dialog opens in.
     static QString PictureFolder(const QString& programDir);
 };

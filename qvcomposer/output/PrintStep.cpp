@@ -73,7 +73,6 @@ bool CPrintStep::Print(qv::PrintTarget& target) {
     if (m_mergePrint) merged = m_mergePrint(target, request, m_bar.StartField()->value());
     const qv::PrintResult result =
         merged ? *merged : qv::PrintComposer::Print(m_doc.m_page, target, request);
-    if (m_hooks.afterPrint) m_hooks.afterPrint();
     return Report(result, toPrinter);
 }
 
@@ -121,7 +120,9 @@ void CPrintStep::CalibratePrinter() {
         return;
     }
     IQVPressing& engine = *m_doc.GetPressing();
-    const std::int16_t wanted = m_hooks.viewIsWide && m_hooks.viewIsWide() ? IQVPressing::kLandscape
+    // A page wider than high is calibrated in landscape.
+    const qv::CDesignPage& page = m_doc.m_page;
+    const std::int16_t wanted = page.GetPageWidth() > page.GetPageHeight() ? IQVPressing::kLandscape
                                                                            : IQVPressing::kPortrait;
     std::int16_t current = 0;
     engine.get_PageFormat(&current);

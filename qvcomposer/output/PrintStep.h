@@ -24,12 +24,9 @@ struct PrintResult;
 // same says 9113 in a warning box).
 class CPrintStep {
 public:
-    struct Hooks {
-        // Called after a print: the view renders again at the user's zoom.
-        std::function<void()> afterPrint;
-        // Whether the view's page picture is wider than high (the calibration's orientation).
-        std::function<bool()> viewIsWide;
-    };
+    // What the step asks of the program around it (nothing yet: a print
+    // leaves the page and its view as they were).
+    struct Hooks {};
 
     CPrintStep(qv::CQvcomposerDoc& document, CPrintBar& bar, QWidget* window, Hooks hooks);
 

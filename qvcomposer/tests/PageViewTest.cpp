@@ -1,6 +1,7 @@
 // The page view's numbers as tables, and the view itself on a shown window.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -226,7 +227,6 @@ TEST_F(PageViewTest, LabelSheetIsWashedOutOutsideTheLabels) {
     auto sheet = std::make_unique<qv::CSheetItem>();
     document.Page().AddItem(std::move(sheet));
     document.Page().ApplyLabelSheet();
-    document.Page().SetHideItems(true);
     auto* image = document.Page().AddImage(qv::Bitmap(QImage(10, 10, QImage::Format_RGB32), 24), 0,
                                            0, 0, 297, 0, 0);
     ASSERT_NE(image, nullptr);
@@ -240,6 +240,32 @@ TEST_F(PageViewTest, LabelSheetIsWashedOutOutsideTheLabels) {
     EXPECT_NE(inside, outside);
     EXPECT_GE(qRed(outside), qRed(inside));
     EXPECT_GE(qRed(outside), 0xB0);
+}
+
+// The design's text is smooth on screen at 100 % and 200 %: its edges carry
+// grey levels. The views are kept as screenshots.
+TEST_F(PageViewTest, TextIsSmoothAtOneAndTwoTimes) {
+    document.Page().AddText(QStringLiteral("Einladung"), QStringLiteral("DejaVu Serif"), 0, 18, 20,
+                            30, 0, 0, 0x4a18c9);
+    const QString dir = QStringLiteral(QV_BIN_DIR "/../screenshots");
+    QDir().mkpath(dir);
+    for (const double zoom : {1.0, 2.0}) {
+        view->SetZoom(zoom);
+        const QImage& page = view->GetPageBitmap();
+        const double s = view->GetScale();
+        const QRect text(25 + int(20 * s), 25 + int(28 * s), int(100 * s), int(26 * s));
+        int ink = 0, edges = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x) {
+                const int g = qGreen(page.pixel(x, y));  // the ink has little green
+                ink += g < 250;
+                edges += g > 60 && g < 200;
+            }
+        EXPECT_GT(ink, 100) << zoom;
+        EXPECT_GT(edges, ink / 12) << zoom;
+        view->viewport()->repaint();
+        EXPECT_TRUE(view->grab().save(dir + QStringLiteral("/design-%1.png").arg(int(zoom * 100))));
+    }
 }
 
 }  // namespace

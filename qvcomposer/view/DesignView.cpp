@@ -12,6 +12,7 @@
 
 #include "ComposerDocument.h"
 #include "frame/CommandIds.h"
+#include "model/PageRenderer.h"
 #include "view/DesignViewEditor.h"
 #include "view/PageGeometry.h"
 #include "view/RulerBar.h"
@@ -89,6 +90,7 @@ void CDesignView::Render() {
     m_renderedViewport = client;
     m_rcPage = QRect(kMargin, kMargin, px.width(), px.height());
     m_dScale = PageGeometry::Scale(px, W, H);
+    // The editing geometry: objects hit-test in this view's pixels.
     page.SetScale(m_dScale, kMargin, kMargin);
 
     m_bmpPage = QImage(px.width() + 2 * kMargin, px.height() + 2 * kMargin, QImage::Format_RGB32);
@@ -96,16 +98,21 @@ void CDesignView::Render() {
     QPainter dc(&m_bmpPage);
     // Paper, and the printable area when a printer says where it is.
     dc.fillRect(m_rcPage, Qt::white);
-    double l = 0, t = 0, r = 0, b = 0;
-    const bool printer = m_document.Model().GetPrinterMargins(&l, &t, &r, &b);
-    if (printer) {
-        m_dMarginLeft = l;
-        m_dMarginTop = t;
-        m_dMarginRight = r;
-        m_dMarginBottom = b;
+    // The printer's margins are read (without a message) for a full render
+    // only, not for every paint of a drag.
+    if (!m_bMarginsRead || m_nDrawMode == qv::DrawMode::RebuildAll) {
+        double l = 0, t = 0, r = 0, b = 0;
+        m_bPrinter = m_document.Model().ReadPrinterMargins(&l, &t, &r, &b);
+        m_bMarginsRead = true;
+        if (m_bPrinter) {
+            m_dMarginLeft = l;
+            m_dMarginTop = t;
+            m_dMarginRight = r;
+            m_dMarginBottom = b;
+        }
     }
     const QRect printable = GetPrintableRect();
-    if (printer) {
+    if (m_bPrinter) {
         dc.setPen(QPen(QColor::fromRgb(kPrintableLine), 1));
         const QPoint edge[] = {printable.topLeft(), printable.topRight(), printable.bottomRight(),
                                printable.bottomLeft(), printable.topLeft()};
@@ -121,15 +128,18 @@ void CDesignView::Render() {
     const QPoint shadow[] = {{L + 2, B + 3}, {R + 3, B + 3}, {R + 3, T + 1}};
     dc.drawPolyline(shadow, 3);
     // The design, cut to the printable area.
-    page.SetClip(printable);
-    page.Draw(&dc, m_nDrawMode, m_nDrawIndex);
-    page.SetClip(std::nullopt);
+    const qv::PageRenderer renderer(page);
+    qv::RenderParameters params = qv::RenderParameters::ForPage(page);
+    params.clip = printable;
+    params.mode = m_nDrawMode;
+    params.index = m_nDrawIndex;
+    renderer.Paint(dc, params);
     m_nDrawMode = qv::DrawMode::Cached;
     m_nDrawIndex = -1;
     // A label sheet is washed out outside its labels.
     if (page.HasAdjustmentItem()) {
         QRegion outside(printable);
-        page.CutLabels(&outside, kMargin, kMargin);
+        renderer.CutLabels(&outside, m_dScale, QPoint(kMargin, kMargin));
         dc.setClipRegion(outside);
         dc.setOpacity(0.7);
         dc.fillRect(m_bmpPage.rect(), Qt::white);

@@ -118,6 +118,8 @@ private:
     bool m_bMirror = false;
     bool m_bEditEnabled = true;
     double m_dMarginLeft = 0, m_dMarginTop = 0, m_dMarginRight = 0, m_dMarginBottom = 0;
+    bool m_bPrinter = false;      // the margins are a printer's
+    bool m_bMarginsRead = false;  // read at least once
     int m_nDpiX = 0, m_nDpiY = 0;
     QSize m_renderedViewport;                // the viewport size of the last "all" render
     CRulerBar* m_pRulerH = nullptr;          // not owned

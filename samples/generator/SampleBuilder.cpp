@@ -14,6 +14,7 @@
 #include "model/DesignImage.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
+#include "model/PageRenderer.h"
 
 namespace qvsamples {
 
@@ -197,10 +198,12 @@ bool SampleBuilder::buildDesign(const SampleSpec& sample, const QString& path) {
     page.SetOutputRect(0, 0, sample.widthMm, sample.heightMm);
     const int dpi =
         int(std::ceil(kThumbHeight * 3 * 25.8 / std::max(sample.widthMm, sample.heightMm)));
-    qv::Bitmap rendered;
-    if (!page.RenderToBitmap(&rendered, dpi, false, true, false))
-        return fail(sample, QStringLiteral("cannot render it"));
-    m_look = rendered.image().convertToFormat(QImage::Format_RGB32);
+    qv::OutputRequest request = qv::OutputRequest::ForPage(page, dpi);
+    request.keepOutside = true;
+    const qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
+    if (!rendered.ok())
+        return fail(sample, QStringLiteral("cannot render it: %1").arg(rendered.reason));
+    m_look = rendered.picture.image().convertToFormat(QImage::Format_RGB32);
     return true;
 }
 

@@ -4,12 +4,12 @@
 
 namespace qv {
 
-void CAuxLine::Draw(QPainter* dc) {
-    const double s = m_dScale;
-    const QPoint a(TruncPx(m_para.Left * s + m_ptOrigin.x()),
-                   TruncPx(m_para.Top * s + m_ptOrigin.y()));
-    const QPoint b(TruncPx(m_para.Right * s + m_ptOrigin.x()),
-                   TruncPx(m_para.Bottom * s + m_ptOrigin.y()));
+void CAuxLine::Paint(QPainter* dc, const ItemPlacement& at) const {
+    const double s = at.scale;
+    const QPoint a(TruncPx(m_para.Left * s + at.origin.x()),
+                   TruncPx(m_para.Top * s + at.origin.y()));
+    const QPoint b(TruncPx(m_para.Right * s + at.origin.x()),
+                   TruncPx(m_para.Bottom * s + at.origin.y()));
     dc->save();
     dc->setPen(QPen(QColor(255, 0, 0), 1, Qt::DotLine));
     dc->drawLine(a, b);

@@ -9,8 +9,10 @@ class CAuxLine : public CSheetItem {
 public:
     CAuxLine() : CSheetItem(kAuxLine) {}
 
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion*) const override {}
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    // Never hit: no caption corner.
+    QRect HitRectAt(const ItemPlacement&) const override { return {}; }
+    void CutFrom(QRegion*, const ItemPlacement&) const override {}
 };
 
 }  // namespace qv

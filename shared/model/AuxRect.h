@@ -10,8 +10,10 @@ class CAuxRect : public CSheetItem {
 public:
     CAuxRect() : CSheetItem(kAuxRect) {}
 
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion* region) const override;
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    // Never hit: no caption corner.
+    QRect HitRectAt(const ItemPlacement&) const override { return {}; }
+    void CutFrom(QRegion* region, const ItemPlacement& at) const override;
 };
 
 }  // namespace qv

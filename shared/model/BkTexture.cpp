@@ -18,17 +18,17 @@ int CBkTexture::Read(TemplateStream& file) {
     return TemplateCode::kOk;
 }
 
-void CBkTexture::Draw(QPainter* dc) {
+void CBkTexture::Paint(QPainter* dc, const ItemPlacement& at) const {
     if (m_bmpTexture.isAllocated()) {
-        const int ox = m_ptOrigin.x(), oy = m_ptOrigin.y();
-        const QRect target(QPoint(ox, oy), QPoint(TruncPx(m_para.SheetWidth * m_dScale + ox) - 1,
-                                                  TruncPx(m_para.SheetHeight * m_dScale + oy) - 1));
+        const int ox = at.origin.x(), oy = at.origin.y();
+        const QRect target(QPoint(ox, oy), QPoint(TruncPx(m_para.SheetWidth * at.scale + ox) - 1,
+                                                  TruncPx(m_para.SheetHeight * at.scale + oy) - 1));
         dc->save();
         dc->setCompositionMode(QPainter::CompositionMode_Source);
         dc->drawImage(target, m_bmpTexture.image());
         dc->restore();
     }
-    if (!m_bPrintMode) DrawCaption(dc);
+    if (!at.printMode) DrawCaption(dc, at);
 }
 
 }  // namespace qv

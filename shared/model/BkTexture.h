@@ -14,8 +14,10 @@ public:
 
     int Write(TemplateStream& file) const override;
     int Read(TemplateStream& file) override;
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion*) const override {}
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    // Never hit: no caption corner.
+    QRect HitRectAt(const ItemPlacement&) const override { return {}; }
+    void CutFrom(QRegion*, const ItemPlacement&) const override {}
 
     Bitmap m_bmpTexture;  // empty by default
     // The texture's size in the file when it was loaded with PictureLoad::SizesOnly.

@@ -42,6 +42,7 @@ int CDesignCalendar::Read(TemplateStream& f) {
     m_crLastColumn = ColorRef(last);
     m_crBack = ColorRef(back);
     m_crHead = ColorRef(head);
+    SetColor(m_crColor);
     return TemplateCode::kOk;
 }
 
@@ -114,14 +115,13 @@ std::array<QString, CDesignCalendar::kCells> CDesignCalendar::CellTexts(int year
     return cells;
 }
 
-void CDesignCalendar::FillGrid() {
-    m_cells = CellTexts(m_nYear, m_nMonth, m_nLanguage, m_bShortNames != 0);
+void CDesignCalendar::SetColor(ColorRef color) {
+    CDesignObject::SetColor(color == 0xFFFFFF ? kWhiteStandIn : color);
 }
 
-void CDesignCalendar::RenderSheet() {
-    m_haveSheet = true;
-    m_bmpSheet = QImage();
-    const double s = m_dScale;
+void CDesignCalendar::BuildSource(DrawnPicture* out) const {
+    m_cells = CellTexts(m_nYear, m_nMonth, m_nLanguage, m_bShortNames != 0);
+    const double s = out->scale;
     const int hp = TruncPx(m_dHeight * s);
     const int wp = TruncPx(m_dWidth * s);
     if (hp < 1 || wp < 1 || double(hp) * wp > kMaxObjectPixels) return;
@@ -139,19 +139,24 @@ void CDesignCalendar::RenderSheet() {
         for (int i = from; i <= to; ++i) w = std::max(w, fm.horizontalAdvance(m_cells[i]));
         return w;
     };
-    m_headPx = d;
-    m_dayPx = d;
+    int headPx = d, dayPx = d;
     const int headW = widest(headFace.Font(d), 0, 6);
-    if (cw < headW) m_headPx = TruncPx(q * 0.9 * (double(cw) / headW) * s);
+    if (cw < headW) headPx = TruncPx(q * 0.9 * (double(cw) / headW) * s);
     const int dayW = widest(dayFace.Font(d), 7, 41);
-    if (cw < dayW) m_dayPx = TruncPx(q * 0.9 * (double(cw) / dayW) * s);
-    const QFont headFont = headFace.Font(m_headPx);
-    const QFont dayFont = dayFace.Font(m_dayPx);
+    if (cw < dayW) dayPx = TruncPx(q * 0.9 * (double(cw) / dayW) * s);
+    const QFont headFont = headFace.Font(headPx);
+    const QFont dayFont = dayFace.Font(dayPx);
 
-    QImage sheet(wp, hp, QImage::Format_RGB32);
-    sheet.fill(m_nOpaque != 0 ? qRgb(255, 255, 255) : RgbFromColorRef(m_crBack));
-    if (m_crColor == 0xFFFFFF) m_crColor = kWhiteStandIn;
+    // Anti-aliased numbers on a transparent sheet where the background is the key colour.
+    QImage sheet(wp, hp, QImage::Format_ARGB32_Premultiplied);
+    if (m_nOpaque != 0)
+        sheet.fill(Qt::white);
+    else if (m_crBack == kKeyColor)
+        sheet.fill(Qt::transparent);
+    else
+        sheet.fill(QColor(RgbFromColorRef(m_crBack)));
     QPainter p(&sheet);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBackgroundMode(Qt::TransparentMode);
     const QFontMetrics headFm(headFont, &sheet), dayFm(dayFont, &sheet);
     auto drawCell = [&](const TextFace& face, const QFont& font, const QFontMetrics& fm, int px,
@@ -166,7 +171,7 @@ void CDesignCalendar::RenderSheet() {
         const TextFace& face = head ? headFace : dayFace;
         const QFont& font = head ? headFont : dayFont;
         const QFontMetrics& fm = head ? headFm : dayFm;
-        const int px = head ? m_headPx : m_dayPx;
+        const int px = head ? headPx : dayPx;
         for (int j = 0; j < m_nCols; ++j) {
             const QString& text = m_cells[std::size_t(i * 7 + j)];
             const int cx = TruncPx(x * s), cy = TruncPx(y * s);
@@ -187,20 +192,9 @@ void CDesignCalendar::RenderSheet() {
         }
     }
     p.end();
-    m_bmpSheet = std::move(sheet);
-}
-
-void CDesignCalendar::Draw(QPainter* dc, bool rebuild) {
-    const bool fresh = rebuild || !m_haveSheet || CacheStale();
-    if (fresh) {
-        FillGrid();
-        RenderSheet();
-        MarkCacheBuilt();
-    }
-    if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle)
-        BuildDrawn(m_bmpSheet, true);
-    Place();
-    PaintDrawn(dc);
+    out->headPx = headPx;
+    out->dayPx = dayPx;
+    out->source = std::move(sheet);
 }
 
 }  // namespace qv

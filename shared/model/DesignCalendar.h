@@ -20,7 +20,8 @@ public:
 
     int Read(TemplateStream& file) override;
     int Write(TemplateStream& file) const override;
-    void Draw(QPainter* dc, bool rebuild) override;
+    // White numbers are kept as 0xFEFFFF, so that they never take the key colour.
+    void SetColor(ColorRef color) override;
 
     // Weekday of the 1st of the month, 1 Sunday ... 7 Saturday (Gregorian).
     static int WeekdayOfFirst(int year, int month);
@@ -66,14 +67,14 @@ public:
     int GetKept() const { return m_nKept; }
     const std::array<QString, kCells>& GetCellTexts() const { return m_cells; }
     // Character heights in pixels of the last render.
-    int GetHeadFontPx() const { return m_headPx; }
-    int GetDayFontPx() const { return m_dayPx; }
-    const QImage& GetSheetPicture() const { return m_bmpSheet; }
+    int GetHeadFontPx() const { return m_drawn.headPx; }
+    int GetDayFontPx() const { return m_drawn.dayPx; }
+    const QImage& GetSheetPicture() const { return m_drawn.source; }
+
+protected:
+    void BuildSource(DrawnPicture* out) const override;
 
 private:
-    void FillGrid();
-    void RenderSheet();
-
     QString m_strDayFont = QStringLiteral("Arial");
     QString m_strHeadFont = QStringLiteral("Times New Roman");
     std::int32_t m_nYear = 0;
@@ -92,11 +93,8 @@ private:
     ColorRef m_crBack = kKeyColor;
     ColorRef m_crHead = 0;
     std::int32_t m_nOrientation = 1;
-    std::array<QString, kCells> m_cells;
-    QImage m_bmpSheet;
-    bool m_haveSheet = false;
-    int m_headPx = 0;
-    int m_dayPx = 0;
+    // The cell texts of the last build (they follow year, month and language).
+    mutable std::array<QString, kCells> m_cells;
 };
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QPainter>
+
 #include "model/PixelMath.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
@@ -26,7 +28,6 @@ int CDesignImage::Write(TemplateStream& f) const {
 void CDesignImage::SetPicture(const Bitmap& picture) {
     m_bmpSource = picture;
     m_storedSize = QSize(0, 0);
-    m_haveWorking = false;
     ClearDrawn();
 }
 
@@ -35,27 +36,28 @@ double CDesignImage::GetSourceWidthMm() const {
     return m_dHeight * m_bmpSource.width() / m_bmpSource.height();
 }
 
-void CDesignImage::Draw(QPainter* dc, bool rebuild) {
-    if (rebuild || !m_haveWorking || CacheStale() || m_shownMirror != m_nMirror ||
-        m_shownAngle != m_dAngle) {
-        m_haveWorking = true;
-        MarkCacheBuilt();
-        QImage sized;
-        if (m_bmpSource.isAllocated()) {
-            const double hp = std::floor(m_dHeight * m_dScale + 0.5);
-            const double f = hp / m_bmpSource.height();
-            const int w = TruncPx(m_bmpSource.width() * f);
-            const int h = TruncPx(m_bmpSource.height() * f);
-            if (w > 0 && h > 0 && double(w) * h <= kMaxObjectPixels)
-                sized = (w == m_bmpSource.width() && h == m_bmpSource.height())
-                            ? m_bmpSource.image()
-                            : m_bmpSource.image().scaled(w, h, Qt::IgnoreAspectRatio,
-                                                         Qt::FastTransformation);
-        }
-        BuildDrawn(sized, true);
-    }
-    Place();
-    PaintDrawn(dc);
+void CDesignImage::PaintDrawing(QPainter* dc, const DrawnPicture& laidOut,
+                                const ObjectPlacement& at, double layoutScale) const {
+    if (laidOut.source.isNull() || !m_bmpSource.isAllocated()) return;
+    dc->save();
+    if (at.clip) dc->setClipRect(*at.clip, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    TransformForDrawing(dc, laidOut, at, layoutScale);
+    dc->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    dc->drawImage(QRectF(QPointF(0, 0), QSizeF(laidOut.source.size())), m_bmpSource.image());
+    dc->restore();
+}
+
+void CDesignImage::BuildSource(DrawnPicture* out) const {
+    if (!m_bmpSource.isAllocated()) return;
+    const double hp = std::floor(m_dHeight * out->scale + 0.5);
+    const double f = hp / m_bmpSource.height();
+    const int w = TruncPx(m_bmpSource.width() * f);
+    const int h = TruncPx(m_bmpSource.height() * f);
+    if (w > 0 && h > 0 && double(w) * h <= kMaxObjectPixels)
+        out->source =
+            (w == m_bmpSource.width() && h == m_bmpSource.height())
+                ? m_bmpSource.image()
+                : m_bmpSource.image().scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 }  // namespace qv

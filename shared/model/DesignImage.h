@@ -13,7 +13,6 @@ public:
 
     int Read(TemplateStream& file) override;
     int Write(TemplateStream& file) const override;
-    void Draw(QPainter* dc, bool rebuild) override;
 
     // Copies the picture into the source picture and drops the cached ones.
     void SetPicture(const Bitmap& picture);
@@ -26,10 +25,17 @@ public:
     // m_dHeight * width / height of the source picture; 0 without a picture.
     double GetSourceWidthMm() const;
 
+    // The source picture itself, at its own pixel size, mirrored and turned
+    // into the place the laid-out picture has.
+    void PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                      double layoutScale) const override;
+
+protected:
+    void BuildSource(DrawnPicture* out) const override;
+
 private:
     Bitmap m_bmpSource;
     QSize m_storedSize{0, 0};
-    bool m_haveWorking = false;
 };
 
 }  // namespace qv

@@ -39,11 +39,17 @@ void CDesignLine::SetPosition(double x, double y) {
     CDesignObject::SetPosition(x, y);
 }
 
-void CDesignLine::Draw(QPainter* dc, bool) {
-    const double s = m_dScale;
-    const QPoint a(TruncPx(m_dStartX * s + m_ptOrigin.x()),
-                   TruncPx(m_dStartY * s + m_ptOrigin.y()));
-    const QPoint b(TruncPx(m_dEndX * s + m_ptOrigin.x()), TruncPx(m_dEndY * s + m_ptOrigin.y()));
+// The ends move with the object's position as SetPosition would move them,
+// without moving them.
+void CDesignLine::PaintAt(QPainter* dc, const DrawnPicture&, const ObjectPlacement& at) const {
+    const double shiftedX = m_dX + at.shift.x(), shiftedY = m_dY + at.shift.y();
+    const double dx1 = shiftedX - m_dX, dx2 = (shiftedX + at.cell.x()) - shiftedX;
+    const double dy1 = shiftedY - m_dY, dy2 = (shiftedY + at.cell.y()) - shiftedY;
+    const double s = at.scale;
+    const QPoint a(TruncPx(((m_dStartX + dx1) + dx2) * s + at.origin.x()),
+                   TruncPx(((m_dStartY + dy1) + dy2) * s + at.origin.y()));
+    const QPoint b(TruncPx(((m_dEndX + dx1) + dx2) * s + at.origin.x()),
+                   TruncPx(((m_dEndY + dy1) + dy2) * s + at.origin.y()));
     dc->save();
     dc->setPen(QPen(QColor(RgbFromColorRef(m_crColor)), 1));
     dc->drawLine(a, b);

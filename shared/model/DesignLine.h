@@ -12,7 +12,12 @@ public:
 
     int Read(TemplateStream& file) override;
     int Write(TemplateStream& file) const override;
-    void Draw(QPainter* dc, bool rebuild) override;
+    void PaintAt(QPainter* dc, const DrawnPicture& picture,
+                 const ObjectPlacement& at) const override;
+    void PaintDrawing(QPainter* dc, const DrawnPicture& picture, const ObjectPlacement& at,
+                      double) const override {
+        PaintAt(dc, picture, at);
+    }
     // Moves both ends by the step from the old (m_dX, m_dY), then stores (x, y).
     void SetPosition(double x, double y) override;
     double GetWidthMm() const override { return 0.0; }

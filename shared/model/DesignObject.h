@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include "imaging/Color.h"
@@ -23,10 +24,40 @@ constexpr QRgb RgbFromColorRef(COLORREF color) {
     return toQRgb(color);
 }
 
+// Where one render puts an object: pixels per millimetre, the pixel of the
+// page's corner, and the millimetres added to the object's position — first
+// `shift` (an output rectangle's corner taken away), then `cell` (the label
+// cell it is repeated in). Painting is cut to `clip` when set.
+struct ObjectPlacement {
+    double scale = 1.0;
+    QPoint origin;
+    QPointF shift;
+    QPointF cell;
+    std::optional<QRect> clip;
+};
+
+// An object's picture at one scale: the unrotated picture and the mirrored,
+// rotated one that is painted, with what building them measured.
+struct DrawnPicture {
+    double scale = -1.0;  // never built
+    int mirror = -1;
+    double angle = 0.0;
+    QImage source;  // before mirroring and rotation
+    QImage shown;   // ARGB, alpha 0 where nothing is painted
+    QSize untrimmed;
+    QPoint inkOffset;  // texts: where the trimmed picture lay in the untrimmed block
+    int longestLine = 0;
+    int headPx = 0;
+    int dayPx = 0;
+};
+
 // A design object: text, picture, calendar or line, placed in millimetres on
-// the page. Texts, pictures and calendars render an unrotated picture at the
-// current scale, then mirror and rotate it about the centre of the unrotated
-// rectangle and paint it through the pixels that are not of the key colour.
+// the page. Texts, pictures and calendars render an unrotated picture at a
+// scale, then mirror and rotate it about the centre of the unrotated
+// rectangle and paint it through the pixels it covers. Drawing never changes
+// the object: the picture at the object's own scale (the page view's) is kept
+// in a cache for painting again and for hit tests; pictures at other scales
+// (exports, prints, the stored preview) are built for the render that asks.
 class CDesignObject {
 public:
     enum Type : std::int32_t { kText = 1, kImage = 2, kCalendar = 3, kLine = 4 };
@@ -37,9 +68,23 @@ public:
     virtual int Read(TemplateStream& file);
     // The whole record, tag first; 0 or -101.
     virtual int Write(TemplateStream& file) const;
-    // Rebuilds the cached picture when asked or when there is none, then paints
-    // it at the pixel position, clipped to the clip rectangle.
-    virtual void Draw(QPainter* dc, bool rebuild) = 0;
+    // The picture at `scale`: the cached one at the object's own scale (rebuilt
+    // when asked, or when it was built at another scale, mirror or angle),
+    // otherwise one built into `scratch`.
+    const DrawnPicture& PictureAt(double scale, bool rebuild, DrawnPicture* scratch) const;
+    // Paints a picture from PictureAt at the placement (lines draw themselves).
+    virtual void PaintAt(QPainter* dc, const DrawnPicture& picture,
+                         const ObjectPlacement& at) const;
+    // Draws the object for a drawing target (PDF) at the placement, where
+    // `laidOut` is its picture at `layoutScale` (the raster render the drawing
+    // follows): by default that picture, scaled; texts, photos and lines draw
+    // themselves.
+    virtual void PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                              double layoutScale) const;
+    // PictureAt and PaintAt in one.
+    void Render(QPainter* dc, const ObjectPlacement& at, bool rebuild) const;
+    // Render at the object's own scale, origin and clip.
+    void Draw(QPainter* dc, bool rebuild);
     virtual void SetAngle(double angle) { m_dAngle = angle; }
     virtual void SetMirror(int mirror) { m_nMirror = mirror; }
     virtual void SetOpaque(int opaque) { m_nOpaque = opaque; }
@@ -52,7 +97,8 @@ public:
     // The drawn (mirrored, rotated) picture's size in millimetres; 0 for lines.
     virtual double GetWidthMm() const;
     virtual double GetHeightMm() const;
-    // In render-bitmap pixels: inside the drawn picture's non-key pixels.
+    // In render-bitmap pixels at the object's own scale and origin: inside the
+    // drawn picture wherever it covers any of the pixel (glyph edges included).
     virtual bool HitTest(int x, int y) const;
 
     // Painting is cut to this rectangle of render-bitmap pixels when set.
@@ -72,11 +118,13 @@ public:
     QPoint GetOrigin() const { return m_ptOrigin; }
     // The unrotated picture's rectangle and the drawn picture's rectangle in
     // render-bitmap pixels (what a selection frames).
-    QRect GetPixelRect() const { return m_rcPixel; }
-    QRect GetDrawnRect() const { return m_rcDrawn; }
-    QPoint GetPixelPosition() const { return m_ptPixel; }
-    // The drawn picture: ARGB, alpha 0 on the key-coloured pixels left out.
-    const QImage& GetDrawnPicture() const { return m_shown; }
+    QRect GetPixelRect() const;
+    QRect GetDrawnRect() const;
+    QPoint GetPixelPosition() const;
+    // The drawn picture: ARGB, alpha 0 on the pixels left out.
+    const QImage& GetDrawnPicture() const { return m_drawn.shown; }
+    // Where a picture's top-left corner goes at the placement.
+    QPoint PixelPosition(const DrawnPicture& picture, const ObjectPlacement& at) const;
 
     // An object of a stored tag with its class defaults; null for other tags.
     static std::unique_ptr<CDesignObject> Create(std::int32_t tag);
@@ -86,17 +134,25 @@ protected:
     bool WriteCommon(TemplateStream& file) const;
     bool ReadCommon(TemplateStream& file);
 
-    // Mirrors and rotates `unrotated` (the picture at the current scale) into
-    // the drawn picture and keys out 0xFFFEFF; `resample` smooths the rotation.
-    void BuildDrawn(const QImage& unrotated, bool resample);
-    // Recomputes the centring offsets, pixel position and rectangles.
-    void Place();
-    void PaintDrawn(QPainter* dc) const;
+    // Fills `out->source` (and what it measures) with the unrotated picture at
+    // `out->scale`; objects without a picture leave it null.
+    virtual void BuildSource(DrawnPicture* out) const;
+    // Whether a turn resamples the picture (pictures, calendars) or keeps exact pixels.
+    virtual bool SmoothTurn() const { return true; }
+    // Builds the whole picture at `scale`: source, then mirrored and rotated.
+    void BuildPicture(double scale, DrawnPicture* out) const;
+    // Mirrors and rotates `unrotated` into the drawn picture, resampled
+    // smoothly when `resample` is set (edges stay soft: their alpha is kept).
+    // A picture without alpha is keyed: 0xFFFEFF becomes transparent.
+    static QImage Turn(const QImage& unrotated, int mirror, double angle, bool resample);
+    // Readies `dc` for drawing the unrotated picture of `laidOut` for a drawing
+    // target: afterwards one unit is one layout pixel, (0, 0) is the unrotated
+    // picture's corner, and mirror and turn are applied about its centre.
+    void TransformForDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                             double layoutScale) const;
+    // The turn's degrees, clockwise, as the drawn picture has it (0: none).
+    double TurnDegrees() const;
     void ClearDrawn();
-    // The cached picture was built at another scale than the current one (or
-    // never): a save, print or export in between must not leave it stale.
-    bool CacheStale() const { return m_dCacheScale != m_dScale; }
-    void MarkCacheBuilt() { m_dCacheScale = m_dScale; }
 
     std::int32_t m_nType;
     double m_dAngle = 0.0;
@@ -112,19 +168,16 @@ protected:
     QPoint m_ptOrigin{25, 25};
     std::optional<QRect> m_clip;
 
-    QImage m_shown;
-    QSize m_unrotatedSize;
-    QRect m_rcPixel;
-    QRect m_rcDrawn;
-    QPoint m_ptCentring;
-    QPoint m_ptPixel;
-    // What the drawn picture was built from, so that an unchanged object is not rebuilt.
-    int m_shownMirror = -1;
-    double m_dCacheScale = -1.0;
-    double m_shownAngle = 0.0;
+    // The picture at the object's own scale; a cache, not part of the design.
+    mutable DrawnPicture m_drawn;
+
+private:
+    ObjectPlacement Own() const;
 };
 
 // Trims the borders that are entirely of `rgb`; a null picture when nothing else is left.
 QImage TrimBorders(const QImage& picture, QRgb rgb);
+// The smallest rectangle holding every pixel that is not fully transparent; empty when none.
+QRect InkRect(const QImage& picture);
 
 }  // namespace qv

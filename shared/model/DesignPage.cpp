@@ -11,10 +11,10 @@
 
 #include "imaging/ImageFile.h"
 #include "model/BkTexture.h"
-#include "model/CellHook.h"
 #include "model/DesignCalendar.h"
 #include "model/DesignImage.h"
 #include "model/DesignText.h"
+#include "model/PageRenderer.h"
 #include "model/SheetItem.h"
 #include "model/TemplateCodes.h"
 #include "model/TemplateStream.h"
@@ -44,12 +44,14 @@ CDesignObject* CDesignPage::GetAt(int i) const {
 }
 
 int CDesignPage::Add(std::unique_ptr<CDesignObject> object) {
+    if (m_bViewScale) object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
     m_objects.push_back(std::move(object));
     return GetSize() - 1;
 }
 
 void CDesignPage::InsertAt(int i, std::unique_ptr<CDesignObject> object) {
     i = std::clamp(i, 0, GetSize());
+    if (m_bViewScale) object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
     m_objects.insert(m_objects.begin() + i, std::move(object));
 }
 
@@ -146,6 +148,7 @@ CLayoutItem* CDesignPage::GetItem(int i) const {
 }
 
 void CDesignPage::AddItem(std::unique_ptr<CLayoutItem> item) {
+    if (m_bViewScale) item->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
     m_items.push_back(std::move(item));
 }
 
@@ -229,160 +232,24 @@ QRectF CDesignPage::GetOutputRect() const {
 void CDesignPage::SetScale(double scale, int originX, int originY) {
     m_dScale = scale;
     m_ptOrigin = QPoint(originX, originY);
+    m_bViewScale = true;
+    for (auto& object : m_objects) object->SetScale(scale, originX, originY);
+    for (auto& item : m_items) item->SetScale(scale, originX, originY);
 }
 
-void CDesignPage::DrawTextures(QPainter* dc) {
-    for (auto& item : m_items) {
-        if (item->Kind() != CLayoutItem::kBkTexture) continue;
-        item->SetPrintMode(m_bItemsPrintMode != 0);
-        item->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
-        item->Draw(dc);
-    }
-}
-
-void CDesignPage::DrawLayoutItems(QPainter* dc) {
-    if (m_bHideItems) return;
-    for (auto& item : m_items) {
-        if (item->Kind() == CLayoutItem::kBkTexture) continue;
-        item->SetPrintMode(m_bItemsPrintMode != 0);
-        item->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
-        item->Draw(dc);
-    }
-}
-
-// Once, or once per label of the chosen range when multi-label drawing is on.
-// The cached picture does not depend on the position, so it is rebuilt for the
-// first label only.
-void CDesignPage::DrawObject(QPainter* dc, CDesignObject* object, bool rebuild) {
-    if (!m_bMultiLabel || m_items.empty()) {
-        object->Draw(dc, rebuild);
-        return;
-    }
-    const double x0 = object->GetX(), y0 = object->GetY();
-    const CellHook* hook = FindCellHook(*this);
-    int walked = 0;
-    for (int r = 0; r < m_nRows && walked < kMaxLabelsWalked; ++r)
-        for (int c = 0; c < m_nCols && walked < kMaxLabelsWalked; ++c, ++walked) {
-            const long long n = c + static_cast<long long>(r) * m_nCols + 1;
-            if (n < m_nFirstLabel || n > m_nLastLabel) continue;
-            object->SetPosition(x0 + c * m_dPitchX, y0 + r * m_dPitchY);
-            if (hook && (*hook)(*object, int(n))) rebuild = true;
-            object->Draw(dc, rebuild);
-            rebuild = false;
-        }
-    object->SetPosition(x0, y0);
-}
-
-void CDesignPage::Draw(QPainter* dc, DrawMode mode, int index) {
-    if (m_bShowTextures) DrawTextures(dc);
-    for (int i = 0; i < GetSize(); ++i) {
-        CDesignObject* object = m_objects[std::size_t(i)].get();
-        object->SetScale(m_dScale, m_ptOrigin.x(), m_ptOrigin.y());
-        object->SetClip(m_clip);
-        if (mode == DrawMode::RebuildOne) {
-            DrawObject(dc, object, i == index);
-        } else if (mode == DrawMode::Output) {
-            const double x = object->GetX(), y = object->GetY();
-            object->SetPosition(x - m_dOutLeft, y - m_dOutTop);
-            DrawObject(dc, object, true);
-            object->SetPosition(x, y);
-        } else {
-            DrawObject(dc, object, mode != DrawMode::Cached);
-        }
-    }
-    DrawLayoutItems(dc);
+void CDesignPage::Draw(QPainter* dc, DrawMode mode, int index) const {
+    RenderParameters params = RenderParameters::ForPage(*this);
+    params.mode = mode;
+    params.index = index;
+    PageRenderer(*this).Paint(*dc, params);
 }
 
 void CDesignPage::RenderPreview() {
-    const double W = m_dPageWidth, H = m_dPageHeight;
-    int w = 1, h = 1;
-    if (std::isfinite(W) && std::isfinite(H) && W > 0 && H > 0) {
-        if (H >= W) {
-            w = static_cast<int>(W * 150 / H) + 1;
-            h = 150;
-        } else {
-            w = 150;
-            h = static_cast<int>(H * 150 / W) + 1;
-        }
-    }
-    QImage preview(w, h, QImage::Format_RGB32);
-    preview.fill(Qt::white);
-    if (w > 1 && h > 1) {
-        SetScale(std::min(150 / W, 150 / H), 0, 0);
-        const std::optional<QRect> clip = m_clip;
-        const std::int32_t printMode = m_bItemsPrintMode;
-        m_clip.reset();
-        m_bItemsPrintMode = 1;
-        QPainter dc(&preview);
-        Draw(&dc, DrawMode::RebuildAll);
-        dc.end();
-        m_clip = clip;
-        m_bItemsPrintMode = printMode;
-    }
-    m_bmpPreview = Bitmap(preview, 24);
+    m_bmpPreview = PageRenderer(*this).RenderPreview();
 }
 
 void CDesignPage::CutLabels(QRegion* region, int originX, int originY) const {
-    for (const auto& item : m_items) {
-        item->SetScale(m_dScale, originX, originY);
-        item->AddToRegion(region);
-    }
-}
-
-bool CDesignPage::RenderToBitmap(Bitmap* bitmap, int dpi, bool bTrim, bool bKeepOutside,
-                                 bool bLinesOnTop) {
-    const double outW = m_dOutRight - m_dOutLeft, outH = m_dOutBottom - m_dOutTop;
-    const double wf = dpi * outW / 25.8, hf = dpi * outH / 25.8;
-    if (!(wf >= 1 && hf >= 1) || wf * hf > double(Bitmap::kMaxPixels) ||
-        wf > Bitmap::kMaxDimension || hf > Bitmap::kMaxDimension)
-        return false;
-    const int w = static_cast<int>(wf), h = static_cast<int>(hf);
-    QImage target(w, h, QImage::Format_RGB32);
-    if (target.isNull()) return false;
-    target.fill(Qt::white);
-    SetScale(std::min(h / outH, w / outW), 0, 0);
-
-    QPainter dc(&target);
-    const std::optional<QRect> clip = m_clip;
-    const std::int32_t hide = m_bHideItems;
-    m_clip.reset();
-    m_bHideItems = 1;
-    Draw(&dc, DrawMode::Output);
-    m_clip = clip;
-    m_bHideItems = hide;
-
-    // The items cut their labels out of the whole picture, shifted as the objects were.
-    const int shiftX = static_cast<int>(std::lround(-m_dOutLeft * m_dScale));
-    const int shiftY = static_cast<int>(std::lround(-m_dOutTop * m_dScale));
-    auto blankOutside = [&] {
-        QRegion outside(0, 0, w, h);
-        CutLabels(&outside, shiftX, shiftY);
-        dc.save();
-        dc.setClipRegion(outside);
-        dc.fillRect(QRect(0, 0, w, h), Qt::white);
-        dc.restore();
-    };
-    const bool blank = HasAdjustmentItem() && !bKeepOutside;
-    if (blank) blankOutside();
-    if (bLinesOnTop) {
-        if (blank) blankOutside();
-        for (auto& object : m_objects) {
-            if (object->GetType() != CDesignObject::kLine) continue;
-            const double x = object->GetX(), y = object->GetY();
-            object->SetPosition(x - m_dOutLeft, y - m_dOutTop);
-            DrawObject(&dc, object.get(), true);
-            object->SetPosition(x, y);
-        }
-    }
-    dc.end();
-    // The picture records the resolution that matches its size on paper.
-    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0258));
-    target.setDotsPerMeterX(dotsPerMetre);
-    target.setDotsPerMeterY(dotsPerMetre);
-    Bitmap out(target, 24);
-    if (bTrim) out.autotrim(0);
-    *bitmap = std::move(out);
-    return true;
+    PageRenderer(*this).CutLabels(region, m_dScale, QPoint(originX, originY));
 }
 
 // ---------------------------------------------------------- wizard's pictures
@@ -444,10 +311,7 @@ int CDesignPage::WriteRecords(TemplateStream& f) {
     const SuiteFileHeader header{2, 0x01, 0x78, 0x31};
     const auto head = header.bytes();
     if (!f.writeRaw(head.data(), head.size())) return TemplateCode::kWriteFailed;
-    RenderPreview();
-    const bool previewWritten = f.writePicture(m_bmpPreview);
-    m_bmpPreview.free();
-    if (!previewWritten) return TemplateCode::kWriteFailed;
+    if (!f.writePicture(PageRenderer(*this).RenderPreview())) return TemplateCode::kWriteFailed;
     if (!f.writeDouble(m_dPageWidth) || !f.writeDouble(m_dPageHeight))
         return TemplateCode::kWriteFailed;
     for (int i = 0; i < GetSize(); ++i) {

@@ -13,6 +13,7 @@
 #include "imaging/Bitmap.h"
 #include "model/DesignObject.h"
 #include "model/LayoutItem.h"
+#include "model/RenderParameters.h"
 #include "model/TemplateStream.h"
 
 class QIODevice;
@@ -26,14 +27,6 @@ class CDesignImage;
 class CDesignText;
 class CSheetItem;
 class TemplateStream;
-
-// How CDesignPage::Draw treats the objects' cached pictures.
-enum class DrawMode : int {
-    Cached = 0,      // reuse (rebuilt anyway when the scale changed)
-    RebuildAll = 1,  // rebuild every object's picture
-    RebuildOne = 2,  // rebuild the object at the given index only
-    Output = 3,      // rebuild all, shifted by the output rectangle's left and top
-};
 
 // The design: an ordered array of design objects (index 0 drawn first, the
 // last on top) and an array of layout items describing the label stock, on a
@@ -86,28 +79,22 @@ public:
     // is a label sheet (round labels: the height is LabelWidth too); else zero.
     QRectF GetFirstLabelRect() const;
 
-    // --- drawing
+    // --- drawing (qv::PageRenderer draws; the page is only read meanwhile)
+    // The scale and origin of the page view, which the objects and items take:
+    // their hit tests and pixel rectangles are in the view's pixels, and their
+    // cached pictures are kept at this scale.
     void SetScale(double scale, int originX, int originY);
-    // Background textures (when shown), the objects in array order, the layout
-    // items. Mode 0 reuses cached pictures, 1 rebuilds all, 2 rebuilds the object
-    // at `index`, 3 rebuilds all shifted by the output rectangle's left and top.
-    void Draw(QPainter* dc, DrawMode mode, int index = -1);
-    void Draw(QPainter* dc, int mode, int index) { Draw(dc, static_cast<DrawMode>(mode), index); }
-    void DrawLayoutItems(QPainter* dc);
-    void DrawTextures(QPainter* dc);
-    // The 150-pixel preview stored in the template file; items without captions.
+    // PageRenderer::Paint with the page's own parameters (RenderParameters::ForPage).
+    void Draw(QPainter* dc, DrawMode mode, int index = -1) const;
+    void Draw(QPainter* dc, int mode, int index) const {
+        Draw(dc, static_cast<DrawMode>(mode), index);
+    }
+    // Makes the 150-pixel preview (PageRenderer::RenderPreview) for GetPreview.
     void RenderPreview();
     const Bitmap& GetPreview() const { return m_bmpPreview; }
-    // The output rectangle at `dpi` (25.8 mm to the inch) into a 24-bit picture,
-    // without layout items; outside the labels blanked unless bKeepOutside. The
-    // picture records dpi × 25.4 / 25.8 dots per inch, its true size on paper.
-    // False when the picture cannot be made.
-    // Takes the labels of every layout item (scaled with the current scale and
-    // placed at the origin) out of `region`: what is left is the sheet outside
-    // the labels. Used by RenderToBitmap to blank it and by the page view to
-    // wash it out.
+    // Takes the labels of every layout item (at the page's scale, placed at the
+    // origin) out of `region`: what is left is the sheet outside the labels.
     void CutLabels(QRegion* region, int originX, int originY) const;
-    bool RenderToBitmap(Bitmap* bitmap, int dpi, bool bTrim, bool bKeepOutside, bool bLinesOnTop);
 
     // --- pictures placed by the wizard
     // The margin in millimetres around a picture placed with FitPicture.
@@ -137,8 +124,6 @@ public:
     bool GetMultiLabel() const { return m_bMultiLabel != 0; }
     void SetShowTextures(bool on) { m_bShowTextures = on ? 1 : 0; }
     bool GetShowTextures() const { return m_bShowTextures != 0; }
-    void SetHideItems(bool on) { m_bHideItems = on ? 1 : 0; }
-    void SetItemsPrintMode(bool on) { m_bItemsPrintMode = on ? 1 : 0; }
 
     double GetPageWidth() const { return m_dPageWidth; }
     double GetPageHeight() const { return m_dPageHeight; }
@@ -147,9 +132,6 @@ public:
     QRectF GetOutputRect() const;  // from (left, top) to (right, bottom)
     double GetScale() const { return m_dScale; }
     QPoint GetOrigin() const { return m_ptOrigin; }
-    // The rectangle of render-bitmap pixels objects are cut to; none: uncut.
-    void SetClip(std::optional<QRect> clip) { m_clip = clip; }
-    std::optional<QRect> GetClip() const { return m_clip; }
     QString GetLastPicture() const { return m_strLastPicture; }
     QString GetPathName() const { return m_strPathName; }
     void SetPathName(const QString& path) { m_strPathName = path; }
@@ -157,7 +139,6 @@ public:
 private:
     int WriteRecords(TemplateStream& file);
     int ReadRecords(QIODevice& device, const QString& path, PictureLoad pictures);
-    void DrawObject(QPainter* dc, CDesignObject* object, bool rebuild);
     const CSheetItem* SheetItemAt(int i) const;
 
     std::vector<std::unique_ptr<CDesignObject>> m_objects;
@@ -170,14 +151,12 @@ private:
     double m_dOutBottom = 5.0;
     double m_dScale = 1.0;
     QPoint m_ptOrigin{0, 0};
-    std::optional<QRect> m_clip;
+    bool m_bViewScale = false;  // SetScale was called: objects added later take the scale
     QString m_strLastPicture;
     QString m_strPathName;
     QString m_strLastError;
     Bitmap m_bmpPreview;
     std::vector<std::unique_ptr<CLayoutItem>> m_items;
-    std::int32_t m_bHideItems = 0;
-    std::int32_t m_bItemsPrintMode = 0;
     std::int32_t m_bMultiLabel = 0;
     std::int32_t m_bShowTextures = 0;
     std::int32_t m_nRows = 0;

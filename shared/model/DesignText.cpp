@@ -19,6 +19,7 @@ int CDesignText::Read(TemplateStream& f) {
         !f.readInt32(&align) || !f.readInt32(&spacing))
         return TemplateCode::kWriteFailed;
     SetText(text);
+    SetColor(m_crColor);
     m_strFont = font;
     m_nAlign = align;
     m_nLineSpacing = spacing;
@@ -32,6 +33,14 @@ int CDesignText::Write(TemplateStream& f) const {
                    f.writeInt32(m_nAlign) && f.writeInt32(m_nLineSpacing)
                ? TemplateCode::kOk
                : TemplateCode::kWriteFailed;
+}
+
+void CDesignText::SetColor(ColorRef color) {
+    CDesignObject::SetColor(color == 0xFFFFFF ? kWhiteStandIn : color);
+}
+
+int CDesignText::GetLongestLine() const {
+    return m_drawn.scale >= 0 ? m_drawn.longestLine : m_nLongestLine;
 }
 
 void CDesignText::SetText(const QString& text) {
@@ -73,72 +82,83 @@ TextFace CDesignText::Face() const {
     return TextFace(m_strFont, m_bBold != 0, m_bItalic != 0);
 }
 
-void CDesignText::RenderTextPicture() {
-    m_haveText = true;
-    m_bmpText = QImage();
-    m_untrimmed = QSize();
-    const int h = TruncPx(m_dHeight * m_dScale);
-    if (h < 1 || double(h) * h > kMaxObjectPixels) return;
-    const TextFace face = Face();
-    const QFont font = face.Font(h, m_bUnderline != 0);
-    QImage scratch(10, 10, QImage::Format_RGB32);
-    const QFontMetrics fm(font, &scratch);
-    int widest = 0, longest = 0;
+bool CDesignText::LayOut(double scale, Layout* out) const {
+    const int h = TruncPx(m_dHeight * scale);
+    if (h < 1 || double(h) * h > kMaxObjectPixels) return false;
+    out->font = Face().Font(h, m_bUnderline != 0);
+    QImage scratch(10, 10, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetrics fm(out->font, &scratch);
+    int widest = 0;
+    out->longest = 0;
     for (int i = 0; i < m_lines.size(); ++i) {
         const int w = fm.horizontalAdvance(m_lines[i]);
         if (w > widest) {
             widest = w;
-            longest = i;
+            out->longest = i;
         }
     }
-    m_nLongestLine = longest;
-    const int n = GetLineCount();
-    const int W = widest;
-    const int H = BlockHeightPx(n, h, m_nLineSpacing);
-    m_untrimmed = QSize(W, H);
-    if (W < 1 || H < 1 || double(W) * H > kMaxObjectPixels) return;
-
-    QImage pic(W, H, QImage::Format_RGB32);
-    pic.fill(RgbFromColorRef(kKeyColor));
-    if (m_crColor == 0xFFFFFF) m_crColor = kWhiteStandIn;  // white never takes the key colour
-    QPainter p(&pic);
-    p.setPen(QColor(RgbFromColorRef(m_crColor)));
-    p.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetrics pm(font, &pic);
+    out->block = QSize(widest, BlockHeightPx(GetLineCount(), h, m_nLineSpacing));
     const double pitch = h * 1.5 * (m_nLineSpacing + 70) / 100.0;
     double y = 0;
+    out->starts.clear();
     for (const QString& line : m_lines) {
-        const int lw = pm.horizontalAdvance(line);
+        const int lw = fm.horizontalAdvance(line);
         int x = 0;
         if (m_nAlign == kRight)
-            x = W - lw;
+            x = widest - lw;
         else if (m_nAlign == kCentre)
-            x = W / 2 - lw / 2;
-        face.DrawText(p, QPoint(x, TruncPx(y) + pm.ascent()), line, font);
+            x = widest / 2 - lw / 2;
+        out->starts.push_back(QPoint(x, TruncPx(y) + fm.ascent()));
         y += pitch;
     }
-    p.end();
-    m_bmpText = TrimBorders(pic, RgbFromColorRef(kKeyColor));
+    return true;
 }
 
-void CDesignText::Draw(QPainter* dc, bool rebuild) {
-    const bool fresh = rebuild || !m_haveText || CacheStale();
-    if (fresh) {
-        RenderTextPicture();
-        MarkCacheBuilt();
-    }
-    if (fresh || m_shownMirror != m_nMirror || m_shownAngle != m_dAngle)
-        BuildDrawn(m_bmpText, false);
-    Place();
-    PaintDrawn(dc);
+// Anti-aliased glyphs straight onto a transparent picture: painted over the
+// page with their alpha, no key colour and no fringe.
+void CDesignText::BuildSource(DrawnPicture* out) const {
+    Layout layout;
+    if (!LayOut(out->scale, &layout)) return;
+    out->longestLine = layout.longest;
+    out->untrimmed = layout.block;
+    const int W = layout.block.width(), H = layout.block.height();
+    if (W < 1 || H < 1 || double(W) * H > kMaxObjectPixels) return;
+
+    QImage pic(W, H, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(Qt::transparent);
+    QPainter p(&pic);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(QColor(RgbFromColorRef(m_crColor)));
+    const TextFace face = Face();
+    for (int i = 0; i < m_lines.size(); ++i)
+        face.DrawText(p, layout.starts[std::size_t(i)], m_lines[i], layout.font);
+    p.end();
+    const QRect ink = InkRect(pic);
+    out->inkOffset = ink.topLeft();
+    out->source = ink.isEmpty() ? QImage() : pic.copy(ink);
+}
+
+void CDesignText::PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                               double layoutScale) const {
+    Layout layout;
+    if (laidOut.source.isNull() || !LayOut(layoutScale, &layout)) return;
+    dc->save();
+    if (at.clip) dc->setClipRect(*at.clip, dc->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    TransformForDrawing(dc, laidOut, at, layoutScale);
+    dc->translate(-laidOut.inkOffset);
+    dc->setPen(QColor(RgbFromColorRef(m_crColor)));
+    const TextFace face = Face();
+    for (int i = 0; i < m_lines.size(); ++i)
+        face.DrawText(*dc, layout.starts[std::size_t(i)], m_lines[i], layout.font);
+    dc->restore();
 }
 
 double CDesignText::GetBlockWidthMm() const {
-    return m_dScale > 0 ? m_bmpText.width() / m_dScale : 0.0;
+    return m_dScale > 0 ? m_drawn.source.width() / m_dScale : 0.0;
 }
 
 double CDesignText::GetBlockHeightMm() const {
-    return m_dScale > 0 ? m_bmpText.height() / m_dScale : 0.0;
+    return m_dScale > 0 ? m_drawn.source.height() / m_dScale : 0.0;
 }
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +23,8 @@ public:
 
     int Read(TemplateStream& file) override;
     int Write(TemplateStream& file) const override;
-    void Draw(QPainter* dc, bool rebuild) override;
+    // White is kept as 0xFEFFFF, so that white text never takes the key colour.
+    void SetColor(ColorRef color) override;
     // Takes the height of the whole block: with n lines the font height becomes
     // h / ((n - 1) * (spacing + 70) * 1.5 / 100 + n).
     void SetHeight(double height) override;
@@ -47,8 +51,9 @@ public:
 
     int GetLineCount() const { return int(m_lines.size()); }
     const QStringList& GetLines() const { return m_lines; }
-    int GetLongestLine() const { return m_nLongestLine; }
-    // The unrotated block in millimetres at the last draw.
+    // The widest line of the cached picture; before one, the line with the most characters.
+    int GetLongestLine() const;
+    // The unrotated block in millimetres at the object's own scale.
     double GetBlockWidthMm() const;
     double GetBlockHeightMm() const;
 
@@ -56,11 +61,28 @@ public:
     // the pitch being h * 1.5 * (spacing + 70) / 100.
     static int BlockHeightPx(int lines, int fontPx, int spacingPercent);
     // The rendered text picture before mirroring and rotation (trimmed).
-    const QImage& GetTextPicture() const { return m_bmpText; }
+    const QImage& GetTextPicture() const { return m_drawn.source; }
     // Its size before trimming, at the last rebuild.
-    QSize GetUntrimmedSize() const { return m_untrimmed; }
+    QSize GetUntrimmedSize() const { return m_drawn.untrimmed; }
+
+    // The lines as text (selectable and searchable in a PDF), laid out and
+    // placed as the raster picture at `layoutScale` has them.
+    void PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
+                      double layoutScale) const override;
+
+protected:
+    void BuildSource(DrawnPicture* out) const override;
 
 private:
+    // The block at a scale: its font, size before trimming, the widest line and
+    // where each line's baseline starts (pixels from the block's corner).
+    struct Layout {
+        QFont font;
+        QSize block;
+        int longest = 0;
+        std::vector<QPoint> starts;
+    };
+    bool LayOut(double scale, Layout* out) const;
     void SplitLines();
     void RenderTextPicture();
 
@@ -74,9 +96,6 @@ private:
     std::int32_t m_nLineSpacing = 15;
     QStringList m_lines{QString()};
     int m_nLongestLine = 0;
-    QImage m_bmpText;
-    bool m_haveText = false;
-    QSize m_untrimmed;
 };
 
 }  // namespace qv

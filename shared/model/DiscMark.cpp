@@ -27,10 +27,10 @@ int CDiscMark::Read(TemplateStream& file) {
                : TemplateCode::kReadFailed;
 }
 
-void CDiscMark::Draw(QPainter* dc) {
-    const double s = m_dScale;
-    const int x0 = TruncPx(m_dX * s + m_ptOrigin.x());
-    const int y0 = TruncPx(m_dY * s + m_ptOrigin.y());
+void CDiscMark::Paint(QPainter* dc, const ItemPlacement& at) const {
+    const double s = at.scale;
+    const int x0 = TruncPx(m_dX * s + at.origin.x());
+    const int y0 = TruncPx(m_dY * s + at.origin.y());
     const int R = TruncPx(m_dOuterRadius * s);
     const int r = TruncPx(m_dHoleRadius * s);
     const int k = TruncPx((m_dOuterRadius - m_dHoleRadius) * s);
@@ -47,15 +47,19 @@ void CDiscMark::Draw(QPainter* dc) {
     const QPoint sq[5] = {
         {x0, y0}, {x0 + 2 * R, y0}, {x0 + 2 * R, y0 + 2 * R}, {x0, y0 + 2 * R}, {x0, y0}};
     dc->drawPolyline(sq, 5);
-    if (!m_bPrintMode) dc->drawImage(QPoint(x0, y0), InfoIcon::image());
+    if (!at.printMode) dc->drawImage(QPoint(x0, y0), InfoIcon::image());
     dc->restore();
-    m_rcPixel = QRect(x0, y0, 32, 32);
 }
 
-void CDiscMark::AddToRegion(QRegion* region) const {
-    const double s = m_dScale;
-    const int x0 = TruncPx(m_dX * s + m_ptOrigin.x());
-    const int y0 = TruncPx(m_dY * s + m_ptOrigin.y());
+QRect CDiscMark::HitRectAt(const ItemPlacement& at) const {
+    return QRect(TruncPx(m_dX * at.scale + at.origin.x()), TruncPx(m_dY * at.scale + at.origin.y()),
+                 32, 32);
+}
+
+void CDiscMark::CutFrom(QRegion* region, const ItemPlacement& at) const {
+    const double s = at.scale;
+    const int x0 = TruncPx(m_dX * s + at.origin.x());
+    const int y0 = TruncPx(m_dY * s + at.origin.y());
     const int R = TruncPx(m_dOuterRadius * s);
     const int r = TruncPx(m_dHoleRadius * s);
     const int k = TruncPx((m_dOuterRadius - m_dHoleRadius) * s);

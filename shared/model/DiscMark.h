@@ -12,12 +12,13 @@ public:
 
     int Write(TemplateStream& file) const override;
     int Read(TemplateStream& file) override;
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion* region) const override;
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    void CutFrom(QRegion* region, const ItemPlacement& at) const override;
     double GetCenterX() const override { return m_dX + m_dOuterRadius; }
     double GetCenterY() const override { return m_dY + m_dOuterRadius; }
     double GetWidthMm() const override { return 2 * m_dOuterRadius; }
     double GetHeightMm() const override { return 2 * m_dOuterRadius; }
+    QRect HitRectAt(const ItemPlacement& at) const override;
     bool HitTest(int x, int y) const override { return m_rcPixel.contains(x, y); }
 
     double m_dHoleRadius = 20.5;

@@ -2,14 +2,13 @@
 
 namespace qv {
 
-void CDiscSheetItem::Draw(QPainter* dc) {
-    DrawRoundLabels(dc);
-    if (!m_bPrintMode) DrawCaption(dc);
-    m_rcPixel = QRect(0, 0, 32, 32);
+void CDiscSheetItem::Paint(QPainter* dc, const ItemPlacement& at) const {
+    DrawRoundLabels(dc, at);
+    if (!at.printMode) DrawCaption(dc, at);
 }
 
-void CDiscSheetItem::AddToRegion(QRegion* region) const {
-    CutRoundLabels(region);
+void CDiscSheetItem::CutFrom(QRegion* region, const ItemPlacement& at) const {
+    CutRoundLabels(region, at);
 }
 
 }  // namespace qv

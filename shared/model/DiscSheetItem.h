@@ -10,8 +10,8 @@ class CDiscSheetItem : public CSheetItem {
 public:
     CDiscSheetItem() : CSheetItem(kDiscSheetItem) {}
 
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion* region) const override;
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    void CutFrom(QRegion* region, const ItemPlacement& at) const override;
 };
 
 }  // namespace qv

@@ -9,8 +9,8 @@ class CDiscSheetItemText : public CSheetItemText {
 public:
     CDiscSheetItemText() : CSheetItemText(kDiscSheetItemText) {}
 
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion* region) const override;
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    void CutFrom(QRegion* region, const ItemPlacement& at) const override;
 };
 
 }  // namespace qv

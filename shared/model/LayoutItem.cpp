@@ -28,9 +28,19 @@ int CLayoutItem::Read(TemplateStream& file) {
                                                             : TemplateCode::kReadFailed;
 }
 
-void CLayoutItem::Draw(QPainter*) {}
+void CLayoutItem::Paint(QPainter*, const ItemPlacement&) const {}
 
-void CLayoutItem::AddToRegion(QRegion*) const {}
+void CLayoutItem::CutFrom(QRegion*, const ItemPlacement&) const {}
+
+QRect CLayoutItem::HitRectAt(const ItemPlacement&) const {
+    return {};
+}
+
+void CLayoutItem::Draw(QPainter* dc) {
+    const ItemPlacement own = Own();
+    Paint(dc, own);
+    NoteShown(own);
+}
 
 void CLayoutItem::SetScale(double scale, int originX, int originY) {
     m_dScale = scale;

@@ -14,6 +14,15 @@ namespace qv {
 
 class TemplateStream;
 
+// Where one render draws the layout items: pixels per millimetre, the pixel of
+// the page's corner, and whether captions and marks meant for the screen are
+// left out (print mode).
+struct ItemPlacement {
+    double scale = 1.0;
+    QPoint origin;
+    bool printMode = false;
+};
+
 // A layout item: part of the label stock a design is made for (sheets of
 // rectangular or round labels, guides, background textures, disc outlines),
 // never part of the printed design. The page owns its items.
@@ -36,11 +45,20 @@ public:
     virtual int Write(TemplateStream& file) const;
     // The record after the kind, which the page has read; 0 or -102.
     virtual int Read(TemplateStream& file);
-    // Draws the item at the current scale and origin.
-    virtual void Draw(QPainter* dc);
+    // Draws the item at the placement; the item is not changed.
+    virtual void Paint(QPainter* dc, const ItemPlacement& at) const;
     // Takes the item's label shapes out of `region` (a region on a bitmap of
-    // the page at the current scale and origin) and puts holes back.
-    virtual void AddToRegion(QRegion* region) const;
+    // the page at the placement's scale and origin) and puts holes back.
+    virtual void CutFrom(QRegion* region, const ItemPlacement& at) const;
+    // The rectangle HitTest takes after a paint at the placement (sheet items:
+    // the caption corner; disc mark: its icon square); empty for the others.
+    virtual QRect HitRectAt(const ItemPlacement& at) const;
+    // Remembers the hit rectangle of a paint the user sees (not a print-mode one).
+    void NoteShown(const ItemPlacement& at) const { m_rcPixel = HitRectAt(at); }
+    // Paints at the item's own scale, origin and print mode, and remembers its hit rectangle.
+    void Draw(QPainter* dc);
+    // CutFrom at the item's own scale and origin.
+    void AddToRegion(QRegion* region) const { CutFrom(region, Own()); }
     void SetX(double x) { m_dX = x; }
     void SetY(double y) { m_dY = y; }
     void SetScale(double scale, int originX, int originY);
@@ -71,9 +89,10 @@ protected:
     explicit CLayoutItem(std::int32_t kind) : m_nKind(kind) {}
     // Kind, x and y.
     bool WriteCommon(TemplateStream& file) const;
+    ItemPlacement Own() const { return {m_dScale, m_ptOrigin, m_bPrintMode != 0}; }
 
     std::int32_t m_nKind;
-    QRect m_rcPixel;  // (0,0,0,0) until drawn
+    mutable QRect m_rcPixel;  // (0,0,0,0) until drawn
     double m_dX = 0.0;
     double m_dY = 0.0;
     double m_dScale = 1.0;

@@ -49,17 +49,28 @@ bool PdfPrintTarget::StartJob(const QString& name) {
     return true;
 }
 
-bool PdfPrintTarget::PrintPage(const Bitmap& picture, const QRectF& box) {
-    if (!m_writer) return false;
+QPainter* PdfPrintTarget::NextPage() {
+    if (!m_writer) return nullptr;
     if (m_painter) {
         m_writer->newPage();
     } else {
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(m_writer.get())) {
             m_strReason = QStringLiteral("cannot write the PDF file \"%1\"").arg(m_strPath);
-            return false;
+            m_painter.reset();
+            return nullptr;
         }
     }
+    return m_painter.get();
+}
+
+QPainter* PdfPrintTarget::BeginDrawnPage(double* unitsPerMm) {
+    *unitsPerMm = m_nDpi / 25.4;
+    return NextPage();
+}
+
+bool PdfPrintTarget::PrintPage(const Bitmap& picture, const QRectF& box) {
+    if (!NextPage()) return false;
     QPainter& painter = *m_painter;
     // The picture fitted into the box with its aspect kept, at the box's corner.
     const double w = picture.width(), h = picture.height();

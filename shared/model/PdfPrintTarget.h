@@ -27,6 +27,10 @@ public:
     bool StartJob(const QString& name) override;
     QPointF Offsets() override { return {0.0, 0.0}; }
     bool PrintPage(const Bitmap& picture, const QRectF& box) override;
+    bool TakesDrawing() const override { return m_bDrawing; }
+    QPainter* BeginDrawnPage(double* unitsPerMm) override;
+    // Pages as pictures instead of drawing (the way a printer gets them).
+    void SetDrawing(bool drawing) { m_bDrawing = drawing; }
     bool EndJob() override;
     QString Reason() const override { return m_strReason; }
 
@@ -34,10 +38,13 @@ public:
     void SetResolution(int dpi) { m_nDpi = dpi; }
 
 private:
+    QPainter* NextPage();
+
     QString m_strPath;
     QPageSize m_paper;
     bool m_bLandscape = false;
     int m_nDpi = 300;
+    bool m_bDrawing = true;
     QString m_strReason;
     std::unique_ptr<AtomicFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QPainter>
 #include <QStringList>
 
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
+#include "model/PageRenderer.h"
 #include "model/PrintTarget.h"
 
 namespace qv {
@@ -19,20 +21,31 @@ struct QualityName {
 constexpr QualityName kQualities[] = {
     {"low", 150}, {"normal", 200}, {"high", 300}, {"excellent", 400}};
 
-// Gives the page its scale and origin back when the print is done.
-class ScaleKeeper {
-public:
-    explicit ScaleKeeper(CDesignPage& page)
-        : m_page(page), m_dScale(page.GetScale()), m_origin(page.GetOrigin()) {}
-    ~ScaleKeeper() { m_page.SetScale(m_dScale, m_origin.x(), m_origin.y()); }
-    ScaleKeeper(const ScaleKeeper&) = delete;
-    ScaleKeeper& operator=(const ScaleKeeper&) = delete;
-
-private:
-    CDesignPage& m_page;
-    double m_dScale;
-    QPoint m_origin;
-};
+// The page drawn into the box as its picture would be placed there: the
+// picture's size fitted, aspect kept, at the box's corner.
+bool DrawPage(const CDesignPage& page, PrintTarget& target, const OutputRequest& output,
+              QSize pixels, const QRectF& box) {
+    double unitsPerMm = 0;
+    QPainter* dc = target.BeginDrawnPage(&unitsPerMm);
+    if (!dc) return false;
+    const QRectF area = output.area;
+    const double pxPerMm = std::min(pixels.height() / area.height(), pixels.width() / area.width());
+    const double mmPerPx = std::min(box.width() / pixels.width(), box.height() / pixels.height());
+    const double scale = unitsPerMm * pxPerMm * mmPerPx;  // units per millimetre of the design
+    const QSizeF size(pixels.width() * mmPerPx * unitsPerMm,
+                      pixels.height() * mmPerPx * unitsPerMm);
+    dc->save();
+    dc->translate(box.left() * unitsPerMm, box.top() * unitsPerMm);
+    if (output.mirror) {
+        dc->translate(size.width(), 0);
+        dc->scale(-1, 1);
+    }
+    dc->setClipRect(QRectF(QPointF(0, 0), size));
+    PageRenderer(page).PaintOutput(*dc, output, scale, QRectF(QPointF(0, 0), size).toAlignedRect(),
+                                   true);
+    dc->restore();
+    return true;
+}
 
 }  // namespace
 
@@ -49,19 +62,26 @@ QStringList PrintComposer::QualityNames() {
     return names;
 }
 
-PrintResult PrintComposer::Print(CDesignPage& page, PrintTarget& target,
+PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
                                  const PrintRequest& request) {
     PrintResult result;
-    ScaleKeeper keeper(page);
 
-    // The printable area, with the margins of the printer as it is now.
+    // The printable area, with the margins of the printer as it is now (read once).
     double ml = 0, mt = 0, mr = 0, mb = 0;
     target.Margins(&ml, &mt, &mr, &mb);
-    page.SetOutputRect(ml, mt, page.GetPageWidth() - mr, page.GetPageHeight() - mb);
-    const QRectF area = page.GetOutputRect();
+    const QRectF area(QPointF(ml, mt),
+                      QPointF(page.GetPageWidth() - mr, page.GetPageHeight() - mb));
 
-    Bitmap picture;
-    if (!page.RenderToBitmap(&picture, request.dpi, false, true, false)) {
+    OutputRequest output = OutputRequest::ForPage(page, request.dpi);
+    output.area = area;
+    output.keepOutside = true;
+    output.mirror = request.mirror;
+    // A target that takes drawing gets the page drawn (text as text); the others a picture.
+    const bool drawn = target.TakesDrawing();
+    RenderResult rendered;
+    const QSize size = drawn ? PageRenderer::OutputSize(output, &rendered)
+                             : (rendered = PageRenderer(page).RenderOutput(output)).picture.size();
+    if (!rendered.ok()) {
         result.status = PrintResult::Status::RenderFailed;
         result.reason =
             QStringLiteral("the printable area (%1 x %2 mm) cannot be rendered at %3 dpi")
@@ -70,10 +90,10 @@ PrintResult PrintComposer::Print(CDesignPage& page, PrintTarget& target,
                 .arg(request.dpi);
         return result;
     }
-    if (request.mirror) picture.reverse();
-    result.picture = picture.size();
+    const Bitmap& picture = rendered.picture;
+    result.picture = size;
 
-    result.landscape = picture.width() > picture.height();
+    result.landscape = size.width() > size.height();
     target.SetLandscape(result.landscape);
     const QSizeF paper = target.PaperSize();
     if (!target.StartJob(request.jobName)) {
@@ -88,7 +108,8 @@ PrintResult PrintComposer::Print(CDesignPage& page, PrintTarget& target,
     const double width = std::min(area.width(), paper.width() - ml - mr);
     const double height = std::min(area.height(), paper.height() - mt - mb);
     result.box = QRectF(ml - origin.x(), mt - origin.y(), width, height);
-    const bool pagePrinted = target.PrintPage(picture, result.box);
+    const bool pagePrinted = drawn ? DrawPage(page, target, output, size, result.box)
+                                   : target.PrintPage(picture, result.box);
     const bool jobEnded = target.EndJob();
     if (!pagePrinted || !jobEnded) {
         result.status =

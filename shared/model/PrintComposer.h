@@ -34,7 +34,9 @@ struct PrintResult {
 // selected labels when the page's multi-label drawing is on — mirrored when
 // asked, and printed at the design's own size on the paper the printer has, in
 // landscape when the picture is wider than high, shifted by the printer's
-// origin. The page's scale and origin are given back as they were.
+// origin. A target that takes drawing (a PDF file) gets the same page drawn
+// instead of the picture: text as text, photos at their own resolution, laid
+// out as the picture would be. The page is only read.
 class PrintComposer {
 public:
     // "low" 150, "normal" 200, "high" 300, "excellent" 400 dpi (any case); any
@@ -43,7 +45,8 @@ public:
     // The quality names, in the order of the print bar's list.
     static QStringList QualityNames();
 
-    static PrintResult Print(CDesignPage& page, PrintTarget& target, const PrintRequest& request);
+    static PrintResult Print(const CDesignPage& page, PrintTarget& target,
+                             const PrintRequest& request);
 };
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 #include <QSizeF>
 #include <QString>
 
+class QPainter;
+
 namespace qv {
 
 class Bitmap;
@@ -28,6 +30,14 @@ public:
     virtual QPointF Offsets() = 0;
     // One page holding the picture fitted, aspect kept, into the box.
     virtual bool PrintPage(const Bitmap& picture, const QRectF& box) = 0;
+    // Whether the target takes drawing (a PDF file: text stays text) instead of a picture.
+    virtual bool TakesDrawing() const { return false; }
+    // For targets that take drawing: a painter on a new page whose units are
+    // `*unitsPerMm` per millimetre from the paper's corner; null with Reason() on failure.
+    virtual QPainter* BeginDrawnPage(double* unitsPerMm) {
+        (void)unitsPerMm;
+        return nullptr;
+    }
     // Hands the job over; false with Reason() when it failed. Cancelled() tells
     // a job the user cancelled from one that failed.
     virtual bool EndJob() = 0;

@@ -75,7 +75,11 @@ bool CQvcomposerDoc::PrinterReady() {
 }
 
 bool CQvcomposerDoc::GetPrinterMargins(double* left, double* top, double* right, double* bottom) {
-    if (!PrinterReady()) return false;
+    return PrinterReady() && ReadPrinterMargins(left, top, right, bottom);
+}
+
+bool CQvcomposerDoc::ReadPrinterMargins(double* left, double* top, double* right, double* bottom) {
+    if (!PrinterInstalled()) return false;
     if (m_printer.margins)
         m_printer.margins(left, top, right, bottom);
     else if (m_pPressing)

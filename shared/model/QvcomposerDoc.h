@@ -60,6 +60,8 @@ public:
     // PrinterReady(), then the engine's margins in millimetres (left, top,
     // right, bottom); false without a printer, the values untouched.
     bool GetPrinterMargins(double* left, double* top, double* right, double* bottom);
+    // The same without a message: for renders, which never show one.
+    bool ReadPrinterMargins(double* left, double* top, double* right, double* bottom);
     // The printable area (page minus margins) or, without a printer, the whole page.
     void SetOutputRectFromPrinter();
 

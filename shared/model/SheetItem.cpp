@@ -29,12 +29,13 @@ int CSheetItem::Read(TemplateStream& file) {
     return TemplateCode::kOk;
 }
 
-void CSheetItem::WalkLabels(double stepYmm, const std::function<void(int, int)>& f) const {
-    const double s = m_dScale;
+void CSheetItem::WalkLabels(const ItemPlacement& at, double stepYmm,
+                            const std::function<void(int, int)>& f) const {
+    const double s = at.scale;
     int walked = 0;
-    double y = m_para.Top * s + m_ptOrigin.y();
+    double y = m_para.Top * s + at.origin.y();
     for (int r = 0; r < m_para.Rows && walked < kMaxLabelsWalked; ++r) {
-        double x = m_para.Left * s + m_ptOrigin.x();
+        double x = m_para.Left * s + at.origin.x();
         for (int c = 0; c < m_para.Columns && walked < kMaxLabelsWalked; ++c, ++walked) {
             f(TruncPx(x), TruncPx(y));
             x += (m_para.LabelWidth + m_para.GapX) * s;
@@ -43,9 +44,9 @@ void CSheetItem::WalkLabels(double stepYmm, const std::function<void(int, int)>&
     }
 }
 
-void CSheetItem::DrawRectangularLabels(QPainter* dc) {
-    const int w = TruncPx(m_para.LabelWidth * m_dScale);
-    const int h = TruncPx(m_para.LabelHeight * m_dScale);
+void CSheetItem::DrawRectangularLabels(QPainter* dc, const ItemPlacement& at) const {
+    const int w = TruncPx(m_para.LabelWidth * at.scale);
+    const int h = TruncPx(m_para.LabelHeight * at.scale);
     if (!IsDrawableShape(w, h)) return;
     dc->save();
     dc->setPen(QPen(Qt::black, 1));
@@ -57,7 +58,7 @@ void CSheetItem::DrawRectangularLabels(QPainter* dc) {
     const QPaintDevice* device = dc->device();
     const int lastX = device ? device->width() - 1 : INT_MAX;
     const int lastY = device ? device->height() - 1 : INT_MAX;
-    WalkLabels(m_para.LabelHeight + m_para.GapY, [&](int x, int y) {
+    WalkLabels(at, m_para.LabelHeight + m_para.GapY, [&](int x, int y) {
         const int right = std::min(x + w, lastX), bottom = std::min(y + h, lastY);
         const QPoint pts[5] = {{x, y}, {right, y}, {right, bottom}, {x, bottom}, {x, y}};
         dc->drawPolyline(pts, 5);
@@ -65,8 +66,8 @@ void CSheetItem::DrawRectangularLabels(QPainter* dc) {
     dc->restore();
 }
 
-void CSheetItem::DrawRoundLabels(QPainter* dc) {
-    const double s = m_dScale;
+void CSheetItem::DrawRoundLabels(QPainter* dc, const ItemPlacement& at) const {
+    const double s = at.scale;
     const int d = TruncPx(m_para.LabelWidth * s);
     const int e = TruncPx(m_para.LabelHeight * s);
     const int inset = TruncPx((m_para.LabelWidth - m_para.LabelHeight) * 0.5 * s);
@@ -74,17 +75,20 @@ void CSheetItem::DrawRoundLabels(QPainter* dc) {
     dc->save();
     dc->setPen(QPen(Qt::black, 1));
     dc->setBrush(Qt::NoBrush);
-    WalkLabels(m_para.LabelWidth + m_para.GapY, [&](int x, int y) {
+    WalkLabels(at, m_para.LabelWidth + m_para.GapY, [&](int x, int y) {
         dc->drawEllipse(QRect(x, y, d, d));
         dc->drawEllipse(QRect(x + inset, y + inset, e, e));
     });
     dc->restore();
 }
 
-void CSheetItem::Draw(QPainter* dc) {
-    DrawRectangularLabels(dc);
-    if (!m_bPrintMode) DrawCaption(dc);
-    m_rcPixel = QRect(0, 0, 32, 32);
+void CSheetItem::Paint(QPainter* dc, const ItemPlacement& at) const {
+    DrawRectangularLabels(dc, at);
+    if (!at.printMode) DrawCaption(dc, at);
+}
+
+QRect CSheetItem::HitRectAt(const ItemPlacement&) const {
+    return QRect(0, 0, 32, 32);
 }
 
 QString CSheetItem::CaptionText() const {
@@ -94,7 +98,7 @@ QString CSheetItem::CaptionText() const {
            m_para.productDescription() + QLatin1Char(' ') + m_para.productSizeText();
 }
 
-void CSheetItem::DrawCaption(QPainter* dc) {
+void CSheetItem::DrawCaption(QPainter* dc, const ItemPlacement& at) const {
     const QString text = CaptionText();
     if (text.isEmpty()) return;
     QFont font(QStringLiteral("Verdana"));
@@ -102,33 +106,33 @@ void CSheetItem::DrawCaption(QPainter* dc) {
     dc->save();
     dc->setFont(font);
     dc->setPen(QColor(255, 255, 255));
-    dc->drawText(QPoint(m_ptOrigin.x(), 3 + QFontMetrics(font).ascent()), text);
+    dc->drawText(QPoint(at.origin.x(), 3 + QFontMetrics(font).ascent()), text);
     dc->restore();
 }
 
-void CSheetItem::CutRectangularLabels(QRegion* region) const {
-    const int w = TruncPx(m_para.LabelWidth * m_dScale);
-    const int h = TruncPx(m_para.LabelHeight * m_dScale);
+void CSheetItem::CutRectangularLabels(QRegion* region, const ItemPlacement& at) const {
+    const int w = TruncPx(m_para.LabelWidth * at.scale);
+    const int h = TruncPx(m_para.LabelHeight * at.scale);
     if (!IsDrawableShape(w, h)) return;
-    WalkLabels(m_para.LabelHeight + m_para.GapY,
+    WalkLabels(at, m_para.LabelHeight + m_para.GapY,
                [&](int x, int y) { *region -= QRegion(x, y, w + 1, h + 1); });
 }
 
-void CSheetItem::CutRoundLabels(QRegion* region) const {
-    const double s = m_dScale;
+void CSheetItem::CutRoundLabels(QRegion* region, const ItemPlacement& at) const {
+    const double s = at.scale;
     const int d = TruncPx(m_para.LabelWidth * s);
     const int e = TruncPx(m_para.LabelHeight * s);
     const int inset = TruncPx((m_para.LabelWidth - m_para.LabelHeight) * 0.5 * s);
     if (!IsDrawableShape(d, e)) return;
-    WalkLabels(m_para.LabelWidth + m_para.GapY, [&](int x, int y) {
+    WalkLabels(at, m_para.LabelWidth + m_para.GapY, [&](int x, int y) {
         *region -= QRegion(x - 2, y - 2, d + 4, d + 4, QRegion::Ellipse);
         if (e - 4 > 0)
             *region += QRegion(x + inset + 2, y + inset + 2, e - 4, e - 4, QRegion::Ellipse);
     });
 }
 
-void CSheetItem::AddToRegion(QRegion* region) const {
-    CutRectangularLabels(region);
+void CSheetItem::CutFrom(QRegion* region, const ItemPlacement& at) const {
+    CutRectangularLabels(region, at);
 }
 
 bool CSheetItem::HitTest(int x, int y) const {

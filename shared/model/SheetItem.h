@@ -17,11 +17,12 @@ public:
 
     int Write(TemplateStream& file) const override;
     int Read(TemplateStream& file) override;
-    void Draw(QPainter* dc) override;
-    void AddToRegion(QRegion* region) const override;
+    void Paint(QPainter* dc, const ItemPlacement& at) const override;
+    void CutFrom(QRegion* region, const ItemPlacement& at) const override;
+    QRect HitRectAt(const ItemPlacement& at) const override;
     bool HitTest(int x, int y) const override;
     // The product line in the margin above the page, when the block names a product.
-    virtual void DrawCaption(QPainter* dc);
+    virtual void DrawCaption(QPainter* dc, const ItemPlacement& at) const;
 
     KeldorPara m_para;
 
@@ -30,13 +31,14 @@ public:
 
 protected:
     explicit CSheetItem(std::int32_t kind) : CLayoutItem(kind) {}
-    // Walks the labels row by row at the current scale and origin, accumulating
+    // Walks the labels row by row at the placement's scale and origin, accumulating
     // positions as real numbers; `f` gets each label's truncated top-left.
-    void WalkLabels(double stepYmm, const std::function<void(int x, int y)>& f) const;
-    void DrawRectangularLabels(QPainter* dc);
-    void DrawRoundLabels(QPainter* dc);
-    void CutRectangularLabels(QRegion* region) const;
-    void CutRoundLabels(QRegion* region) const;
+    void WalkLabels(const ItemPlacement& at, double stepYmm,
+                    const std::function<void(int x, int y)>& f) const;
+    void DrawRectangularLabels(QPainter* dc, const ItemPlacement& at) const;
+    void DrawRoundLabels(QPainter* dc, const ItemPlacement& at) const;
+    void CutRectangularLabels(QRegion* region, const ItemPlacement& at) const;
+    void CutRoundLabels(QRegion* region, const ItemPlacement& at) const;
 };
 
 }  // namespace qv

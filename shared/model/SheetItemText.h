@@ -14,7 +14,7 @@ public:
 
     int Write(TemplateStream& file) const override;
     int Read(TemplateStream& file) override;
-    void DrawCaption(QPainter*) override {}
+    void DrawCaption(QPainter*, const ItemPlacement&) const override {}
 
     QString m_strText1;
     QString m_strText2;

@@ -48,10 +48,6 @@ QFont TextFace::Font(int pixelHeight, bool underline) const {
     font.setUnderline(underline);
     font.setStrikeOut(false);
     font.setPixelSize(std::max(1, pixelHeight));
-    // Glyph pixels are either ink or key colour: a design object is painted
-    // through the region of its non-key pixels, so smoothed edges would leave
-    // a fringe.
-    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -66,7 +62,7 @@ void TextFace::DrawText(QPainter& painter, const QPointF& baseline, const QStrin
     outline.addText(baseline, font, text);
     const QColor ink = painter.pen().color();
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, true);  // smooth edges like the other faces
     painter.setBrush(ink);
     painter.setPen(
         QPen(ink, font.pixelSize() * kBoldStrokeShare, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -338,6 +338,28 @@ TEST_F(QvbatchTest, RenderOfAnA4PageAt150DpiIs1220By1726) {
     EXPECT_EQ(picture.pixel(int(70 * 150 / 25.8), int(70 * 150 / 25.8)), qRgb(255, 0, 0));
 }
 
+// OUT.pdf: a PDF of the page's size with the design drawn, rasterised by pdftoppm.
+TEST_F(QvbatchTest, RenderIntoAPdfFileDrawsThePageAtItsSize) {
+    const QString file = redBlockTemplate();
+    const QString pdf = path("a4.pdf");
+    const ProcessResult run = RunQvbatch({"render", file, pdf, "--dpi", "300"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-singlefile"),
+                  QStringLiteral("-png"), pdf, path("a4")});
+    ASSERT_TRUE(raster.waitForFinished(60000));
+    const QImage page(path("a4.png"));
+    ASSERT_EQ(page.size(), QSize(248, 351));  // A4 at 30 dpi
+    const QColor middle = page.pixelColor(int(70 * 30 / 25.4), int(70 * 30 / 25.4));
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.green(), 60);
+    EXPECT_GT(page.pixelColor(5, 5).green(), 240);
+    const ProcessResult folder = RunQvbatch({"render", file, path("no/such/a4.pdf")});
+    EXPECT_EQ(folder.status, 4) << folder.err.toStdString();
+    EXPECT_FALSE(folder.err.isEmpty());
+}
+
 // Every export format by the name's extension, read back by ImageMagick.
 TEST_F(QvbatchTest, RenderWritesTheEightExportFormats) {
     const QString file = redBlockTemplate();

@@ -130,11 +130,9 @@ protected:
                 messages << d.objectName();
                 return int(QDialog::Rejected);
             });
-        int afterPrint = 0;
-        CPrintStep step(doc, bar, nullptr, {[&] { ++afterPrint; }, {}});
+        CPrintStep step(doc, bar, nullptr, {});
         const QSet<QString> before = JobFiles();
         EXPECT_TRUE(step.StartPrinting()) << messages.join('|').toStdString();
-        EXPECT_EQ(afterPrint, 1);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
         return WaitForJob(before, 50, ink);
     }

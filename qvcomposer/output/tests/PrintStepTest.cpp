@@ -123,15 +123,13 @@ TEST_F(PrintStepTest, ThePdfFileHoldsTheChosenLabels) {
     bar_.StartField()->setValue(3);
     bar_.CountField()->setValue(5);
     bar_.QualityBox()->setCurrentIndex(0);  // low
-    int afterPrint = 0;
-    CPrintStep step(doc_, bar_, nullptr, {[&] { ++afterPrint; }, {}});
+    CPrintStep step(doc_, bar_, nullptr, {});
     const QString pdf = dir_.filePath(QStringLiteral("labels.pdf"));
     {
         auto answer = Answer(qv::IDYES, pdf);
         ASSERT_TRUE(step.StartPrinting());
     }
     EXPECT_TRUE(log_.contains(QString::fromLatin1(CPrintStep::kPdfDialogName)));
-    EXPECT_EQ(afterPrint, 1);
     const QImage page = Rasterise(pdf, 30);
     ASSERT_FALSE(page.isNull());
     for (int cell = 1; cell <= 10; ++cell) {

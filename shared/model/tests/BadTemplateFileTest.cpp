@@ -199,7 +199,7 @@ TEST(BadTemplateFiles, HostileValuesLoadAndDrawBounded) {
     page.SetMultiLabel(true);
     page.SetOutputRect(0, 0, 210, 297);
     Bitmap out;
-    EXPECT_TRUE(page.RenderToBitmap(&out, 50, true, false, true));
+    EXPECT_TRUE(qv::testing::renderOutput(page, &out, 50, {.trim = true, .linesOnTop = true}));
     QImage view(600, 800, QImage::Format_RGB32);
     QPainter dc(&view);
     page.SetScale(2.5, 25, 25);

@@ -17,6 +17,7 @@
 #include "model/DesignText.h"
 #include "model/DiscMark.h"
 #include "model/DiscSheetItem.h"
+#include "model/PageRenderer.h"
 #include "model/QvcomposerDoc.h"
 #include "model/SheetItem.h"
 
@@ -198,11 +199,13 @@ TEST(PageDrawing, MultiLabelFillsOnlyTheChosenRange) {
     page.ApplyLabelSheet();
     page.SetLabelSheet(5, 2, 95, 54, 3, 4);
     page.SetMultiLabel(true);
-    page.SetHideItems(true);
     page.SetScale(1, 0, 0);
     QImage target = canvas(220, 300);
     QPainter p(&target);
-    page.Draw(&p, 1, -1);
+    RenderParameters params = RenderParameters::ForPage(page);
+    params.mode = DrawMode::RebuildAll;
+    params.showItems = false;
+    PageRenderer(page).Paint(p, params);
     p.end();
     const QRgb red = qRgb(255, 0, 0);
     EXPECT_EQ(target.pixel(5, 59), red);    // label 3: row 2, column 1
@@ -264,7 +267,7 @@ TEST(PageDrawing, CachedPicturesFollowAScaleChangeMadeInBetween) {
     page.RenderPreview();  // draws every object at the preview's scale
     Bitmap exported;
     page.SetOutputRect(0, 0, 100, 100);
-    ASSERT_TRUE(page.RenderToBitmap(&exported, 50, false, true, false));
+    ASSERT_TRUE(qv::testing::renderOutput(page, &exported, 50, {.keepOutside = true}));
     page.SetScale(3, 25, 25);
     page.Draw(&p, DrawMode::Cached);
     p.end();
@@ -339,7 +342,7 @@ TEST(RenderToBitmap, A4AtOneHundredFiftyDpiWithoutPrinter) {
     doc.SetOutputRectFromPrinter();
     EXPECT_EQ(doc.m_page.GetOutputRect(), QRectF(0, 0, 210, 297));
     Bitmap out;
-    ASSERT_TRUE(doc.m_page.RenderToBitmap(&out, 150, false, true, false));
+    ASSERT_TRUE(qv::testing::renderOutput(doc.m_page, &out, 150, {.keepOutside = true}));
     EXPECT_EQ(out.size(), QSize(1220, 1726));
     EXPECT_EQ(out.bitsPerPixel(), 24);
     EXPECT_EQ(shown, 1);  // "no printer", once
@@ -351,7 +354,7 @@ TEST(RenderToBitmap, ShiftsByTheOutputRectangleAndBlanksOutsideTheLabels) {
     page.AddItem(std::make_unique<CSheetItem>());
     page.SetOutputRect(5, 5, 205, 292);
     Bitmap blanked;
-    ASSERT_TRUE(page.RenderToBitmap(&blanked, 258, false, false, false));  // 10 px per mm
+    ASSERT_TRUE(qv::testing::renderOutput(page, &blanked, 258));  // 10 px per mm
     EXPECT_EQ(blanked.size(), QSize(2000, 2870));
     const QImage& b = blanked.image();
     const QRgb red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
@@ -359,11 +362,11 @@ TEST(RenderToBitmap, ShiftsByTheOutputRectangleAndBlanksOutsideTheLabels) {
     EXPECT_EQ(b.pixel(990, 200), white);  // the gap between the columns
     EXPECT_EQ(b.pixel(50, 50), white);    // above and left of the labels
     Bitmap kept;
-    ASSERT_TRUE(page.RenderToBitmap(&kept, 258, false, true, false));
+    ASSERT_TRUE(qv::testing::renderOutput(page, &kept, 258, {.keepOutside = true}));
     EXPECT_EQ(kept.image().pixel(990, 200), red);
     EXPECT_EQ(kept.image().pixel(50, 50), red);
     Bitmap trimmed;
-    ASSERT_TRUE(page.RenderToBitmap(&trimmed, 258, true, false, false));
+    ASSERT_TRUE(qv::testing::renderOutput(page, &trimmed, 258, {.trim = true}));
     EXPECT_LT(trimmed.width(), 2000);
     EXPECT_GT(trimmed.width(), 1800);
     EXPECT_EQ(page.GetSize(), 1);
@@ -379,8 +382,8 @@ TEST(RenderToBitmap, LinesOnTopAreDrawnOverTheBlankedArea) {
     page.AddItem(std::make_unique<CSheetItem>());
     page.SetOutputRect(5, 5, 205, 292);
     Bitmap plain, onTop;
-    ASSERT_TRUE(page.RenderToBitmap(&plain, 258, false, false, false));
-    ASSERT_TRUE(page.RenderToBitmap(&onTop, 258, false, false, true));
+    ASSERT_TRUE(qv::testing::renderOutput(page, &plain, 258));
+    ASSERT_TRUE(qv::testing::renderOutput(page, &onTop, 258, {.linesOnTop = true}));
     EXPECT_EQ(plain.image().pixel(50, 0), qRgb(255, 255, 255));
     EXPECT_EQ(onTop.image().pixel(50, 0), qRgb(255, 0, 0));
 }
@@ -388,9 +391,9 @@ TEST(RenderToBitmap, LinesOnTopAreDrawnOverTheBlankedArea) {
 TEST(RenderToBitmap, RefusesAnEmptyOrHugeOutput) {
     CDesignPage page;  // output rectangle 5, 5, 5, 5: nothing to render
     Bitmap out;
-    EXPECT_FALSE(page.RenderToBitmap(&out, 300, false, false, false));
+    EXPECT_FALSE(qv::testing::renderOutput(page, &out, 300));
     page.SetOutputRect(0, 0, 1e7, 1e7);
-    EXPECT_FALSE(page.RenderToBitmap(&out, 600, false, false, false));
+    EXPECT_FALSE(qv::testing::renderOutput(page, &out, 600));
 }
 
 TEST(WizardPictures, FitPictureTurnsThePageForLandscapePictures) {

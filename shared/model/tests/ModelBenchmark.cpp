@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "ModelTestSupport.h"
 #include "model/DesignImage.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
+#include "model/PageRenderer.h"
 #include "model/SheetItem.h"
 
 using namespace qv;
@@ -52,7 +54,7 @@ void BM_RenderToBitmap(benchmark::State& state) {
     busySheet(page);
     Bitmap out;
     for (auto _ : state) {
-        page.RenderToBitmap(&out, int(state.range(0)), false, false, false);
+        qv::testing::renderOutput(page, &out, int(state.range(0)));
         benchmark::DoNotOptimize(out.width());
     }
     state.counters["width"] = out.width();
@@ -62,6 +64,71 @@ void BM_RenderToBitmap(benchmark::State& state) {
         out.image().save(folder + QStringLiteral("/busy-sheet-%1dpi.png").arg(state.range(0)));
 }
 BENCHMARK(BM_RenderToBitmap)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The page view's zoom change (its objects' pictures rebuilt at the new
+// scale, then painted) against a plain render of the page at that scale
+// (pictures built for the render only); the scale alternates in both.
+constexpr double kZoomScales[2] = {2.4, 3.6};
+
+void BM_ZoomChange(benchmark::State& state) {
+    CDesignPage page;
+    busySheet(page);
+    QImage target(900, 1200, QImage::Format_RGB32);
+    QPainter dc(&target);
+    int i = 0;
+    for (auto _ : state) {
+        i ^= 1;
+        page.SetScale(kZoomScales[i], 25, 25);
+        page.Draw(&dc, DrawMode::RebuildAll);
+    }
+}
+BENCHMARK(BM_ZoomChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainRenderAtScale(benchmark::State& state) {
+    CDesignPage page;
+    busySheet(page);
+    page.SetScale(1.0, 25, 25);
+    QImage target(900, 1200, QImage::Format_RGB32);
+    QPainter dc(&target);
+    int i = 0;
+    for (auto _ : state) {
+        i ^= 1;
+        RenderParameters params = RenderParameters::ForPage(page);
+        params.scale = kZoomScales[i];
+        params.mode = DrawMode::RebuildAll;
+        PageRenderer(page).Paint(dc, params);
+    }
+}
+BENCHMARK(BM_PlainRenderAtScale)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A repaint while an object is dragged (the page drawn from the cached
+// pictures) against copying the same area from a finished page picture.
+void BM_DragRepaint(benchmark::State& state) {
+    CDesignPage page;
+    busySheet(page);
+    page.SetScale(3.0, 25, 25);
+    QImage target(700, 950, QImage::Format_RGB32);
+    QPainter dc(&target);
+    page.Draw(&dc, DrawMode::RebuildAll);
+    CDesignObject* text = page.GetAt(1);
+    double x = text->GetX();
+    for (auto _ : state) {
+        x = x > 80 ? 40 : x + 0.5;
+        text->SetPosition(x, text->GetY());
+        target.fill(Qt::white);
+        page.Draw(&dc, DrawMode::Cached);
+    }
+}
+BENCHMARK(BM_DragRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Blit(benchmark::State& state) {
+    QImage page(700, 950, QImage::Format_RGB32);
+    page.fill(Qt::gray);
+    QImage target(700, 950, QImage::Format_RGB32);
+    QPainter dc(&target);
+    for (auto _ : state) dc.drawImage(0, 0, page);
+}
+BENCHMARK(BM_Blit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SavePhotoDesign(benchmark::State& state) {
     QTemporaryDir dir;

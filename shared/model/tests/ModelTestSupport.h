@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "model/DesignPage.h"
+#include "model/PageRenderer.h"
 
 namespace qv::testing {
 
@@ -18,6 +19,25 @@ inline QByteArray saveToBytes(CDesignPage& page, int* code = nullptr) {
     const int c = page.SaveTo(buffer);
     if (code) *code = c;
     return out;
+}
+
+// What an output render of the page's output rectangle keeps and adds.
+struct OutputOptions {
+    bool trim = false;
+    bool keepOutside = false;
+    bool linesOnTop = false;
+};
+
+// The page's output rectangle at `dpi`, as exports render it; false with no picture.
+inline bool renderOutput(const CDesignPage& page, Bitmap* out, int dpi, OutputOptions how = {}) {
+    OutputRequest request = OutputRequest::ForPage(page, dpi);
+    request.trim = how.trim;
+    request.keepOutside = how.keepOutside;
+    request.linesOnTop = how.linesOnTop;
+    RenderResult result = PageRenderer(page).RenderOutput(request);
+    if (!result.ok()) return false;
+    *out = std::move(result.picture);
+    return true;
 }
 
 inline int loadFromBytes(CDesignPage& page, const QByteArray& bytes) {

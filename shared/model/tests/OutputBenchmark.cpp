@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "ModelTestSupport.h"
 #include "model/DesignPage.h"
 #include "model/PdfPrintTarget.h"
 #include "model/PictureExport.h"
@@ -63,7 +64,7 @@ void BM_Render(benchmark::State& state) {
     for (auto _ : state) {
         Bitmap picture;
         benchmark::DoNotOptimize(
-            page.RenderToBitmap(&picture, int(state.range(0)), false, true, false));
+            qv::testing::renderOutput(page, &picture, int(state.range(0)), {.keepOutside = true}));
     }
     PeakCounter(state);
 }
@@ -90,7 +91,7 @@ const Bitmap& A4At600() {
         page.AddImage(Photo(), 10, 10, 0, 190, 0, 0);
         page.SetOutputRect(0, 0, 210, 297);
         Bitmap out;
-        page.RenderToBitmap(&out, 600, false, false, false);
+        qv::testing::renderOutput(page, &out, 600);
         return out;
     }();
     return picture;

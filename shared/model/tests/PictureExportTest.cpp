@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "FileSizeLimit.h"
+#include "ModelTestSupport.h"
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
 #include "model/PictureExport.h"
@@ -96,7 +97,7 @@ protected:
         red.fill(Qt::red);
         page_.AddImage(qv::Bitmap(red, 24), 20.0, 30.0, 0.0, 20.0, 0, 0);
         page_.SetOutputRect(0, 0, page_.GetPageWidth(), page_.GetPageHeight());
-        ASSERT_TRUE(page_.RenderToBitmap(&picture_, 150, false, false, false));
+        ASSERT_TRUE(qv::testing::renderOutput(page_, &picture_, 150));
     }
 
     QTemporaryDir dir_;

@@ -15,6 +15,7 @@
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
 #include "model/DiscMark.h"
+#include "model/PageRenderer.h"
 #include "model/SheetItem.h"
 
 using namespace qv;
@@ -75,9 +76,11 @@ QImage renderBusyPage() {
     QPainter dc(&bitmap);
     dc.fillRect(QRect(25, 25, w, h), Qt::white);
     const QRect clip(25 + 15, 25 + 15, w - 30, h - 30);  // a printable area 5 mm in
-    page.SetClip(clip);
     page.SetScale(scale, 25, 25);
-    page.Draw(&dc, 1, -1);
+    RenderParameters params = RenderParameters::ForPage(page);
+    params.clip = clip;
+    params.mode = DrawMode::RebuildAll;
+    PageRenderer(page).Paint(dc, params);
     dc.end();
     return bitmap;
 }

@@ -47,7 +47,7 @@ CDesignText makeText(const QString& face, Style style) {
     return text;
 }
 
-// The text picture (ink on the key colour) at the given resolution.
+// The text picture (anti-aliased ink on transparency) at the given resolution.
 QImage renderAt(CDesignText& text, double dpi) {
     text.SetScale(dpi / 25.4, 0, 0);
     QImage sink(8, 8, QImage::Format_RGB32);
@@ -56,14 +56,12 @@ QImage renderAt(CDesignText& text, double dpi) {
     return text.GetTextPicture();
 }
 
-// Grey levels of the ink (255 ink, 0 background), smoothed down to a size.
+// Grey levels of the ink (its coverage: 255 ink, 0 background), smoothed down to a size.
 QImage inkAt(const QImage& picture, QSize size) {
     QImage ink(picture.size(), QImage::Format_Grayscale8);
-    const QRgb key = RgbFromColorRef(kKeyColor) | 0xFF000000u;
     for (int y = 0; y < picture.height(); ++y) {
         uchar* row = ink.scanLine(y);
-        for (int x = 0; x < picture.width(); ++x)
-            row[x] = (picture.pixel(x, y) | 0xFF000000u) == key ? 0 : 255;
+        for (int x = 0; x < picture.width(); ++x) row[x] = uchar(qAlpha(picture.pixel(x, y)));
     }
     return ink.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

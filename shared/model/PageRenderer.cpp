@@ -1,0 +1,221 @@
+#include "model/PageRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+#include "model/CellHook.h"
+#include "model/DesignObject.h"
+#include "model/DesignPage.h"
+#include "model/LayoutItem.h"
+#include "model/PixelMath.h"
+
+namespace qv {
+
+LabelCells LabelCells::Of(const CDesignPage& page) {
+    LabelCells cells;
+    page.GetLabelSheet(&cells.rows, &cells.cols, &cells.pitchX, &cells.pitchY, &cells.first,
+                       &cells.last);
+    return cells;
+}
+
+RenderParameters RenderParameters::ForPage(const CDesignPage& page) {
+    RenderParameters params;
+    params.scale = page.GetScale();
+    params.origin = page.GetOrigin();
+    params.showTextures = page.GetShowTextures();
+    if (page.GetMultiLabel()) params.labels = LabelCells::Of(page);
+    return params;
+}
+
+OutputRequest OutputRequest::ForPage(const CDesignPage& page, int dpi) {
+    OutputRequest request;
+    request.dpi = dpi;
+    request.area = page.GetOutputRect();
+    if (page.GetMultiLabel()) request.labels = LabelCells::Of(page);
+    return request;
+}
+
+// Once, or once per label of the chosen range when label cells are given. The
+// picture does not depend on the position, so it is built once for all cells.
+void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
+                               const RenderParameters& params, bool rebuild) const {
+    DrawnPicture scratch;
+    const double pictureScale = params.layoutScale.value_or(params.scale);
+    const DrawnPicture* picture = &object.PictureAt(pictureScale, rebuild, &scratch);
+    auto paint = [&](const ObjectPlacement& at) {
+        if (params.layoutScale)
+            object.PaintDrawing(&dc, *picture, at, *params.layoutScale);
+        else
+            object.PaintAt(&dc, *picture, at);
+    };
+    ObjectPlacement at;
+    at.scale = params.scale;
+    at.origin = params.origin;
+    at.shift = params.shift;
+    at.clip = params.clip;
+    if (!params.labels || m_page.GetItemCount() == 0) {
+        paint(at);
+        return;
+    }
+    const LabelCells& cells = *params.labels;
+    // Labels that differ (address labels) change the object per label through
+    // the page's cell hook; its picture is then built again for that label.
+    const CellHook* hook = FindCellHook(m_page);
+    int walked = 0;
+    for (int r = 0; r < cells.rows && walked < kMaxLabelsWalked; ++r)
+        for (int c = 0; c < cells.cols && walked < kMaxLabelsWalked; ++c, ++walked) {
+            const long long n = c + static_cast<long long>(r) * cells.cols + 1;
+            if (n < cells.first || n > cells.last) continue;
+            at.cell = QPointF(c * cells.pitchX, r * cells.pitchY);
+            if (hook && (*hook)(const_cast<CDesignObject&>(object), int(n)))
+                picture = &object.PictureAt(pictureScale, true, &scratch);
+            paint(at);
+        }
+}
+
+void PageRenderer::PaintItems(QPainter& dc, const RenderParameters& params, bool textures) const {
+    const ItemPlacement at{params.scale, params.origin, params.itemsPrintMode};
+    for (int i = 0; i < m_page.GetItemCount(); ++i) {
+        const CLayoutItem* item = m_page.GetItem(i);
+        if ((item->Kind() == CLayoutItem::kBkTexture) != textures) continue;
+        item->Paint(&dc, at);
+        if (!at.printMode) item->NoteShown(at);
+    }
+}
+
+void PageRenderer::Paint(QPainter& dc, const RenderParameters& params) const {
+    if (params.showTextures) PaintItems(dc, params, true);
+    const bool all = params.mode == DrawMode::RebuildAll || params.mode == DrawMode::Output;
+    for (int i = 0; i < m_page.GetSize(); ++i) {
+        const bool rebuild = all || (params.mode == DrawMode::RebuildOne && i == params.index);
+        PaintObject(dc, *m_page.GetAt(i), params, rebuild);
+    }
+    if (params.showItems) PaintItems(dc, params, false);
+}
+
+void PageRenderer::CutLabels(QRegion* region, double scale, QPoint origin) const {
+    const ItemPlacement at{scale, origin, false};
+    for (int i = 0; i < m_page.GetItemCount(); ++i) m_page.GetItem(i)->CutFrom(region, at);
+}
+
+void PageRenderer::BlankOutside(QPainter& dc, const QRect& picture, double scale,
+                                QPoint origin) const {
+    QRegion outside(picture);
+    CutLabels(&outside, scale, origin);
+    dc.save();
+    dc.setClipRegion(outside);
+    dc.fillRect(picture, Qt::white);
+    dc.restore();
+}
+
+QSize PageRenderer::OutputSize(const OutputRequest& request, RenderResult* failure) {
+    const double outW = request.area.width(), outH = request.area.height();
+    const double wf = request.dpi * outW / 25.8, hf = request.dpi * outH / 25.8;
+    QString why;
+    auto status = RenderResult::Status::Rendered;
+    if (!(wf >= 1 && hf >= 1)) {
+        why = QStringLiteral("the area (%1 x %2 mm) is empty at %3 dpi");
+        status = RenderResult::Status::Empty;
+    } else if (wf * hf > double(Bitmap::kMaxPixels) || wf > Bitmap::kMaxDimension ||
+               hf > Bitmap::kMaxDimension) {
+        why = QStringLiteral("the area (%1 x %2 mm) is too large for one picture at %3 dpi");
+        status = RenderResult::Status::TooLarge;
+    }
+    if (status != RenderResult::Status::Rendered) {
+        if (failure) {
+            failure->status = status;
+            failure->reason = why.arg(outW, 0, 'f', 1).arg(outH, 0, 'f', 1).arg(request.dpi);
+        }
+        return {};
+    }
+    return QSize(static_cast<int>(wf), static_cast<int>(hf));
+}
+
+void PageRenderer::PaintOutput(QPainter& dc, const OutputRequest& request, double scale,
+                               const QRect& picture, bool drawing) const {
+    const QRectF area = request.area;
+    RenderParameters params;
+    if (drawing) params.layoutScale = request.dpi / 25.8;
+    params.scale = scale;
+    params.shift = QPointF(-area.left(), -area.top());
+    params.mode = DrawMode::Output;
+    params.labels = request.labels;
+    params.showTextures = m_page.GetShowTextures();
+    params.showItems = false;
+    params.itemsPrintMode = true;
+    Paint(dc, params);
+
+    // The items cut their labels out of the whole picture, shifted as the objects were.
+    const QPoint shifted(static_cast<int>(std::lround(-area.left() * scale)),
+                         static_cast<int>(std::lround(-area.top() * scale)));
+    const bool blank = m_page.HasAdjustmentItem() && !request.keepOutside;
+    if (blank) BlankOutside(dc, picture, scale, shifted);
+    if (request.linesOnTop) {
+        if (blank) BlankOutside(dc, picture, scale, shifted);
+        for (int i = 0; i < m_page.GetSize(); ++i) {
+            const CDesignObject& object = *m_page.GetAt(i);
+            if (object.GetType() == CDesignObject::kLine) PaintObject(dc, object, params, true);
+        }
+    }
+}
+
+RenderResult PageRenderer::RenderOutput(const OutputRequest& request) const {
+    RenderResult result;
+    const QSize size = OutputSize(request, &result);
+    if (size.isEmpty()) return result;
+    const int w = size.width(), h = size.height();
+    QImage target(w, h, QImage::Format_RGB32);
+    if (target.isNull()) {
+        result.status = RenderResult::Status::OutOfMemory;
+        result.reason = QStringLiteral("there is not enough memory for a picture of %1 x %2 pixels")
+                            .arg(w)
+                            .arg(h);
+        return result;
+    }
+    target.fill(Qt::white);
+    const double scale = std::min(h / request.area.height(), w / request.area.width());
+    QPainter dc(&target);
+    PaintOutput(dc, request, scale, QRect(0, 0, w, h));
+    dc.end();
+    // The picture records the resolution that matches its size on paper.
+    const int dotsPerMetre = static_cast<int>(std::lround(request.dpi / 0.0258));
+    target.setDotsPerMeterX(dotsPerMetre);
+    target.setDotsPerMeterY(dotsPerMetre);
+    Bitmap out(target, 24);
+    if (request.trim) out.autotrim(0);
+    if (request.mirror) out.reverse();
+    result.picture = std::move(out);
+    return result;
+}
+
+Bitmap PageRenderer::RenderPreview() const {
+    const double W = m_page.GetPageWidth(), H = m_page.GetPageHeight();
+    int w = 1, h = 1;
+    if (std::isfinite(W) && std::isfinite(H) && W > 0 && H > 0) {
+        if (H >= W) {
+            w = static_cast<int>(W * 150 / H) + 1;
+            h = 150;
+        } else {
+            w = 150;
+            h = static_cast<int>(H * 150 / W) + 1;
+        }
+    }
+    QImage preview(w, h, QImage::Format_RGB32);
+    preview.fill(Qt::white);
+    if (w > 1 && h > 1) {
+        RenderParameters params = RenderParameters::ForPage(m_page);
+        params.scale = std::min(150 / W, 150 / H);
+        params.origin = QPoint(0, 0);
+        params.mode = DrawMode::RebuildAll;
+        params.itemsPrintMode = true;
+        QPainter dc(&preview);
+        Paint(dc, params);
+    }
+    return Bitmap(preview, 24);
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "model/PageRenderer.h"
+
+namespace qv {
+
+class CDesignPage;
+
+// A page's output rectangle as a one-page PDF file of exactly that size:
+// texts as text (fonts embedded, selectable and searchable), photos at their
+// own pixel size, lines as lines, laid out as the picture at the request's
+// dpi would be; outside the labels blanked unless kept, mirrored when asked.
+// The file is written whole or not at all.
+class PdfExport {
+public:
+    // Rendered (the result holds no picture), or a status and reason.
+    static RenderResult Write(const CDesignPage& page, const OutputRequest& request,
+                              const QString& path);
+};
+
+}  // namespace qv
