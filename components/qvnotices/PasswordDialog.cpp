@@ -1,7 +1,7 @@
 #include "PasswordDialog.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,15 +36,19 @@ PasswordDialog::PasswordDialog(Kind kind, bool confirm)
       confirm_(kind == kEntry && confirm),
       starStyle_(std::make_unique<StarPasswordStyle>()) {
     setObjectName(QStringLiteral("qvnotices-%1").arg(int(kind)));
-    setWindowTitle(kind == kEntry ? QCoreApplication::translate("CPasswordDialog", "Passworteingabe")
-                                  : QCoreApplication::translate("CPasswordDialog", "Confirm password"));
+    setWindowTitle(kind == kEntry
+                       ? QCoreApplication::translate("CPasswordDialog", "Passworteingabe")
+                       : QCoreApplication::translate("CPasswordDialog", "Confirm password"));
     setModal(true);
     // A message closing must never end the program, even when no other window is open yet.
     setAttribute(Qt::WA_QuitOnClose, false);
     const QString prompt =
-        kind == kEntry
-            ? QCoreApplication::translate("CPasswordDialog", "Bitte geben Sie Ihr Passwort ein:\n(Maximale Länge 10 Stellen)")
-            : QCoreApplication::translate("CPasswordDialog", "Bitte bestätigen Sie Ihr Passwort:\n(Maximale Länge 10 Stellen)");
+        kind == kEntry ? QCoreApplication::translate(
+                             "CPasswordDialog",
+                             "Bitte geben Sie Ihr Passwort ein:\n(Maximale Länge 10 Stellen)")
+                       : QCoreApplication::translate(
+                             "CPasswordDialog",
+                             "Bitte bestätigen Sie Ihr Passwort:\n(Maximale Länge 10 Stellen)");
 
     QVBoxLayout* body = makePromptColumn(this, prompt);
 

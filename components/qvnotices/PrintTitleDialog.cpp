@@ -21,7 +21,8 @@ PrintTitleDialog::PrintTitleDialog(const QString& initial)
     setModal(true);
     // A message closing must never end the program, even when no other window is open yet.
     setAttribute(Qt::WA_QuitOnClose, false);
-    const QString prompt = QCoreApplication::translate("CPrintTitleDialog", "Bitte geben Sie die Druck-\nüberschrift ein.");
+    const QString prompt = QCoreApplication::translate(
+        "CPrintTitleDialog", "Bitte geben Sie die Druck-\nüberschrift ein.");
 
     QVBoxLayout* body = makePromptColumn(this, prompt);
 

@@ -1,6 +1,7 @@
 #include "PrintStep.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "OutputMessage.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("print");
+const char* const kCaption = QT_TRANSLATE_NOOP("CPrintStep", "print");
 
 class WaitCursor {
 public:
@@ -34,9 +35,12 @@ bool CPrintStep::StartPrinting() {
         COutputMessage::Box5(COutputMessage::kPrintingError, m_pWindow);
         const int answer = qv::MessageLayer::messageBox(
             m_pWindow,
-            QStringLiteral("No printer is ready. Do you want to save the print as a PDF file "
-                           "instead? You can print that file later or on another computer."),
-            kCaption, qv::MB_YESNO | qv::MB_ICONQUESTION);
+            QCoreApplication::translate(
+                "CPrintStep",
+                "No printer is ready. Do you want to save the print as a PDF file "
+                "instead? You can print that file later or on another computer."),
+            QCoreApplication::translate("CPrintStep", kCaption),
+            qv::MB_YESNO | qv::MB_ICONQUESTION);
         return answer == qv::IDYES && PrintToPdf();
     }
     qv::EnginePrintTarget target(*m_doc.GetPressing());
@@ -46,10 +50,10 @@ bool CPrintStep::StartPrinting() {
 
 bool CPrintStep::PrintToPdf() {
     qv::MessageLayer::FileDialogRequest request;
-    request.caption = QStringLiteral("Save the print as a PDF file");
+    request.caption = QCoreApplication::translate("CPrintStep", "Save the print as a PDF file");
     request.directory = QDir::homePath();
     request.fileName = QStringLiteral("lumetrion.pdf");
-    request.filter = QStringLiteral("PDF file (*.pdf)");
+    request.filter = QCoreApplication::translate("CPrintStep", "PDF file (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     request.objectName = QString::fromLatin1(kPdfDialogName);
     const QString path = qv::MessageLayer::getSaveFileName(m_pWindow, request);
@@ -80,10 +84,13 @@ bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
         case qv::PrintResult::Status::RenderFailed:
             qv::MessageLayer::messageBox(
                 m_pWindow,
-                QStringLiteral("The page cannot be printed: %1.\nPlease choose a lower print "
-                               "quality.")
+                QCoreApplication::translate(
+                    "CPrintStep",
+                    "The page cannot be printed: %1.\nPlease choose a lower print "
+                    "quality.")
                     .arg(result.reason),
-                kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+                QCoreApplication::translate("CPrintStep", kCaption),
+                qv::MB_OK | qv::MB_ICONWARNING);
             return false;
         case qv::PrintResult::Status::StartFailed:
         case qv::PrintResult::Status::JobFailed:
@@ -92,8 +99,11 @@ bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
             else
                 qv::MessageLayer::messageBox(
                     m_pWindow,
-                    QStringLiteral("The PDF file could not be written: %1").arg(result.reason),
-                    kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+                    QCoreApplication::translate("CPrintStep",
+                                                "The PDF file could not be written: %1")
+                        .arg(result.reason),
+                    QCoreApplication::translate("CPrintStep", kCaption),
+                    qv::MB_OK | qv::MB_ICONWARNING);
             return false;
     }
     return false;
