@@ -14,7 +14,7 @@ status=0
 for language in de en; do
     ts="$work/lumetrion_$language.ts"
     cp "$root/translations/lumetrion_$language.ts" "$ts"
-    "$lupdate" -silent -locations none -no-obsolete "@$work/sources" -ts "$ts"
+    "$lupdate" -silent -locations none -no-obsolete "@$work/sources" -ts "$ts" 2>/dev/null
     report="$("$lrelease" "$ts" -qm "$work/$language.qm" 2>&1)"
     if ! grep -q "finished and 0 unfinished" <<<"$report" ||
         grep -q "Ignored [1-9]" <<<"$report"; then

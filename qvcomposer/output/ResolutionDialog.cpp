@@ -16,13 +16,11 @@
 
 namespace {
 
-constexpr const char* kResolutionTexts[] = {QT_TRANSLATE_NOOP("CResolutionDialog", "low resolution
-75 DPI"), QT_TRANSLATE_NOOP("CResolutionDialog", "default resolution
-150 DPI"),
-                                            QT_TRANSLATE_NOOP("CResolutionDialog", "high resolution
-300 DPI"),
-                                            QT_TRANSLATE_NOOP("CResolutionDialog", "very high resolution
-600 DPI (long calculationtime)")};
+constexpr const char* kResolutionTexts[] = {
+    QT_TRANSLATE_NOOP("CResolutionDialog", "low resolution\n75 DPI"),
+    QT_TRANSLATE_NOOP("CResolutionDialog", "default resolution\n150 DPI"),
+    QT_TRANSLATE_NOOP("CResolutionDialog", "high resolution\n300 DPI"),
+    QT_TRANSLATE_NOOP("CResolutionDialog", "very high resolution\n600 DPI (long calculationtime)")};
 
 }  // namespace
 
