@@ -916,6 +916,17 @@ Bitte prüfen Sie Ihren Drucker.</translation>
     </message>
 </context>
 <context>
+    <name>CPreviewFrame</name>
+    <message>
+        <source>no preview</source>
+        <translation>Keine Vorschau</translation>
+    </message>
+    <message>
+        <source>preview of the label sheet</source>
+        <translation>Vorschau des Etikettenbogens</translation>
+    </message>
+</context>
+<context>
     <name>CPrintBar</name>
     <message>
         <source>Multiple layout settings</source>
@@ -1002,6 +1013,59 @@ Bitte wählen Sie eine geringere Druckqualität.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CProductDialog</name>
+    <message>
+        <source>Etiketten · Karten · Fotopapiere</source>
+        <translation>Etiketten · Karten · Fotopapiere</translation>
+    </message>
+    <message>
+        <source>Select Parvin Product</source>
+        <translation>Parvin-Produkt wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Product choice:</source>
+        <translation>&amp;Produkte:</translation>
+    </message>
+    <message>
+        <source>Preselected product &amp;group</source>
+        <translation>Produkt&amp;gruppe</translation>
+    </message>
+    <message>
+        <source>Product choice</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Preselected product group</source>
+        <translation>Produktgruppe</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Produktbeschreibung</translation>
+    </message>
+    <message>
+        <source>Preview of the label sheet</source>
+        <translation>Vorschau des Etikettenbogens</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The label templates cannot be read.</source>
+        <translation>Die Etikettenvorlagen können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The help page cannot be opened:
+%1</source>
+        <translation>Die Hilfeseite kann nicht geöffnet werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2465,6 +2529,14 @@ und falten Sie es in der Mitte von unten nach oben.</translation>
     <message>
         <source>The sponsor&apos;s video cannot be played here.</source>
         <translation>Das Video des Sponsors kann hier nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>Ideen für Karten &amp; Etiketten</source>
+        <translation>Ideen für Karten &amp; Etiketten</translation>
+    </message>
+    <message>
+        <source>Vesko&apos;s Lumetrion Sponsoren Video</source>
+        <translation>Sponsorenvideo von vesko&apos;s lumetrion</translation>
     </message>
 </context>
 <context>

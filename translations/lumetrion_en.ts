@@ -916,6 +916,17 @@ Please check your printer.</translation>
     </message>
 </context>
 <context>
+    <name>CPreviewFrame</name>
+    <message>
+        <source>no preview</source>
+        <translation>No preview</translation>
+    </message>
+    <message>
+        <source>preview of the label sheet</source>
+        <translation>Preview of the label sheet</translation>
+    </message>
+</context>
+<context>
     <name>CPrintBar</name>
     <message>
         <source>Multiple layout settings</source>
@@ -1002,6 +1013,59 @@ print heading.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CProductDialog</name>
+    <message>
+        <source>Etiketten · Karten · Fotopapiere</source>
+        <translation>Labels · cards · photo papers</translation>
+    </message>
+    <message>
+        <source>Select Parvin Product</source>
+        <translation>Choose a Parvin product</translation>
+    </message>
+    <message>
+        <source>&amp;Product choice:</source>
+        <translation>&amp;Products:</translation>
+    </message>
+    <message>
+        <source>Preselected product &amp;group</source>
+        <translation>Product &amp;group</translation>
+    </message>
+    <message>
+        <source>Product choice</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Preselected product group</source>
+        <translation>Product group</translation>
+    </message>
+    <message>
+        <source>Product description</source>
+        <translation>Product description</translation>
+    </message>
+    <message>
+        <source>Preview of the label sheet</source>
+        <translation>Preview of the label sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Choose</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The label templates cannot be read.</source>
+        <translation>The label templates cannot be read.</translation>
+    </message>
+    <message>
+        <source>The help page cannot be opened:
+%1</source>
+        <translation>The help page cannot be opened:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2465,6 +2529,14 @@ and fold it in the middle from bottom to top.</translation>
     <message>
         <source>The sponsor&apos;s video cannot be played here.</source>
         <translation>The sponsor&apos;s video cannot be played here.</translation>
+    </message>
+    <message>
+        <source>Ideen für Karten &amp; Etiketten</source>
+        <translation>Ideas for cards &amp; labels</translation>
+    </message>
+    <message>
+        <source>Vesko&apos;s Lumetrion Sponsoren Video</source>
+        <translation>vesko&apos;s lumetrion sponsor video</translation>
     </message>
 </context>
 <context>

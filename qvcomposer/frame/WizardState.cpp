@@ -18,7 +18,9 @@
 #include "frame/StepBar.h"
 #include "frame/StepTable.h"
 #include "interfaces/IQVMessageBox.h"
+#include "model/DesignCalendar.h"
 #include "platform/FileNames.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 #include "view/DesignView.h"
 
@@ -145,9 +147,12 @@ bool CWizardState::ContinueFromCategory() {
     if (id == CTemplateCatalogue::kCalendar) {
         BlankPage(false);
         const QDate today = QDate::currentDate();
-        document.Page().AddCalendar(today.year(), today.month(), QStringLiteral("Arial"),
-                                    QStringLiteral("Times New Roman"), 0, 125, 190, 10, 160, 0, 0,
-                                    0x0000FF, 0xFFFFFF);
+        qv::CDesignCalendar* calendar = document.Page().AddCalendar(
+            today.year(), today.month(), QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+            0, 125, 190, 10, 160, 0, 0, 0x0000FF, 0xFFFFFF);
+        // A new calendar speaks the interface's language; its own field decides from then on.
+        if (calendar && qv::Language::current() == QLatin1String("de"))
+            calendar->SetLanguage(qv::CDesignCalendar::kGerman);
         EnterDesign();
         return true;
     }

@@ -18,6 +18,7 @@
 #include "catalogue/QvcomposerView.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 #include "view/DesignView.h"
 
@@ -49,6 +50,7 @@ int IndexOf(CQvcomposerView* view, const QString& caption) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    qv::Language::install();  // QV_LANGUAGE or the locale, as the program does
     if (argc < 3) {
         std::fprintf(stderr, "usage: qvcomposer_screens CONTENT_DIR OUT_DIR\n");
         return 2;
@@ -91,7 +93,8 @@ int main(int argc, char** argv) {
     };
     CQvcomposerView* catalogue = frame.GetCatalogueView();
     shot("step1-category.png");
-    catalogue->SelectItem(IndexOf(catalogue, QStringLiteral("Einladungen")));
+    catalogue->SelectItem(
+        IndexOf(catalogue, QCoreApplication::translate("Categories", "Einladungen")));
     frame.SendCommand(cmd::ID_WIZNEXT);
     shot("step2-template.png");
     catalogue->SelectItem(1);
