@@ -2237,6 +2237,29 @@ CD-Brennproblemen an.</translation>
     </message>
 </context>
 <context>
+    <name>PrintComposer</name>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <translation>sehr hoch</translation>
+    </message>
+</context>
+<context>
     <name>PromoTexts</name>
     <message>
         <source>What to do:

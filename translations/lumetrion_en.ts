@@ -2237,6 +2237,29 @@ CD writing problems.</translation>
     </message>
 </context>
 <context>
+    <name>PrintComposer</name>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>excellent</source>
+        <translation>excellent</translation>
+    </message>
+</context>
+<context>
     <name>PromoTexts</name>
     <message>
         <source>What to do:

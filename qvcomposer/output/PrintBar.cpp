@@ -78,7 +78,7 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     m_pQuality->setEditable(true);
     m_pQuality->setInsertPolicy(QComboBox::NoInsert);
     m_pQuality->addItems(qv::PrintComposer::QualityNames());
-    m_pQuality->setEditText(QStringLiteral("High"));
+    m_pQuality->setEditText(QCoreApplication::translate("PrintComposer", "High"));
     m_pQuality->setToolTip(QCoreApplication::translate(
         "CPrintBar", "low 150, normal 200, high 300, excellent 400 dots per inch"));
     m_pQuality->setMaximumWidth(96);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "imaging/Bitmap.h"
@@ -16,8 +17,10 @@ struct QualityName {
     const char* name;
     int dpi;
 };
-constexpr QualityName kQualities[] = {
-    {"low", 150}, {"normal", 200}, {"high", 300}, {"excellent", 400}};
+constexpr QualityName kQualities[] = {{QT_TRANSLATE_NOOP("PrintComposer", "low"), 150},
+                                      {QT_TRANSLATE_NOOP("PrintComposer", "normal"), 200},
+                                      {QT_TRANSLATE_NOOP("PrintComposer", "high"), 300},
+                                      {QT_TRANSLATE_NOOP("PrintComposer", "excellent"), 400}};
 
 // Gives the page its scale and origin back when the print is done.
 class ScaleKeeper {
@@ -39,13 +42,17 @@ private:
 int PrintComposer::QualityDpi(const QString& quality) {
     const QString q = quality.trimmed();
     for (const QualityName& entry : kQualities)
-        if (q.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) return entry.dpi;
+        if (q.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0 ||
+            q.compare(QCoreApplication::translate("PrintComposer", entry.name),
+                      Qt::CaseInsensitive) == 0)
+            return entry.dpi;
     return 300;
 }
 
 QStringList PrintComposer::QualityNames() {
     QStringList names;
-    for (const QualityName& entry : kQualities) names << QString::fromLatin1(entry.name);
+    for (const QualityName& entry : kQualities)
+        names << QCoreApplication::translate("PrintComposer", entry.name);
     return names;
 }
 
