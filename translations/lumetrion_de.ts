@@ -20,6 +20,273 @@
     </message>
 </context>
 <context>
+    <name>BrowserWindow</name>
+    <message>
+        <source>Fertig</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht geladen werden.</source>
+        <translation>Die Seite konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Öffnen	Strg+O</source>
+        <translation>Öffnen	Strg+O</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...	Strg+P</source>
+        <translation>&amp;Drucken …	Strg+P</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Symbolleiste</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>S&amp;tatus Leiste</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>ep Linksammlung ausschalten</source>
+        <translation>Linkleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Ganz groß</source>
+        <translation>Ganz groß</translation>
+    </message>
+    <message>
+        <source>Groß</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Klein</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Ganz klein</source>
+        <translation>Ganz klein</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p	Esc</source>
+        <translation>Sto&amp;pp	Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh	F5</source>
+        <translation>&amp;Neu laden	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück	Alt+Pfeil links</source>
+        <translation>&amp;Zurück	Alt+Pfeil links</translation>
+    </message>
+    <message>
+        <source>&amp;Forward	Alt+Pfeil rechts</source>
+        <translation>&amp;Vorwärts	Alt+Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>S&amp;tartseite</source>
+        <translation>S&amp;tartseite</translation>
+    </message>
+    <message>
+        <source>Im Internet &amp;suchen</source>
+        <translation>Im Internet &amp;suchen</translation>
+    </message>
+    <message>
+        <source>Internet Einstellungen</source>
+        <translation>Interneteinstellungen</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Internet richten Sie in den Einstellungen Ihres Systems ein.</source>
+        <translation>Die Verbindung zum Internet richten Sie in den Einstellungen Ihres Systems ein.</translation>
+    </message>
+    <message>
+        <source>Hilfesystem</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Über...</source>
+        <translation>Über …</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Favoriten</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Normale Ansicht</source>
+        <translation>Normale Ansicht</translation>
+    </message>
+    <message>
+        <source>Zu Favoriten hinzufügen</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Favoriten verwalten</source>
+        <translation>Favoriten verwalten</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Schri&amp;ften</source>
+        <translation>Schrift&amp;größe</translation>
+    </message>
+    <message>
+        <source>&amp;Aktion</source>
+        <translation>&amp;Aktion</translation>
+    </message>
+    <message>
+        <source>F&amp;avoriten</source>
+        <translation>F&amp;avoriten</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Vor</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Adressleiste</source>
+        <translation>Adressleiste</translation>
+    </message>
+    <message>
+        <source>Internet-Adresse</source>
+        <translation>Internetadresse</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Noch keine Seiten besucht.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;Noch keine Seiten besucht.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>Die Hilfe ist nicht installiert.</source>
+        <translation>Die Hilfe ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Hilfe - </source>
+        <translation>Hilfe - </translation>
+    </message>
+    <message>
+        <source>Über </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Die Programmauswahl konnte nicht gestartet werden.</source>
+        <translation>Die Programmauswahl konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Das E-Mail-Programm konnte nicht gestartet werden.</source>
+        <translation>Das E-Mail-Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.htm *.html)</source>
+        <translation>HTML-Dateien (*.htm *.html)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>GIF Files (*.gif)</source>
+        <translation>GIF-Dateien (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg *.jpeg)</source>
+        <translation>JPEG-Dateien (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>AU Files (*.au)</source>
+        <translation>AU-Dateien (*.au)</translation>
+    </message>
+    <message>
+        <source>AIFF Files (*.aif *.aiff)</source>
+        <translation>AIFF-Dateien (*.aif *.aiff)</translation>
+    </message>
+    <message>
+        <source>XBM Files (*.xbm)</source>
+        <translation>XBM-Dateien (*.xbm)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarSheet</name>
     <message>
         <source>January</source>
@@ -1680,6 +1947,28 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>DeleteDialog</name>
+    <message>
+        <source>Löschen von temporären Internetdateien</source>
+        <translation>Temporäre Internetdateien löschen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Zu Favoriten hinzufügen</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Favoriten verwalten</source>
+        <translation>Favoriten verwalten</translation>
+    </message>
+</context>
+<context>
     <name>MessageCatalogue</name>
     <message>
         <source>Please insert a diskette in drive A:.</source>
@@ -2395,6 +2684,13 @@ Wählen Sie dann den Drucker und klicken Sie auf „Drucken starten“.</transla
     <message>
         <source>Print wizzard</source>
         <translation>Druckassistent</translation>
+    </message>
+</context>
+<context>
+    <name>Throbber</name>
+    <message>
+        <source>Ladeanzeige</source>
+        <translation>Ladeanzeige</translation>
     </message>
 </context>
 <context>

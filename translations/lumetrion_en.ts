@@ -20,6 +20,273 @@
     </message>
 </context>
 <context>
+    <name>BrowserWindow</name>
+    <message>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht geladen werden.</source>
+        <translation>The page could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Öffnen	Strg+O</source>
+        <translation>Open	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...	Strg+P</source>
+        <translation>&amp;Print…	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Symbolleiste</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>S&amp;tatus Leiste</source>
+        <translation>S&amp;tatus bar</translation>
+    </message>
+    <message>
+        <source>ep Linksammlung ausschalten</source>
+        <translation>Hide the link bar</translation>
+    </message>
+    <message>
+        <source>Ganz groß</source>
+        <translation>Largest</translation>
+    </message>
+    <message>
+        <source>Groß</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Klein</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Ganz klein</source>
+        <translation>Smallest</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p	Esc</source>
+        <translation>Sto&amp;p	Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh	F5</source>
+        <translation>&amp;Reload	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück	Alt+Pfeil links</source>
+        <translation>&amp;Back	Alt+Left</translation>
+    </message>
+    <message>
+        <source>&amp;Forward	Alt+Pfeil rechts</source>
+        <translation>&amp;Forward	Alt+Right</translation>
+    </message>
+    <message>
+        <source>S&amp;tartseite</source>
+        <translation>&amp;Home page</translation>
+    </message>
+    <message>
+        <source>Im Internet &amp;suchen</source>
+        <translation>&amp;Search the internet</translation>
+    </message>
+    <message>
+        <source>Internet Einstellungen</source>
+        <translation>Internet settings</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Internet richten Sie in den Einstellungen Ihres Systems ein.</source>
+        <translation>The internet connection is set up in the settings of your system.</translation>
+    </message>
+    <message>
+        <source>Hilfesystem</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Über...</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Favoriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Normale Ansicht</source>
+        <translation>Normal view</translation>
+    </message>
+    <message>
+        <source>Zu Favoriten hinzufügen</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message>
+        <source>Favoriten verwalten</source>
+        <translation>Organise favourites</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Schri&amp;ften</source>
+        <translation>&amp;Text size</translation>
+    </message>
+    <message>
+        <source>&amp;Aktion</source>
+        <translation>&amp;Go</translation>
+    </message>
+    <message>
+        <source>F&amp;avoriten</source>
+        <translation>F&amp;avourites</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vor</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Adressleiste</source>
+        <translation>Address bar</translation>
+    </message>
+    <message>
+        <source>Internet-Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;Noch keine Seiten besucht.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;No pages visited yet.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>Die Hilfe ist nicht installiert.</source>
+        <translation>The help is not installed.</translation>
+    </message>
+    <message>
+        <source>Hilfe - </source>
+        <translation>Help - </translation>
+    </message>
+    <message>
+        <source>Über </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>Die Programmauswahl konnte nicht gestartet werden.</source>
+        <translation>The program selection could not be started.</translation>
+    </message>
+    <message>
+        <source>Das E-Mail-Programm konnte nicht gestartet werden.</source>
+        <translation>The e-mail program could not be started.</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.htm *.html)</source>
+        <translation>HTML files (*.htm *.html)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>GIF Files (*.gif)</source>
+        <translation>GIF files (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG Files (*.jpg *.jpeg)</source>
+        <translation>JPEG files (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>AU Files (*.au)</source>
+        <translation>AU files (*.au)</translation>
+    </message>
+    <message>
+        <source>AIFF Files (*.aif *.aiff)</source>
+        <translation>AIFF files (*.aif *.aiff)</translation>
+    </message>
+    <message>
+        <source>XBM Files (*.xbm)</source>
+        <translation>XBM files (*.xbm)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarSheet</name>
     <message>
         <source>January</source>
@@ -1680,6 +1947,28 @@ printing</translation>
     </message>
 </context>
 <context>
+    <name>DeleteDialog</name>
+    <message>
+        <source>Löschen von temporären Internetdateien</source>
+        <translation>Delete temporary internet files</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <source>Zu Favoriten hinzufügen</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message>
+        <source>Favoriten verwalten</source>
+        <translation>Organise favourites</translation>
+    </message>
+</context>
+<context>
     <name>MessageCatalogue</name>
     <message>
         <source>Please insert a diskette in drive A:.</source>
@@ -2395,6 +2684,13 @@ Then choose the printer and click “Start printing”.</translation>
     <message>
         <source>Print wizzard</source>
         <translation>Print wizard</translation>
+    </message>
+</context>
+<context>
+    <name>Throbber</name>
+    <message>
+        <source>Ladeanzeige</source>
+        <translation>Loading indicator</translation>
     </message>
 </context>
 <context>
