@@ -1507,9 +1507,16 @@ Bitte wählen Sie eine geringere Druckqualität.</translation>
         <translation>Zeilenabstand in %</translation>
     </message>
     <message>
+        <source>fontsize in mm</source>
+        <comment>label</comment>
+        <translation>Größe
+in mm</translation>
+    </message>
+    <message>
         <source>linedistance
 in %</source>
-        <translation>Zeilenabstand
+        <comment>label</comment>
+        <translation>Abstand
 in %</translation>
     </message>
 </context>
@@ -1642,7 +1649,8 @@ Text</translation>
     </message>
     <message>
         <source>edit text</source>
-        <translation>Text bearbeiten</translation>
+        <translation>Text
+bearbeiten</translation>
     </message>
     <message>
         <source>edit the selected text</source>
@@ -1650,7 +1658,8 @@ Text</translation>
     </message>
     <message>
         <source>delete text</source>
-        <translation>Text löschen</translation>
+        <translation>Text
+löschen</translation>
     </message>
     <message>
         <source>delete the selected text</source>
@@ -1690,7 +1699,8 @@ ablage einfügen</translation>
     </message>
     <message>
         <source>delete image</source>
-        <translation>Foto löschen</translation>
+        <translation>Foto
+löschen</translation>
     </message>
     <message>
         <source>delete the selected image</source>

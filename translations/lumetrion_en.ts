@@ -1507,9 +1507,16 @@ print heading.</translation>
         <translation>Line spacing in %</translation>
     </message>
     <message>
+        <source>fontsize in mm</source>
+        <comment>label</comment>
+        <translation>Size
+in mm</translation>
+    </message>
+    <message>
         <source>linedistance
 in %</source>
-        <translation>Line spacing
+        <comment>label</comment>
+        <translation>Spacing
 in %</translation>
     </message>
 </context>

@@ -50,10 +50,10 @@ CTextSizeBar::CTextSizeBar(Changed changed, QWidget* parent)
     distance_->setSingleStep(5);
     distance_->setValue(15);
     auto* sizeLabel =
-        new QLabel(QCoreApplication::translate("CTextSizeBar", "fontsize in mm"), this);
+        new QLabel(QCoreApplication::translate("CTextSizeBar", "fontsize in mm", "label"), this);
     sizeLabel->setBuddy(size_);
-    auto* distanceLabel =
-        new QLabel(QCoreApplication::translate("CTextSizeBar", "linedistance\nin %"), this);
+    auto* distanceLabel = new QLabel(
+        QCoreApplication::translate("CTextSizeBar", "linedistance\nin %", "label"), this);
     distanceLabel->setBuddy(distance_);
     grid->addWidget(sizeLabel, 0, 0);
     grid->addWidget(size_, 1, 0);
