@@ -2632,7 +2632,7 @@ Klicken Sie auf „Weiter“, um ihn zu drucken.</translation>
         <source>Before printing the first time, please calibrate your printer. Print Calibration files for vertical and horizontal calibration.
 
 Then choose the printer and click on &quot;start printing&quot;.</source>
-        <translation>Bitte kalibrieren Sie Ihren Drucker, bevor Sie zum ersten Mal drucken: Drucken Sie die Kalibrierungsblätter für die senkrechte und die waagerechte Kalibrierung.
+        <translation>Bitte kalibrieren Sie Ihren Drucker, bevor Sie zum ersten Mal drucken: Drucken Sie die beiden Blätter für die senkrechte und die waagerechte Kalibrierung.
 
 Wählen Sie dann den Drucker und klicken Sie auf „Drucken starten“.</translation>
     </message>
