@@ -11,7 +11,7 @@ struct LanguageCase {
     const char* name;
     std::map<std::string, QString> environment;
     QString setting;
-    QString language;     // expected; empty: the program's own texts
+    QString language;              // expected; empty: the program's own texts
     QLocale::Territory territory;  // expected when a language is chosen
 };
 
@@ -19,11 +19,10 @@ class LanguageChoice : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(LanguageChoice, FollowsVariableSettingAndLocale) {
     const LanguageCase& c = GetParam();
-    const qv::Language::Choice choice =
-        qv::Language::choose(c.setting, [&](const char* variable) {
-            const auto it = c.environment.find(variable);
-            return it == c.environment.end() ? QString() : it->second;
-        });
+    const qv::Language::Choice choice = qv::Language::choose(c.setting, [&](const char* variable) {
+        const auto it = c.environment.find(variable);
+        return it == c.environment.end() ? QString() : it->second;
+    });
     EXPECT_EQ(choice.language, c.language);
     if (!c.language.isEmpty()) {
         EXPECT_EQ(choice.locale.language(),
@@ -43,22 +42,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      QLocale::AnyTerritory},
         LanguageCase{"german_lang", {{"LANG", "de_DE.UTF-8"}}, {}, "de", QLocale::Germany},
-        LanguageCase{"austrian_territory_kept",
-                     {{"LANG", "de_AT.UTF-8"}},
-                     {},
-                     "de",
-                     QLocale::Austria},
+        LanguageCase{
+            "austrian_territory_kept", {{"LANG", "de_AT.UTF-8"}}, {}, "de", QLocale::Austria},
         LanguageCase{"lc_messages_before_lang",
                      {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}},
                      {},
                      "en",
                      QLocale::UnitedKingdom},
-        LanguageCase{"lc_all_before_all",
-                     {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"},
-                      {"LC_ALL", "de_CH.UTF-8"}},
-                     {},
-                     "de",
-                     QLocale::Switzerland},
+        LanguageCase{
+            "lc_all_before_all",
+            {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LC_ALL", "de_CH.UTF-8"}},
+            {},
+            "de",
+            QLocale::Switzerland},
         LanguageCase{"language_list_first_known",
                      {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:de:en"}},
                      {},
