@@ -1,5 +1,6 @@
 #include "ColorDialog.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ QGroupBox* group(const QString& title, QWidget* parent) {
 ColorDialog::ColorDialog(std::uint32_t inputColor, bool withPipette, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("qvhues-130"));
-    setWindowTitle(QStringLiteral("choose color"));
+    setWindowTitle(QCoreApplication::translate("CColorDialog", "choose color"));
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     setProperty("qvDefaultResult", 1);
@@ -89,24 +90,26 @@ ColorDialog::ColorDialog(std::uint32_t inputColor, bool withPipette, QWidget* pa
     side->setSpacing(8);
     top->addLayout(side);
 
-    auto* rgbValues = group(QStringLiteral("RGB values"), this);
+    auto* rgbValues = group(QCoreApplication::translate("CColorDialog", "RGB values"), this);
     auto* rgbForm = new QFormLayout(rgbValues);
-    red_ = makeField(kRedId, QStringLiteral("red"), 255);
-    green_ = makeField(kGreenId, QStringLiteral("green"), 255);
-    blue_ = makeField(kBlueId, QStringLiteral("blue"), 255);
-    rgbForm->addRow(QStringLiteral("&red"), red_);
-    rgbForm->addRow(QStringLiteral("&green"), green_);
-    rgbForm->addRow(QStringLiteral("&blue"), blue_);
+    red_ = makeField(kRedId, QCoreApplication::translate("CColorDialog", "red"), 255);
+    green_ = makeField(kGreenId, QCoreApplication::translate("CColorDialog", "green"), 255);
+    blue_ = makeField(kBlueId, QCoreApplication::translate("CColorDialog", "blue"), 255);
+    rgbForm->addRow(QCoreApplication::translate("CColorDialog", "&red"), red_);
+    rgbForm->addRow(QCoreApplication::translate("CColorDialog", "&green"), green_);
+    rgbForm->addRow(QCoreApplication::translate("CColorDialog", "&blue"), blue_);
     side->addWidget(rgbValues);
 
-    auto* hsbValues = group(QStringLiteral("HSB values"), this);
+    auto* hsbValues = group(QCoreApplication::translate("CColorDialog", "HSB values"), this);
     auto* hsbForm = new QFormLayout(hsbValues);
-    hue_ = makeField(kHueId, QStringLiteral("Hue"), 359);
-    saturation_ = makeField(kSaturationId, QStringLiteral("saturation"), 255);
-    brightness_ = makeField(kBrightnessId, QStringLiteral("brightness"), 255);
-    hsbForm->addRow(QStringLiteral("&Hue"), hue_);
-    hsbForm->addRow(QStringLiteral("&saturation"), saturation_);
-    hsbForm->addRow(QStringLiteral("b&rightness"), brightness_);
+    hue_ = makeField(kHueId, QCoreApplication::translate("CColorDialog", "Hue"), 359);
+    saturation_ =
+        makeField(kSaturationId, QCoreApplication::translate("CColorDialog", "saturation"), 255);
+    brightness_ =
+        makeField(kBrightnessId, QCoreApplication::translate("CColorDialog", "brightness"), 255);
+    hsbForm->addRow(QCoreApplication::translate("CColorDialog", "&Hue"), hue_);
+    hsbForm->addRow(QCoreApplication::translate("CColorDialog", "&saturation"), saturation_);
+    hsbForm->addRow(QCoreApplication::translate("CColorDialog", "b&rightness"), brightness_);
     side->addWidget(hsbValues);
 
     auto* swatches = new QHBoxLayout;
@@ -114,8 +117,9 @@ ColorDialog::ColorDialog(std::uint32_t inputColor, bool withPipette, QWidget* pa
     for (bool isNew : {false, true}) {
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
-        const QString caption =
-            isNew ? QStringLiteral("new color") : QStringLiteral("current color");
+        const QString caption = isNew
+                                    ? QCoreApplication::translate("CColorDialog", "new color")
+                                    : QCoreApplication::translate("CColorDialog", "current color");
         auto* label = new QLabel(caption, this);
         auto* swatch = new ColorSwatch(this);
         swatch->setAccessibleName(caption);
@@ -130,19 +134,21 @@ ColorDialog::ColorDialog(std::uint32_t inputColor, bool withPipette, QWidget* pa
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    pipetteButton_ = new QPushButton(pipetteIcon(), QStringLiteral("pipette"), this);
-    pipetteButton_->setObjectName(QStringLiteral("pipette"));
+    pipetteButton_ = new QPushButton(pipetteIcon(),
+                                     QCoreApplication::translate("CColorDialog", "pipette"), this);
+    pipetteButton_->setObjectName(QCoreApplication::translate("CColorDialog", "pipette"));
     pipetteButton_->setIconSize(QSize(20, 20));
-    pipetteButton_->setAccessibleName(QStringLiteral("pipette"));
-    pipetteButton_->setToolTip(QStringLiteral("Pick the colour from the picture"));
+    pipetteButton_->setAccessibleName(QCoreApplication::translate("CColorDialog", "pipette"));
+    pipetteButton_->setToolTip(
+        QCoreApplication::translate("CColorDialog", "Pick the colour from the picture"));
     pipetteButton_->setAutoDefault(false);
     pipetteButton_->setVisible(withPipette);
     buttons->addWidget(pipetteButton_);
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("CColorDialog", "OK"), this);
     ok->setObjectName(QStringLiteral("control1"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("CColorDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("control2"));
     for (QPushButton* b : {ok, cancel}) {
         b->setMinimumWidth(80);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,20 +99,20 @@ MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const Q
     buttons->addStretch(1);
     switch (dialogId) {
         case kYesNo:
-            addButton(buttons, 1, QStringLiteral("Yes"), true);
-            addButton(buttons, 2, QStringLiteral("No"), false);
+            addButton(buttons, 1, QCoreApplication::translate("CMessageDialog", "Yes"), true);
+            addButton(buttons, 2, QCoreApplication::translate("CMessageDialog", "No"), false);
             break;
         case kOkCancel:
-            addButton(buttons, 1, QStringLiteral("OK"), true);
-            addButton(buttons, 2, QStringLiteral("Cancel"), false);
+            addButton(buttons, 1, QCoreApplication::translate("CMessageDialog", "OK"), true);
+            addButton(buttons, 2, QCoreApplication::translate("CMessageDialog", "Cancel"), false);
             break;
         case kYesNoCancelTitle:
-            addButton(buttons, 6, QStringLiteral("Yes"), true);
-            addButton(buttons, 7, QStringLiteral("No"), false);
-            addButton(buttons, 2, QStringLiteral("Cancel"), false);
+            addButton(buttons, 6, QCoreApplication::translate("CMessageDialog", "Yes"), true);
+            addButton(buttons, 7, QCoreApplication::translate("CMessageDialog", "No"), false);
+            addButton(buttons, 2, QCoreApplication::translate("CMessageDialog", "Cancel"), false);
             break;
         default:
-            addButton(buttons, 1, QStringLiteral("OK"), true);
+            addButton(buttons, 1, QCoreApplication::translate("CMessageDialog", "OK"), true);
             break;
     }
     buttons->addStretch(1);

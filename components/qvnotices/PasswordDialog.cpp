@@ -1,6 +1,7 @@
 #include "PasswordDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,15 +36,19 @@ PasswordDialog::PasswordDialog(Kind kind, bool confirm)
       confirm_(kind == kEntry && confirm),
       starStyle_(std::make_unique<StarPasswordStyle>()) {
     setObjectName(QStringLiteral("qvnotices-%1").arg(int(kind)));
-    setWindowTitle(kind == kEntry ? QStringLiteral("Passworteingabe")
-                                  : QStringLiteral("Confirm password"));
+    setWindowTitle(kind == kEntry
+                       ? QCoreApplication::translate("CPasswordDialog", "Passworteingabe")
+                       : QCoreApplication::translate("CPasswordDialog", "Confirm password"));
     setModal(true);
     // A message closing must never end the program, even when no other window is open yet.
     setAttribute(Qt::WA_QuitOnClose, false);
     const QString prompt =
-        kind == kEntry
-            ? QStringLiteral("Bitte geben Sie Ihr Passwort ein:\n(Maximale Länge 10 Stellen)")
-            : QStringLiteral("Bitte bestätigen Sie Ihr Passwort:\n(Maximale Länge 10 Stellen)");
+        kind == kEntry ? QCoreApplication::translate(
+                             "CPasswordDialog",
+                             "Bitte geben Sie Ihr Passwort ein:\n(Maximale Länge 10 Stellen)")
+                       : QCoreApplication::translate(
+                             "CPasswordDialog",
+                             "Bitte bestätigen Sie Ihr Passwort:\n(Maximale Länge 10 Stellen)");
 
     QVBoxLayout* body = makePromptColumn(this, prompt);
 
@@ -53,7 +58,7 @@ PasswordDialog::PasswordDialog(Kind kind, bool confirm)
     edit_->setStyle(starStyle_.get());
     body->addWidget(edit_);
 
-    hide_ = new QCheckBox(QStringLiteral("Hide password"), this);
+    hide_ = new QCheckBox(QCoreApplication::translate("CPasswordDialog", "Hide password"), this);
     hide_->setObjectName(QStringLiteral("control209"));
     hide_->setChecked(true);
     body->addWidget(hide_);
@@ -62,17 +67,17 @@ PasswordDialog::PasswordDialog(Kind kind, bool confirm)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     const int buttonWidth = qv::DialogUnits(font()).x(40);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("CPasswordDialog", "OK"), this);
     ok_->setObjectName(QStringLiteral("control1"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(QCoreApplication::translate("CPasswordDialog", "Cancel"), this);
     cancel_->setObjectName(QStringLiteral("control2"));
     for (QPushButton* b : {ok_, cancel_}) b->setMinimumWidth(buttonWidth);
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     if (kind == kEntry) {
         // The help button is part of the layout; it has no action.
-        auto* help = new QPushButton(QStringLiteral("Hilfe"), this);
+        auto* help = new QPushButton(QCoreApplication::translate("CPasswordDialog", "Hilfe"), this);
         help->setObjectName(QStringLiteral("control208"));
         help->setAutoDefault(false);
         help->setMinimumWidth(buttonWidth);

@@ -1,5 +1,6 @@
 #include "PrintTitleDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,11 +17,12 @@ PrintTitleDialog::PrintTitleDialog(const QString& initial)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("qvnotices-223"));
-    setWindowTitle(QStringLiteral("Enter Print header"));
+    setWindowTitle(QCoreApplication::translate("CPrintTitleDialog", "Enter Print header"));
     setModal(true);
     // A message closing must never end the program, even when no other window is open yet.
     setAttribute(Qt::WA_QuitOnClose, false);
-    const QString prompt = QStringLiteral("Bitte geben Sie die Druck-\nüberschrift ein.");
+    const QString prompt = QCoreApplication::translate(
+        "CPrintTitleDialog", "Bitte geben Sie die Druck-\nüberschrift ein.");
 
     QVBoxLayout* body = makePromptColumn(this, prompt);
 
@@ -35,10 +37,10 @@ PrintTitleDialog::PrintTitleDialog(const QString& initial)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->addStretch(1);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("CPrintTitleDialog", "OK"), this);
     ok_->setObjectName(QStringLiteral("control1"));
     ok_->setAutoDefault(false);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(QCoreApplication::translate("CPrintTitleDialog", "Cancel"), this);
     cancel_->setObjectName(QStringLiteral("control2"));
     cancel_->setAutoDefault(false);
     const int buttonWidth = qv::DialogUnits(font()).x(40);

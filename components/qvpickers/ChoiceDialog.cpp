@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -24,17 +25,17 @@ bool ChoiceDialog::needsPicture(std::uint32_t type) {
 QString ChoiceDialog::caption(std::uint32_t type) {
     switch (type) {
         case 1:
-            return QStringLiteral("choose effect");
+            return QCoreApplication::translate("CChoiceDialog", "choose effect");
         case 2:
-            return QStringLiteral("choose cut out");
+            return QCoreApplication::translate("CChoiceDialog", "choose cut out");
         case 3:
-            return QStringLiteral("choose textposition");
+            return QCoreApplication::translate("CChoiceDialog", "choose textposition");
         case 5:
-            return QStringLiteral("choose frame");
+            return QCoreApplication::translate("CChoiceDialog", "choose frame");
         case 14:
-            return QStringLiteral("choose page layout");
+            return QCoreApplication::translate("CChoiceDialog", "choose page layout");
         default:
-            return QStringLiteral("select fun effects");
+            return QCoreApplication::translate("CChoiceDialog", "select fun effects");
     }
 }
 
@@ -114,8 +115,8 @@ ChoiceDialog::ChoiceDialog(std::uint32_t type, const qv::Bitmap* picture, int in
     row->addWidget(list_, 1);
     if (picture) {
         auto* window = new qv::BitmapWindow(this);
-        window->setObjectName(QStringLiteral("picture"));
-        window->setAccessibleName(QStringLiteral("picture"));
+        window->setObjectName(QCoreApplication::translate("CChoiceDialog", "picture"));
+        window->setAccessibleName(QCoreApplication::translate("CChoiceDialog", "picture"));
         window->setFrameShape(QFrame::StyledPanel);
         window->setBackground(palette().color(QPalette::Mid));
         window->setFixedSize(224, 224);
@@ -127,10 +128,10 @@ ChoiceDialog::ChoiceDialog(std::uint32_t type, const qv::Bitmap* picture, int in
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("CChoiceDialog", "OK"), this);
     ok->setObjectName(QStringLiteral("control1"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("CChoiceDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("control2"));
     for (QPushButton* b : {ok, cancel}) {
         b->setMinimumWidth(80);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,7 @@ FontDialog::FontDialog(const QString& inputFontName, bool bold, bool inclined, b
                        QWidget* parent)
     : QDialog(parent), selected_(inputFontName) {
     setObjectName(QStringLiteral("qvpickers-103"));
-    setWindowTitle(QStringLiteral("choose a font"));
+    setWindowTitle(QCoreApplication::translate("CFontDialog", "choose a font"));
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     setProperty("qvDefaultResult", 1);
@@ -71,10 +72,11 @@ FontDialog::FontDialog(const QString& inputFontName, bool bold, bool inclined, b
     top->setSpacing(12);
     auto* listColumn = new QVBoxLayout;
     listColumn->setSpacing(3);
-    auto* listLabel = new QLabel(QStringLiteral("&available fonts"), this);
+    auto* listLabel =
+        new QLabel(QCoreApplication::translate("CFontDialog", "&available fonts"), this);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("control1002"));
-    list_->setAccessibleName(QStringLiteral("available fonts"));
+    list_->setAccessibleName(QCoreApplication::translate("CFontDialog", "available fonts"));
     list_->addItems(availableFonts());
     list_->setMinimumSize(220, 180);
     listLabel->setBuddy(list_);
@@ -85,11 +87,11 @@ FontDialog::FontDialog(const QString& inputFontName, bool bold, bool inclined, b
     auto* styles = new QVBoxLayout;
     styles->setSpacing(6);
     styles->addSpacing(listLabel->sizeHint().height() + 3);
-    bold_ = new QCheckBox(QStringLiteral("&bold"), this);
+    bold_ = new QCheckBox(QCoreApplication::translate("CFontDialog", "&bold"), this);
     bold_->setObjectName(QStringLiteral("control1005"));
-    inclined_ = new QCheckBox(QStringLiteral("&inclined"), this);
+    inclined_ = new QCheckBox(QCoreApplication::translate("CFontDialog", "&inclined"), this);
     inclined_->setObjectName(QStringLiteral("control1006"));
-    underline_ = new QCheckBox(QStringLiteral("&underline"), this);
+    underline_ = new QCheckBox(QCoreApplication::translate("CFontDialog", "&underline"), this);
     underline_->setObjectName(QStringLiteral("control1007"));
     for (QCheckBox* box : {bold_, inclined_, underline_}) styles->addWidget(box);
     styles->addStretch(1);
@@ -98,15 +100,15 @@ FontDialog::FontDialog(const QString& inputFontName, bool bold, bool inclined, b
 
     preview_ = new FontPreview(this);
     preview_->setObjectName(QStringLiteral("control1008"));
-    preview_->setAccessibleName(QStringLiteral("font preview"));
+    preview_->setAccessibleName(QCoreApplication::translate("CFontDialog", "font preview"));
     body->addWidget(preview_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("CFontDialog", "OK"), this);
     ok->setObjectName(QStringLiteral("control1"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("CFontDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("control2"));
     for (QPushButton* b : {ok, cancel}) {
         b->setMinimumWidth(80);

@@ -1,5 +1,6 @@
 #include "NoticeDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,15 +35,19 @@ int NoticeDialog::dialogId(std::uint32_t type) {
 QString NoticeDialog::text(std::uint32_t type) {
     switch (dialogId(type)) {
         case 206:
-            return QStringLiteral("Please select the part of the picture with the mouse first.");
+            return QCoreApplication::translate(
+                "CNoticeDialog", "Please select the part of the picture with the mouse first.");
         case 204:
-            return QStringLiteral("This function needs a picture.\nPlease load a picture first.");
+            return QCoreApplication::translate(
+                "CNoticeDialog", "This function needs a picture.\nPlease load a picture first.");
         case 209:
-            return QStringLiteral("The changes have been applied to the picture.");
+            return QCoreApplication::translate("CNoticeDialog",
+                                               "The changes have been applied to the picture.");
         case 210:
-            return QStringLiteral("The picture is too small for this function.");
+            return QCoreApplication::translate("CNoticeDialog",
+                                               "The picture is too small for this function.");
         default:
-            return QStringLiteral("The picture has been saved.");
+            return QCoreApplication::translate("CNoticeDialog", "The picture has been saved.");
     }
 }
 
@@ -73,7 +78,7 @@ NoticeDialog::NoticeDialog(std::uint32_t type, QWidget* parent) : QDialog(parent
     label->setMinimumWidth(240);
     row->addWidget(label, 1);
     body->addLayout(row, 1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("CNoticeDialog", "OK"), this);
     ok->setObjectName(QStringLiteral("control1"));
     ok->setDefault(true);
     ok->setMinimumWidth(80);

@@ -1,5 +1,6 @@
 #include "CalibrationDialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +22,7 @@ namespace qvpress {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Printercalibration");
+const char* const kCaption = QT_TRANSLATE_NOOP("CCalibrationDialog", "Printercalibration");
 
 // Up and down arrows beside an entry field; like the printer dialogs' spin
 // buttons, "up" reports a step of -1 and "down" one of +1.
@@ -56,7 +57,7 @@ QLabel* makeLabel(const QString& text, int id, QWidget* parent) {
 CalibrationDialog::CalibrationDialog(QVPressing& engine, QWidget* owner)
     : QDialog(owner), engine_(engine) {
     setObjectName(QStringLiteral("qvpress-209"));
-    setWindowTitle(kCaption);
+    setWindowTitle(QCoreApplication::translate("CCalibrationDialog", kCaption));
     deviceName_ = engine.deviceMode().deviceName;
     nameBytes_ = engine.deviceNameBytes();
     openingOrientation_ = engine.deviceMode().orientation;
@@ -78,9 +79,11 @@ CalibrationDialog::CalibrationDialog(QVPressing& engine, QWidget* owner)
 
     auto* orientation = new QGroupBox(this);
     auto* radios = new QHBoxLayout(orientation);
-    portrait_ = new QRadioButton(QStringLiteral("Portrait"), orientation);
+    portrait_ = new QRadioButton(QCoreApplication::translate("CCalibrationDialog", "Portrait"),
+                                 orientation);
     portrait_->setObjectName(QStringLiteral("control211"));
-    landscape_ = new QRadioButton(QStringLiteral("Landscape"), orientation);
+    landscape_ = new QRadioButton(QCoreApplication::translate("CCalibrationDialog", "Landscape"),
+                                  orientation);
     landscape_->setObjectName(QStringLiteral("control212"));
     radios->addWidget(portrait_);
     radios->addWidget(landscape_);
@@ -94,11 +97,13 @@ CalibrationDialog::CalibrationDialog(QVPressing& engine, QWidget* owner)
     value2_ = new QLineEdit(QStringLiteral("0"), this);
     value2_->setObjectName(QStringLiteral("control216"));
     for (QLineEdit* field : {value1_, value2_}) field->setFixedWidth(70);
-    values->addWidget(makeLabel(QStringLiteral("Value 1"), 0, this), 0, 0);
+    values->addWidget(
+        makeLabel(QCoreApplication::translate("CCalibrationDialog", "Value 1"), 0, this), 0, 0);
     values->addWidget(value1_, 0, 1);
     values->addWidget(makeSpin(215, this, [this](int d) { step(value1_, d); }), 0, 2);
     values->setColumnMinimumWidth(3, 24);
-    values->addWidget(makeLabel(QStringLiteral("Value 2"), 0, this), 0, 4);
+    values->addWidget(
+        makeLabel(QCoreApplication::translate("CCalibrationDialog", "Value 2"), 0, this), 0, 4);
     values->addWidget(value2_, 0, 5);
     values->addWidget(makeSpin(217, this, [this](int d) { step(value2_, d); }), 0, 6);
     values->setColumnStretch(7, 1);
@@ -109,9 +114,11 @@ CalibrationDialog::CalibrationDialog(QVPressing& engine, QWidget* owner)
     body->addWidget(status_);
 
     auto* actions = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("Print calibrationsheet now"), this);
+    auto* print = new QPushButton(
+        QCoreApplication::translate("CCalibrationDialog", "Print calibrationsheet now"), this);
     print->setObjectName(QStringLiteral("control213"));
-    auto* reset = new QPushButton(QStringLiteral("Reset calibration"), this);
+    auto* reset = new QPushButton(
+        QCoreApplication::translate("CCalibrationDialog", "Reset calibration"), this);
     reset->setObjectName(QStringLiteral("control219"));
     actions->addWidget(print);
     actions->addWidget(reset);
@@ -120,10 +127,11 @@ CalibrationDialog::CalibrationDialog(QVPressing& engine, QWidget* owner)
 
     auto* closing = new QHBoxLayout;
     closing->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("CCalibrationDialog", "OK"), this);
     ok->setObjectName(QStringLiteral("control1"));
     ok->setDefault(true);
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancelButton =
+        new QPushButton(QCoreApplication::translate("CCalibrationDialog", "Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("control2"));
     closing->addWidget(ok);
     closing->addWidget(cancelButton);
@@ -188,9 +196,12 @@ CalibrationRecord* CalibrationDialog::addFieldValues() {
     if (!nameBytes_) {
         qv::MessageLayer::messageBox(
             this,
-            QStringLiteral("The printer name \"%1\" cannot be stored in the calibration file.")
+            QCoreApplication::translate(
+                "CCalibrationDialog",
+                "The printer name \"%1\" cannot be stored in the calibration file.")
                 .arg(deviceName_),
-            kCaption, qv::MB_OK | qv::MB_ICONERROR);
+            QCoreApplication::translate("CCalibrationDialog", kCaption),
+            qv::MB_OK | qv::MB_ICONERROR);
         return nullptr;
     }
     const double v1 = fieldValue(value1_), v2 = fieldValue(value2_);
@@ -207,7 +218,9 @@ CalibrationRecord* CalibrationDialog::addFieldValues() {
 bool CalibrationDialog::writeFile() {
     QString error;
     if (CalibrationFile::save(engine_.calibrationFilePath(), list_, &error)) return true;
-    qv::MessageLayer::messageBox(this, error, kCaption, qv::MB_OK | qv::MB_ICONERROR);
+    qv::MessageLayer::messageBox(this, error,
+                                 QCoreApplication::translate("CCalibrationDialog", kCaption),
+                                 qv::MB_OK | qv::MB_ICONERROR);
     return false;
 }
 
@@ -224,7 +237,8 @@ void CalibrationDialog::printSheetNow() {
 }
 
 void CalibrationDialog::resetCalibration() {
-    if (qv::MessageLayer::messageBox(this, text(309), kCaption,
+    if (qv::MessageLayer::messageBox(this, text(309),
+                                     QCoreApplication::translate("CCalibrationDialog", kCaption),
                                      qv::MB_YESNO | qv::MB_ICONQUESTION) != qv::IDYES)
         return;
     QFile::remove(engine_.calibrationFilePath());

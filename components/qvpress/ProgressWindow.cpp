@@ -1,5 +1,6 @@
 #include "ProgressWindow.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,24 +25,27 @@ ProgressWindow::ProgressWindow(bool* continueFlag, QWidget* owner)
     auto* body = new QVBoxLayout;
     body->setContentsMargins(14, 10, 14, 10);
     body->setSpacing(8);
-    auto* title = new QLabel(QStringLiteral("printing in progress..."), this);
+    auto* title =
+        new QLabel(QCoreApplication::translate("CProgressWindow", "printing in progress..."), this);
     title->setObjectName(QStringLiteral("title"));
     body->addWidget(title);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
-    grid->addWidget(new QLabel(QStringLiteral("page"), this), 0, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("CProgressWindow", "page"), this), 0, 0);
     pages_ = new QLabel(this);
     pages_->setObjectName(QStringLiteral("control207"));
     grid->addWidget(pages_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("object"), this), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("CProgressWindow", "object"), this), 1,
+                    0);
     objects_ = new QLabel(this);
     objects_->setObjectName(QStringLiteral("control208"));
     grid->addWidget(objects_, 1, 1);
     grid->setColumnStretch(2, 1);
     body->addLayout(grid);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel printing"), this);
+    auto* cancel =
+        new QPushButton(QCoreApplication::translate("CProgressWindow", "Cancel printing"), this);
     cancel->setObjectName(QStringLiteral("control203"));
     connect(cancel, &QPushButton::clicked, this, [this] {
         if (continueFlag_) *continueFlag_ = false;

@@ -1,5 +1,6 @@
 #include "PreviewFrame.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace qvproductpick {
@@ -10,8 +11,10 @@ PreviewFrame::PreviewFrame(QWidget* parent) : QWidget(parent) {
 
 void PreviewFrame::setPicture(const QImage& picture) {
     picture_ = picture;
-    setAccessibleDescription(picture.isNull() ? QStringLiteral("no preview")
-                                              : QStringLiteral("preview of the label sheet"));
+    setAccessibleDescription(
+        picture.isNull()
+            ? QCoreApplication::translate("CPreviewFrame", "no preview")
+            : QCoreApplication::translate("CPreviewFrame", "preview of the label sheet"));
     update();
 }
 

@@ -102,7 +102,8 @@ QImage ProductDialog::bannerPicture(QSize size) {
     p.setFont(sub);
     p.setPen(QColor(90, 90, 90));
     p.drawText(QRect(textLeft, int(h * 0.62), size.width() - textLeft, int(h * 0.36)),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Etiketten · Karten · Fotopapiere"));
+               Qt::AlignLeft | Qt::AlignTop,
+               QCoreApplication::translate("CProductDialog", "Etiketten · Karten · Fotopapiere"));
     p.setPen(QColor(200, 200, 200));
     p.drawRect(img.rect().adjusted(0, 0, -1, -1));
     return img;
@@ -115,7 +116,7 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
       labelFolder_(programDir + QStringLiteral("/qvdata/drv/labels")),
       group_(QString::fromLatin1(IWXB::kAllProducts)) {
     setObjectName(QStringLiteral("qvproductpick-208"));
-    setWindowTitle(QStringLiteral("Select Parvin Product"));
+    setWindowTitle(QCoreApplication::translate("CProductDialog", "Select Parvin Product"));
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     setProperty("qvDefaultResult", 1);
@@ -146,9 +147,11 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
         return label;
     };
     QLabel* productLabel =
-        whiteLabel(216, QStringLiteral("&Product choice:"), du.rect(3, 43, 80, 10));
+        whiteLabel(216, QCoreApplication::translate("CProductDialog", "&Product choice:"),
+                   du.rect(3, 43, 80, 10));
     QLabel* groupLabel =
-        whiteLabel(217, QStringLiteral("Preselected product &group"), du.rect(236, 43, 100, 10));
+        whiteLabel(217, QCoreApplication::translate("CProductDialog", "Preselected product &group"),
+                   du.rect(236, 43, 100, 10));
 
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("productSearch"));
@@ -161,37 +164,40 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
 
     products_ = new QListWidget(this);
     products_->setObjectName(QStringLiteral("control209"));
-    products_->setAccessibleName(QStringLiteral("Product choice"));
+    products_->setAccessibleName(QCoreApplication::translate("CProductDialog", "Product choice"));
     products_->setGeometry(du.rect(3, 68, 231, 116));
     products_->setUniformItemSizes(true);
 
     groups_ = new QListWidget(this);
     groups_->setObjectName(QStringLiteral("control210"));
-    groups_->setAccessibleName(QStringLiteral("Preselected product group"));
+    groups_->setAccessibleName(
+        QCoreApplication::translate("CProductDialog", "Preselected product group"));
     groups_->setGeometry(du.rect(236, 54, 99, 130));
     groups_->setWordWrap(true);
     groupLabel->setBuddy(groups_);
 
     description_ = new CaptionStatic(this);
     description_->setObjectName(QStringLiteral("control211"));
-    description_->setAccessibleName(QStringLiteral("Product description"));
+    description_->setAccessibleName(
+        QCoreApplication::translate("CProductDialog", "Product description"));
     description_->setGeometry(du.rect(3, 186, 448, 21));
     description_->setBackground(kFace);
     description_->setFontHeight(12);
 
     preview_ = new PreviewFrame(this);
     preview_->setObjectName(QStringLiteral("control212"));
-    preview_->setAccessibleName(QStringLiteral("Preview of the label sheet"));
+    preview_->setAccessibleName(
+        QCoreApplication::translate("CProductDialog", "Preview of the label sheet"));
     preview_->setGeometry(du.rect(337, 55, 114, 129));
 
     auto* help = new QPushButton(helpIcon(), QStringLiteral("&Help"), this);
     help->setObjectName(QStringLiteral("control214"));
     help->setGeometry(du.rect(363, 5, 41, 15));
-    select_ = new QPushButton(QStringLiteral("&Select"), this);
+    select_ = new QPushButton(QCoreApplication::translate("CProductDialog", "&Select"), this);
     select_->setObjectName(QStringLiteral("control1"));
     select_->setGeometry(du.rect(347, 216, 50, 14));
     select_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("CProductDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("control2"));
     cancel->setGeometry(du.rect(401, 216, 50, 14));
     for (QPushButton* b : {help, select_, cancel}) b->setCursor(Qt::PointingHandCursor);
@@ -303,8 +309,10 @@ void ProductDialog::updateDisplay() {
     const ProductEntry* entry = currentProduct();
     select_->setEnabled(entry != nullptr);
     if (!entry) {
-        description_->setText(
-            helperAvailable_ ? QString() : QStringLiteral("The label templates cannot be read."));
+        description_->setText(helperAvailable_
+                                  ? QString()
+                                  : QCoreApplication::translate(
+                                        "CProductDialog", "The label templates cannot be read."));
         resultFileName_.clear();
         preview_->setPicture(QImage());
         return;
@@ -323,8 +331,11 @@ void ProductDialog::showHelp() {
     const QString page = helpPage();
     if (!QFileInfo(page).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
         qv::MessageLayer::messageBox(
-            this, QStringLiteral("The help page cannot be opened:\n%1").arg(page),
-            QStringLiteral("Select Parvin Product"), qv::MB_OK | qv::MB_ICONWARNING);
+            this,
+            QCoreApplication::translate("CProductDialog", "The help page cannot be opened:\n%1")
+                .arg(page),
+            QCoreApplication::translate("CProductDialog", "Select Parvin Product"),
+            qv::MB_OK | qv::MB_ICONWARNING);
     }
     activateWindow();
     products_->setFocus();

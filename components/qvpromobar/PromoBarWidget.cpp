@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -380,8 +381,9 @@ QImage PromoBarWidget::logoPicture(QSize size) const {
     font.setPixelSize(std::max(8, size.width() / 14));
     font.setBold(false);
     p.setFont(font);
-    p.drawText(QRect(0, int(size.height() * 0.62), size.width(), size.height() / 4),
-               Qt::AlignCenter, QStringLiteral("Ideen für Karten & Etiketten"));
+    p.drawText(
+        QRect(0, int(size.height() * 0.62), size.width(), size.height() / 4), Qt::AlignCenter,
+        QCoreApplication::translate("qvpromobar::PromoBarWidget", "Ideen für Karten & Etiketten"));
     return logo;
 }
 
@@ -470,7 +472,8 @@ void PromoBarWidget::clickPicture() {
             }
             player->SetModal(1);
             player->SetTitle(QStringLiteral("Videopräsentation"));
-            player->SetCaption(QStringLiteral("Vesko's Lumetrion Sponsoren Video"));
+            player->SetCaption(QCoreApplication::translate("qvpromobar::PromoBarWidget",
+                                                           "Vesko's Lumetrion Sponsoren Video"));
             player->SetVideoFile(click.file);
             player->Play();
             break;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -137,8 +138,9 @@ BrowserWindow::BrowserWindow(Options options, QWidget* parent)
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
         throbber_->setRunning(false);
         progress_->hide();
-        message(ok ? QStringLiteral("Fertig")
-                   : QStringLiteral("Die Seite konnte nicht geladen werden."));
+        message(ok ? QCoreApplication::translate("BrowserWindow", "Fertig")
+                   : QCoreApplication::translate("BrowserWindow",
+                                                 "Die Seite konnte nicht geladen werden."));
     });
     connect(page, &QWebEnginePage::linkHovered, this,
             [this](const QString& link) { message(link); });
@@ -210,114 +212,138 @@ QString BrowserWindow::mailerPath() const {
 void BrowserWindow::createActions() {
     QStyle* s = style();
     action(
-        kOpen, QStringLiteral("Öffnen\tStrg+O"), [this] { openFile(); }, QKeySequence::Open);
+        kOpen, QCoreApplication::translate("BrowserWindow", "Öffnen\tStrg+O"),
+        [this] { openFile(); }, QKeySequence::Open);
     action(
-        kPrint, QStringLiteral("&Drucken...\tStrg+P"), [this] { print(); },
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-    action(kClose, QStringLiteral("&Schließen"), [this] { close(); });
-    auto* toolbar = action(kToolbar, QStringLiteral("&Symbolleiste"), [this] {
-        const bool show = !tools_->isVisible();
-        tools_->setVisible(show);
-        addressBar_->setVisible(show);
-    });
+        kPrint, QCoreApplication::translate("BrowserWindow", "&Drucken...\tStrg+P"),
+        [this] { print(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    action(kClose, QCoreApplication::translate("BrowserWindow", "&Schließen"), [this] { close(); });
+    auto* toolbar =
+        action(kToolbar, QCoreApplication::translate("BrowserWindow", "&Symbolleiste"), [this] {
+            const bool show = !tools_->isVisible();
+            tools_->setVisible(show);
+            addressBar_->setVisible(show);
+        });
     toolbar->setCheckable(true);
     toolbar->setChecked(true);
-    auto* status = action(kStatusBar, QStringLiteral("S&tatus Leiste"),
-                          [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    auto* status =
+        action(kStatusBar, QCoreApplication::translate("BrowserWindow", "S&tatus Leiste"),
+               [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     status->setCheckable(true);
     status->setChecked(true);
-    action(kHideBar, QStringLiteral("ep Linksammlung ausschalten"), [this] {
-        if (bar_) bar_->ShowAdvBar(0);
-    });
-    const char* sizes[] = {"Ganz groß", "Groß", "Mittel", "Klein", "Ganz klein"};
+    action(kHideBar, QCoreApplication::translate("BrowserWindow", "ep Linksammlung ausschalten"),
+           [this] {
+               if (bar_) bar_->ShowAdvBar(0);
+           });
+    const char* sizes[] = {
+        QT_TRANSLATE_NOOP("BrowserWindow", "Ganz groß"), QT_TRANSLATE_NOOP("BrowserWindow", "Groß"),
+        QT_TRANSLATE_NOOP("BrowserWindow", "Mittel"), QT_TRANSLATE_NOOP("BrowserWindow", "Klein"),
+        QT_TRANSLATE_NOOP("BrowserWindow", "Ganz klein")};
     for (int i = 0; i < 5; ++i)
-        action(kLargest + i, QString::fromUtf8(sizes[i]), [this, i] { setTextSize(4 - i); });
+        action(kLargest + i, QCoreApplication::translate("BrowserWindow", sizes[i]),
+               [this, i] { setTextSize(4 - i); });
     action(
-        kStop, QStringLiteral("Sto&p\tEsc"), [this] { view_->stop(); }, Qt::Key_Escape)
+        kStop, QCoreApplication::translate("BrowserWindow", "Sto&p\tEsc"),
+        [this] { view_->stop(); }, Qt::Key_Escape)
         ->setIcon(s->standardIcon(QStyle::SP_BrowserStop));
     action(
-        kReload, QStringLiteral("&Refresh\tF5"), [this] { view_->reload(); }, Qt::Key_F5)
+        kReload, QCoreApplication::translate("BrowserWindow", "&Refresh\tF5"),
+        [this] { view_->reload(); }, Qt::Key_F5)
         ->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
     action(
-        kBack, QStringLiteral("&Zurück\tAlt+Pfeil links"), [this] { view_->back(); },
-        QKeySequence(Qt::ALT | Qt::Key_Left))
+        kBack, QCoreApplication::translate("BrowserWindow", "&Zurück\tAlt+Pfeil links"),
+        [this] { view_->back(); }, QKeySequence(Qt::ALT | Qt::Key_Left))
         ->setIcon(s->standardIcon(QStyle::SP_ArrowBack));
     action(
-        kForward, QStringLiteral("&Forward\tAlt+Pfeil rechts"), [this] { view_->forward(); },
-        QKeySequence(Qt::ALT | Qt::Key_Right))
+        kForward, QCoreApplication::translate("BrowserWindow", "&Forward\tAlt+Pfeil rechts"),
+        [this] { view_->forward(); }, QKeySequence(Qt::ALT | Qt::Key_Right))
         ->setIcon(s->standardIcon(QStyle::SP_ArrowForward));
-    action(kHome, QStringLiteral("S&tartseite"), [this] {
+    action(kHome, QCoreApplication::translate("BrowserWindow", "S&tartseite"), [this] {
         navigate(startPage());
     })->setIcon(s->standardIcon(QStyle::SP_DirHomeIcon));
-    action(kSearch, QStringLiteral("Im Internet &suchen"), [this] {
+    action(kSearch, QCoreApplication::translate("BrowserWindow", "Im Internet &suchen"), [this] {
         navigate(QUrl(QString::fromLatin1(kSearchAddress)));
     })->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
-    action(kInternetSettings, QStringLiteral("Internet Einstellungen"), [this] {
-        qv::MessageLayer::messageBox(
-            this,
-            QStringLiteral("Die Verbindung zum Internet richten Sie in den Einstellungen Ihres "
-                           "Systems ein."),
-            QString::fromUtf8(kTitle), qv::MB_OK | qv::MB_ICONINFORMATION);
-    });
+    action(kInternetSettings,
+           QCoreApplication::translate("BrowserWindow", "Internet Einstellungen"), [this] {
+               qv::MessageLayer::messageBox(
+                   this,
+                   QCoreApplication::translate(
+                       "BrowserWindow",
+                       "Die Verbindung zum Internet richten Sie in den Einstellungen Ihres "
+                       "Systems ein."),
+                   QString::fromUtf8(kTitle), qv::MB_OK | qv::MB_ICONINFORMATION);
+           });
     action(
-        kHelp, QStringLiteral("Hilfesystem"), [this] { showHelp(); }, Qt::Key_F1);
-    action(kAbout, QStringLiteral("Über..."), [this] { showAbout(); });
-    action(kMail, QStringLiteral("E-Mail"), [this] { startMailer(); });
-    action(kSelection, QStringLiteral("Auswahl"), [this] { startSelection(); });
-    action(kHistory, QStringLiteral("Verlauf"), [this] { showHistory(); });
-    action(kDelete, QStringLiteral("Leeren"), [this] { deleteBrowsingData(); });
-    action(kFavorites, QStringLiteral("Favoriten"), [this] { favorites_->popup(QCursor::pos()); });
-    action(kFont, QStringLiteral("Schrift"), [this] { fontMenu_->popup(QCursor::pos()); });
+        kHelp, QCoreApplication::translate("BrowserWindow", "Hilfesystem"), [this] { showHelp(); },
+        Qt::Key_F1);
+    action(kAbout, QCoreApplication::translate("BrowserWindow", "Über..."),
+           [this] { showAbout(); });
+    action(kMail, QCoreApplication::translate("BrowserWindow", "E-Mail"),
+           [this] { startMailer(); });
+    action(kSelection, QCoreApplication::translate("BrowserWindow", "Auswahl"),
+           [this] { startSelection(); });
+    action(kHistory, QCoreApplication::translate("BrowserWindow", "Verlauf"),
+           [this] { showHistory(); });
+    action(kDelete, QCoreApplication::translate("BrowserWindow", "Leeren"),
+           [this] { deleteBrowsingData(); });
+    action(kFavorites, QCoreApplication::translate("BrowserWindow", "Favoriten"),
+           [this] { favorites_->popup(QCursor::pos()); });
+    action(kFont, QCoreApplication::translate("BrowserWindow", "Schrift"),
+           [this] { fontMenu_->popup(QCursor::pos()); });
     // Full view has no menu entry; F11 reaches it as on other desktop browsers.
     action(
-        kFullView, QStringLiteral("Vollbild"), [this] { setFullView(true); }, Qt::Key_F11);
+        kFullView, QCoreApplication::translate("BrowserWindow", "Vollbild"),
+        [this] { setFullView(true); }, Qt::Key_F11);
     action(
-        kRestoreView, QStringLiteral("Normale Ansicht"), [this] { setFullView(false); },
-        QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S));
-    action(Favorites::kAddCommand, QStringLiteral("Zu Favoriten hinzufügen"), [this] {
-        Favorites::addShortcut(options_.favoritesDir, view_->title(), view_->url());
-        rebuildFavorites();
-    });
-    action(Favorites::kOrganizeCommand, QStringLiteral("Favoriten verwalten"), [this] {
-        QDir().mkpath(options_.favoritesDir);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(options_.favoritesDir));
-        rebuildFavorites();
-    });
+        kRestoreView, QCoreApplication::translate("BrowserWindow", "Normale Ansicht"),
+        [this] { setFullView(false); }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_S));
+    action(Favorites::kAddCommand,
+           QCoreApplication::translate("BrowserWindow", "Zu Favoriten hinzufügen"), [this] {
+               Favorites::addShortcut(options_.favoritesDir, view_->title(), view_->url());
+               rebuildFavorites();
+           });
+    action(Favorites::kOrganizeCommand,
+           QCoreApplication::translate("BrowserWindow", "Favoriten verwalten"), [this] {
+               QDir().mkpath(options_.favoritesDir);
+               QDesktopServices::openUrl(QUrl::fromLocalFile(options_.favoritesDir));
+               rebuildFavorites();
+           });
 }
 
 void BrowserWindow::createMenus() {
     const auto find = [this](int id) {
         return findChild<QAction*>(QStringLiteral("command%1").arg(id), Qt::FindDirectChildrenOnly);
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("BrowserWindow", "&Datei"));
     file->addAction(find(kOpen));
     file->addAction(find(kPrint));
     file->addSeparator();
     file->addAction(find(kClose));
 
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    QMenu* viewMenu = menuBar()->addMenu(QCoreApplication::translate("BrowserWindow", "&Ansicht"));
     viewMenu->addAction(find(kToolbar));
     viewMenu->addAction(find(kStatusBar));
     viewMenu->addAction(find(kHideBar));
-    fontMenu_ = viewMenu->addMenu(QStringLiteral("Schri&ften"));
+    fontMenu_ = viewMenu->addMenu(QCoreApplication::translate("BrowserWindow", "Schri&ften"));
     fontMenu_->setObjectName(QStringLiteral("menu132"));
     for (int id = kLargest; id <= kSmallest; ++id) fontMenu_->addAction(find(id));
     viewMenu->addSeparator();
     viewMenu->addAction(find(kStop));
     viewMenu->addAction(find(kReload));
 
-    QMenu* go = menuBar()->addMenu(QStringLiteral("&Aktion"));
+    QMenu* go = menuBar()->addMenu(QCoreApplication::translate("BrowserWindow", "&Aktion"));
     for (int id : {int(kBack), int(kForward), int(kHome), int(kSearch)}) go->addAction(find(id));
     go->addSeparator();
     go->addAction(find(kInternetSettings));
 
-    favorites_ = menuBar()->addMenu(QStringLiteral("F&avoriten"));
+    favorites_ = menuBar()->addMenu(QCoreApplication::translate("BrowserWindow", "F&avoriten"));
     favorites_->setObjectName(QStringLiteral("favorites"));
     connect(favorites_, &QMenu::triggered, this, [this](QAction* a) {
         if (a->data().isValid()) SendCommand(a->data().toInt());
     });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    QMenu* help = menuBar()->addMenu(QCoreApplication::translate("BrowserWindow", "&Hilfe"));
     help->addAction(find(kHelp));
     help->addAction(find(kAbout));
 
@@ -329,7 +355,7 @@ void BrowserWindow::createMenus() {
 }
 
 void BrowserWindow::createToolBars() {
-    tools_ = addToolBar(QStringLiteral("Symbolleiste"));
+    tools_ = addToolBar(QCoreApplication::translate("BrowserWindow", "Symbolleiste"));
     tools_->setObjectName(QStringLiteral("toolbar"));
     tools_->setMovable(false);
     tools_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -340,22 +366,23 @@ void BrowserWindow::createToolBars() {
         const char* text;
         QStyle::StandardPixmap icon;
     } buttons[] = {
-        {kBack, "Zurück", QStyle::SP_ArrowBack},
-        {kForward, "Vor", QStyle::SP_ArrowForward},
-        {kStop, "Stopp", QStyle::SP_BrowserStop},
-        {kReload, "Reload", QStyle::SP_BrowserReload},
-        {kHome, "Startseite", QStyle::SP_DirHomeIcon},
-        {kSearch, "Suchen", QStyle::SP_FileDialogContentsView},
-        {kFavorites, "Favoriten", QStyle::SP_DirLinkIcon},
-        {kPrint, "Drucken", QStyle::SP_DialogSaveButton},
-        {kFont, "Schrift", QStyle::SP_FileDialogDetailedView},
-        {kMail, "E-Mail", QStyle::SP_MessageBoxInformation},
-        {kSelection, "Auswahl", QStyle::SP_DesktopIcon},
-        {kHistory, "Verlauf", QStyle::SP_FileDialogListView},
-        {kDelete, "Leeren", QStyle::SP_TrashIcon},
+        {kBack, QT_TRANSLATE_NOOP("BrowserWindow", "Zurück"), QStyle::SP_ArrowBack},
+        {kForward, QT_TRANSLATE_NOOP("BrowserWindow", "Vor"), QStyle::SP_ArrowForward},
+        {kStop, QT_TRANSLATE_NOOP("BrowserWindow", "Stopp"), QStyle::SP_BrowserStop},
+        {kReload, QT_TRANSLATE_NOOP("BrowserWindow", "Reload"), QStyle::SP_BrowserReload},
+        {kHome, QT_TRANSLATE_NOOP("BrowserWindow", "Startseite"), QStyle::SP_DirHomeIcon},
+        {kSearch, QT_TRANSLATE_NOOP("BrowserWindow", "Suchen"), QStyle::SP_FileDialogContentsView},
+        {kFavorites, QT_TRANSLATE_NOOP("BrowserWindow", "Favoriten"), QStyle::SP_DirLinkIcon},
+        {kPrint, QT_TRANSLATE_NOOP("BrowserWindow", "Drucken"), QStyle::SP_DialogSaveButton},
+        {kFont, QT_TRANSLATE_NOOP("BrowserWindow", "Schrift"), QStyle::SP_FileDialogDetailedView},
+        {kMail, QT_TRANSLATE_NOOP("BrowserWindow", "E-Mail"), QStyle::SP_MessageBoxInformation},
+        {kSelection, QT_TRANSLATE_NOOP("BrowserWindow", "Auswahl"), QStyle::SP_DesktopIcon},
+        {kHistory, QT_TRANSLATE_NOOP("BrowserWindow", "Verlauf"), QStyle::SP_FileDialogListView},
+        {kDelete, QT_TRANSLATE_NOOP("BrowserWindow", "Leeren"), QStyle::SP_TrashIcon},
     };
     for (const auto& b : buttons) {
-        auto* a = new QAction(s->standardIcon(b.icon), QString::fromUtf8(b.text), tools_);
+        auto* a = new QAction(s->standardIcon(b.icon),
+                              QCoreApplication::translate("BrowserWindow", b.text), tools_);
         a->setObjectName(QStringLiteral("button%1").arg(b.id));
         const int id = b.id;
         connect(a, &QAction::triggered, this, [this, id] {
@@ -379,10 +406,11 @@ void BrowserWindow::createToolBars() {
     tools_->addWidget(throbber_);
 
     addToolBarBreak();
-    addressBar_ = addToolBar(QStringLiteral("Adressleiste"));
+    addressBar_ = addToolBar(QCoreApplication::translate("BrowserWindow", "Adressleiste"));
     addressBar_->setObjectName(QStringLiteral("addressbar"));
     addressBar_->setMovable(false);
-    auto* label = new QLabel(QStringLiteral("Internet-Adresse"), addressBar_);
+    auto* label =
+        new QLabel(QCoreApplication::translate("BrowserWindow", "Internet-Adresse"), addressBar_);
     address_ = new QComboBox(addressBar_);
     address_->setObjectName(QStringLiteral("control1"));
     address_->setEditable(true);
@@ -401,14 +429,14 @@ void BrowserWindow::createToolBars() {
 }
 
 void BrowserWindow::createStatusBar() {
-    status_ = new QLabel(QStringLiteral("Bereit"), this);
+    status_ = new QLabel(QCoreApplication::translate("BrowserWindow", "Bereit"), this);
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
     progress_->setMaximumWidth(120);
     progress_->setTextVisible(false);
     progress_->hide();
     zoom_ = new QLabel(QStringLiteral("100 %"), this);
-    auto* zone = new QLabel(QStringLiteral("Internet"), this);
+    auto* zone = new QLabel(QCoreApplication::translate("BrowserWindow", "Internet"), this);
     statusBar()->addWidget(status_, 1);
     statusBar()->addPermanentWidget(progress_);
     statusBar()->addPermanentWidget(zoom_);
@@ -507,7 +535,8 @@ void BrowserWindow::showHistory() {
                 .arg(it->url().toString().toHtmlEscaped(),
                      (it->title().isEmpty() ? it->url().toString() : it->title()).toHtmlEscaped());
     }
-    if (rows.isEmpty()) rows = QStringLiteral("<li>Noch keine Seiten besucht.</li>");
+    if (rows.isEmpty())
+        rows = QCoreApplication::translate("BrowserWindow", "<li>Noch keine Seiten besucht.</li>");
     view_->setHtml(
         QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Verlauf"
                        "</title></head><body style=\"font-family:sans-serif;margin:24px\">"
@@ -519,13 +548,14 @@ void BrowserWindow::showHelp() {
     const QUrl url = qvinfopane::PageLibrary::openPage(
         options_.programDir, QStringLiteral("qvhelp"), QStringLiteral("browser_help1.htm"));
     if (url.isEmpty()) {
-        message(QStringLiteral("Die Hilfe ist nicht installiert."));
+        message(QCoreApplication::translate("BrowserWindow", "Die Hilfe ist nicht installiert."));
         return;
     }
     auto* help = new QWebEngineView;
     help->setObjectName(QStringLiteral("help"));
     help->setPage(new qvinfopane::AppLinkPage(profile_, help));
-    help->setWindowTitle(QStringLiteral("Hilfe - ") + QString::fromUtf8(kTitle));
+    help->setWindowTitle(QCoreApplication::translate("BrowserWindow", "Hilfe - ") +
+                         QString::fromUtf8(kTitle));
     help->load(url);
     helpWindow_.reset(help);
     help->showMaximized();
@@ -535,7 +565,8 @@ void BrowserWindow::showAbout() {
     QDialog about(this);
     about.setObjectName(QStringLiteral("qvbrowser-100"));
     about.setProperty("qvDefaultResult", QDialog::Accepted);
-    about.setWindowTitle(QStringLiteral("Über ") + QString::fromUtf8(kTitle));
+    about.setWindowTitle(QCoreApplication::translate("BrowserWindow", "Über ") +
+                         QString::fromUtf8(kTitle));
     auto* layout = new QVBoxLayout(&about);
     auto* name = new QLabel(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(kTitle)), &about);
     layout->addWidget(name);
@@ -549,10 +580,12 @@ void BrowserWindow::showAbout() {
 void BrowserWindow::startSelection() {
     // The browser closes only when the program selection did start.
     if (!QProcess::startDetached(launcherPath(), {QStringLiteral("1")})) {
-        qv::MessageLayer::messageBox(this,
-                                     QStringLiteral("Die Programmauswahl konnte nicht gestartet "
-                                                    "werden."),
-                                     QString::fromUtf8(kTitle), qv::MB_OK | qv::MB_ICONERROR);
+        qv::MessageLayer::messageBox(
+            this,
+            QCoreApplication::translate("BrowserWindow",
+                                        "Die Programmauswahl konnte nicht gestartet "
+                                        "werden."),
+            QString::fromUtf8(kTitle), qv::MB_OK | qv::MB_ICONERROR);
         return;
     }
     QTimer::singleShot(2000, this, &QWidget::close);
@@ -561,20 +594,26 @@ void BrowserWindow::startSelection() {
 void BrowserWindow::startMailer() {
     if (!QProcess::startDetached(mailerPath(), {}))
         qv::MessageLayer::messageBox(
-            this, QStringLiteral("Das E-Mail-Programm konnte nicht gestartet werden."),
+            this,
+            QCoreApplication::translate("BrowserWindow",
+                                        "Das E-Mail-Programm konnte nicht gestartet werden."),
             QString::fromUtf8(kTitle), qv::MB_OK | qv::MB_ICONERROR);
 }
 
 void BrowserWindow::openFile() {
-    QFileDialog dialog(this, QStringLiteral("Öffnen"));
+    QFileDialog dialog(this, QCoreApplication::translate("BrowserWindow", "Öffnen"));
     dialog.setObjectName(QStringLiteral("qvbrowser-open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(
-        {QStringLiteral("HTML Files (*.htm *.html)"), QStringLiteral("Text Files (*.txt)"),
-         QStringLiteral("GIF Files (*.gif)"), QStringLiteral("JPEG Files (*.jpg *.jpeg)"),
-         QStringLiteral("AU Files (*.au)"), QStringLiteral("AIFF Files (*.aif *.aiff)"),
-         QStringLiteral("XBM Files (*.xbm)"), QStringLiteral("All Files (*)")});
+        {QCoreApplication::translate("BrowserWindow", "HTML Files (*.htm *.html)"),
+         QCoreApplication::translate("BrowserWindow", "Text Files (*.txt)"),
+         QCoreApplication::translate("BrowserWindow", "GIF Files (*.gif)"),
+         QCoreApplication::translate("BrowserWindow", "JPEG Files (*.jpg *.jpeg)"),
+         QCoreApplication::translate("BrowserWindow", "AU Files (*.au)"),
+         QCoreApplication::translate("BrowserWindow", "AIFF Files (*.aif *.aiff)"),
+         QCoreApplication::translate("BrowserWindow", "XBM Files (*.xbm)"),
+         QCoreApplication::translate("BrowserWindow", "All Files (*)")});
     if (qv::MessageLayer::runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     navigate(QUrl::fromLocalFile(dialog.selectedFiles().first()));

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -10,7 +11,8 @@ namespace qvbrowser {
 DeleteDialog::DeleteDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("qvbrowser-146"));
     setProperty("qvDefaultResult", QDialog::Accepted);
-    setWindowTitle(QStringLiteral("Löschen von temporären Internetdateien"));
+    setWindowTitle(
+        QCoreApplication::translate("DeleteDialog", "Löschen von temporären Internetdateien"));
     const auto box = [this](int id, const char* text) {
         auto* b = new QCheckBox(QString::fromUtf8(text), this);
         b->setObjectName(QStringLiteral("control%1").arg(id));
@@ -27,7 +29,8 @@ DeleteDialog::DeleteDialog(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("control1"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("control2"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("DeleteDialog", "Abbrechen"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

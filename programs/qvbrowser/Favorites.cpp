@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,10 +113,12 @@ QString Favorites::addShortcut(const QString& folder, const QString& title, cons
 
 void Favorites::fillMenu(QMenu* menu, const std::vector<FavoriteEntry>& entries) {
     menu->clear();
-    QAction* add = menu->addAction(QStringLiteral("Zu Favoriten hinzufügen"));
+    QAction* add =
+        menu->addAction(QCoreApplication::translate("Favorites", "Zu Favoriten hinzufügen"));
     add->setData(kAddCommand);
     add->setObjectName(QStringLiteral("command%1").arg(kAddCommand));
-    QAction* organize = menu->addAction(QStringLiteral("Favoriten verwalten"));
+    QAction* organize =
+        menu->addAction(QCoreApplication::translate("Favorites", "Favoriten verwalten"));
     organize->setData(kOrganizeCommand);
     organize->setObjectName(QStringLiteral("command%1").arg(kOrganizeCommand));
     menu->addSeparator();

@@ -1,11 +1,12 @@
 #include "Throbber.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace qvbrowser {
 
 Throbber::Throbber(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Ladeanzeige"));
+    setAccessibleName(QCoreApplication::translate("Throbber", "Ladeanzeige"));
     setFixedSize(28, 28);
     timer_.setInterval(60);
     connect(&timer_, &QTimer::timeout, this, [this] {

@@ -10,6 +10,7 @@
 #include "interfaces/IQVSettingsStore.h"
 #include "platform/ComPtr.h"
 #include "platform/Components.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 
 namespace {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tirvan_AG"));
     QCoreApplication::setApplicationName(QStringLiteral("qvbrowser"));
+    qv::Language::install();
 
     qv::Guid clsid;
     qv::ComPtr<qv::IUnknown> unknown;
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
         return fatal("qvalbums.exe : QueryInterface failed");
     std::int32_t language = 1031;
     store->get_LanguageID(&language);
-    QLocale::setDefault(localeOf(language));
+    if (qv::Language::current().isEmpty()) QLocale::setDefault(localeOf(language));
     QString programDir;
     store->GetProgramDir(&programDir);
     if (programDir.isEmpty()) return fatal("qvalbums.exe : csProgramDir invalid.");

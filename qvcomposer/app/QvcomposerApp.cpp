@@ -16,6 +16,7 @@
 #include "interfaces/IQVMessageBox.h"
 #include "interfaces/IQVSettingsStore.h"
 #include "platform/Components.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 
 namespace {
@@ -66,6 +67,7 @@ bool CQvcomposerApp::InitInstance() {
     // 1-2: the splash first, while the rest starts up. Key and mouse presses
     // pass the splash's filter from now on.
     installEventFilter(this);
+    qv::Language::install();
     CSplashWnd::EnableSplashScreen(true);
     CSplashWnd::ShowSplashScreen(nullptr);
 
@@ -132,7 +134,10 @@ bool CQvcomposerApp::ReadConfiguration() {
 
     std::int32_t languageId = 0;
     store->get_LanguageID(&languageId);
-    if (const auto locale = CWindowsLocale::FromLcid(languageId)) QLocale::setDefault(*locale);
+    // The store's language formats only where the interface shows its own texts.
+    if (const auto locale = CWindowsLocale::FromLcid(languageId);
+        locale && qv::Language::current().isEmpty())
+        QLocale::setDefault(*locale);
 
     QString programDir;
     store->GetProgramDir(&programDir);

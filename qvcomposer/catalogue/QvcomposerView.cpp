@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,6 +33,24 @@ QImage LoadThumbnail(const QString& path) {
     return picture.image();
 }
 
+// The categories of the installation are named in its category file, in
+// German; those the suite ships are shown in the interface's language.
+// A category of the user's own keeps its name.
+[[maybe_unused]] constexpr const char* kShippedCategories[] = {
+    QT_TRANSLATE_NOOP("Categories", "Einladungen"),
+    QT_TRANSLATE_NOOP("Categories", "Glückwunschkarten"),
+    QT_TRANSLATE_NOOP("Categories", "Visitenkarten"),
+    QT_TRANSLATE_NOOP("Categories", "Fotoseiten"),
+    QT_TRANSLATE_NOOP("Categories", "Schilder und Aushänge"),
+    QT_TRANSLATE_NOOP("Categories", "Fototassen"),
+    QT_TRANSLATE_NOOP("Categories", "Kalender"),
+    QT_TRANSLATE_NOOP("Categories", "CD- und DVD-Etiketten"),
+    QT_TRANSLATE_NOOP("Categories", "Ordneretiketten und Schilder"),
+    QT_TRANSLATE_NOOP("Categories", "Etiketten nach Produkt"),
+    QT_TRANSLATE_NOOP("Categories", "Persönliche Vorlagen"),
+    QT_TRANSLATE_NOOP("Categories", "Leere Seite"),
+};
+
 }  // namespace
 
 // One cell of the grid.
@@ -52,7 +71,7 @@ CQvcomposerView::CQvcomposerView(CComposerDocument& document, QWidget* parent)
       m_strListFile(CAppPaths::IsInitialised() ? CAppPaths::CategoryFile() : QString()) {
     InstallCatalogueAccessibility();
     setObjectName(QStringLiteral("qvcomposer-catalogue"));
-    setAccessibleName(QStringLiteral("catalogue"));
+    setAccessibleName(QCoreApplication::translate("CQvcomposerView", "catalogue"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -99,7 +118,8 @@ void CQvcomposerView::ShowCategories() {
     const auto& folders = m_catalogue.GetFolders();
     for (const CTemplateCategory& category : m_catalogue.Categories()) {
         auto item = std::make_unique<Item>();
-        item->caption = category.name;
+        item->caption =
+            QCoreApplication::translate("Categories", category.name.toUtf8().constData());
         item->picturePath = CTemplateCatalogue::InsideFolder(folders.thumbDir, category.thumb);
         AppendItem(std::move(item));
     }

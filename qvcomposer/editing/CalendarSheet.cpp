@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,9 +46,18 @@ void Paint(QWidget* box, COLORREF color) {
     box->setPalette(p);
 }
 
-const char* const kMonths[12] = {"January",   "February", "March",    "April",
-                                 "May",       "June",     "July",     "August",
-                                 "September", "October",  "November", "December"};
+const char* const kMonths[12] = {QT_TRANSLATE_NOOP("CCalendarSheet", "January"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "February"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "March"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "April"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "May"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "June"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "July"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "August"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "September"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "October"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "November"),
+                                 QT_TRANSLATE_NOOP("CCalendarSheet", "December")};
 
 }  // namespace
 
@@ -55,13 +65,14 @@ CCalendarSheet::CCalendarSheet(const CalendarProperties& shown, CChoosers& choos
                                QWidget* parent)
     : QDialog(parent), choosers_(choosers), result_(shown) {
     setObjectName(QStringLiteral("qvcomposer-3503"));
-    setWindowTitle(QStringLiteral("calender properties"));
+    setWindowTitle(QCoreApplication::translate("CCalendarSheet", "calender properties"));
     QVBoxLayout* body = dialogparts::StripBody(*this);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
-    pages_->addTab(MakeSizePage(), QStringLiteral("Size && position"));
-    pages_->addTab(MakeFontPage(), QStringLiteral("font && color"));
-    pages_->addTab(MakeDatePage(), QStringLiteral("Year && month"));
+    pages_->addTab(MakeSizePage(),
+                   QCoreApplication::translate("CCalendarSheet", "Size && position"));
+    pages_->addTab(MakeFontPage(), QCoreApplication::translate("CCalendarSheet", "font && color"));
+    pages_->addTab(MakeDatePage(), QCoreApplication::translate("CCalendarSheet", "Year && month"));
     body->addWidget(pages_, 1);
     QPushButton* ok = dialogparts::AddOkCancel(*this, body);
     connect(ok, &QPushButton::clicked, this, &CCalendarSheet::accept);
@@ -73,29 +84,40 @@ QWidget* CCalendarSheet::MakeSizePage() {
     page->setObjectName(QStringLiteral("page272"));
     auto* grid = new QGridLayout(page);
     const CalendarProperties& s = result_;
-    x_ = NumberField(page, 1042, QStringLiteral("Startposition X:"), s.x, true);
-    y_ = NumberField(page, 1043, QStringLiteral("Startposition Y:"), s.y, true);
-    width_ = NumberField(page, 1044, QStringLiteral("calender width:"), s.width, false);
-    height_ = NumberField(page, 1045, QStringLiteral("calender height:"), s.height, false);
-    angle_ = NumberField(page, 1012, QStringLiteral("angle:"), s.angle, true);
+    x_ = NumberField(page, 1042, QCoreApplication::translate("CCalendarSheet", "Startposition X:"),
+                     s.x, true);
+    y_ = NumberField(page, 1043, QCoreApplication::translate("CCalendarSheet", "Startposition Y:"),
+                     s.y, true);
+    width_ =
+        NumberField(page, 1044, QCoreApplication::translate("CCalendarSheet", "calender width:"),
+                    s.width, false);
+    height_ =
+        NumberField(page, 1045, QCoreApplication::translate("CCalendarSheet", "calender height:"),
+                    s.height, false);
+    angle_ = NumberField(page, 1012, QCoreApplication::translate("CCalendarSheet", "angle:"),
+                         s.angle, true);
     const struct {
         CNumberEdit* edit;
         const char* label;
         const char* unit;
-    } rows[] = {{x_, "Startposition X:", "[mm]"},
-                {y_, "Startposition Y:", "[mm]"},
-                {width_, "calender width:", "[mm]"},
-                {height_, "calender height:", "[mm]"},
-                {angle_, "angle:", "[\u00b0]"}};
+    } rows[] = {{x_, QT_TRANSLATE_NOOP("CCalendarSheet", "Startposition X:"), "[mm]"},
+                {y_, QT_TRANSLATE_NOOP("CCalendarSheet", "Startposition Y:"), "[mm]"},
+                {width_, QT_TRANSLATE_NOOP("CCalendarSheet", "calender width:"), "[mm]"},
+                {height_, QT_TRANSLATE_NOOP("CCalendarSheet", "calender height:"), "[mm]"},
+                {angle_, QT_TRANSLATE_NOOP("CCalendarSheet", "angle:"), "[\u00b0]"}};
     int r = 0;
     for (const auto& row : rows) {
-        grid->addWidget(dialogparts::Label(QString::fromUtf8(row.label), row.edit, page), r, 0);
+        grid->addWidget(dialogparts::Label(QCoreApplication::translate("CCalendarSheet", row.label),
+                                           row.edit, page),
+                        r, 0);
         grid->addWidget(row.edit, r, 1);
         grid->addWidget(new QLabel(QString::fromUtf8(row.unit), page), r, 2);
         ++r;
     }
-    mirrorH_ = new QCheckBox(QStringLiteral("mirror horizontal"), page);
-    mirrorV_ = new QCheckBox(QStringLiteral("mirror vertical"), page);
+    mirrorH_ =
+        new QCheckBox(QCoreApplication::translate("CCalendarSheet", "mirror horizontal"), page);
+    mirrorV_ =
+        new QCheckBox(QCoreApplication::translate("CCalendarSheet", "mirror vertical"), page);
     dialogparts::Name(mirrorH_, 1054, mirrorH_->text());
     dialogparts::Name(mirrorV_, 1055, mirrorV_->text());
     mirrorH_->setChecked(s.mirrorHorizontal);
@@ -104,8 +126,10 @@ QWidget* CCalendarSheet::MakeSizePage() {
     grid->addWidget(mirrorV_, r++, 0, 1, 3);
     auto* orientation = new QGroupBox(page);
     auto* radios = new QHBoxLayout(orientation);
-    portrait_ = new QRadioButton(QStringLiteral("portrait"), orientation);
-    landscape_ = new QRadioButton(QStringLiteral("landscape"), orientation);
+    portrait_ =
+        new QRadioButton(QCoreApplication::translate("CCalendarSheet", "portrait"), orientation);
+    landscape_ =
+        new QRadioButton(QCoreApplication::translate("CCalendarSheet", "landscape"), orientation);
     dialogparts::Name(portrait_, 1070, portrait_->text());
     dialogparts::Name(landscape_, 1071, landscape_->text());
     (s.orientation == 1 ? portrait_ : landscape_)->setChecked(true);
@@ -123,8 +147,8 @@ QWidget* CCalendarSheet::MakeFontPage() {
     auto* grid = new QGridLayout(page);
     numbers_ = new CCalendarSample(QStringLiteral("1  2  3"), page);
     dayNames_ = new CCalendarSample(QString(), page);
-    dialogparts::Name(numbers_, 1043, QStringLiteral("numbers"));
-    dialogparts::Name(dayNames_, 1045, QStringLiteral("day names:"));
+    dialogparts::Name(numbers_, 1043, QCoreApplication::translate("CCalendarSheet", "numbers"));
+    dialogparts::Name(dayNames_, 1045, QCoreApplication::translate("CCalendarSheet", "day names:"));
     auto button = [page](int id, const QString& text, const QString& name) {
         auto* b = new QPushButton(text, page);
         dialogparts::Name(b, id, name);
@@ -132,36 +156,49 @@ QWidget* CCalendarSheet::MakeFontPage() {
         return b;
     };
     QPushButton* numbersFont =
-        button(1044, QStringLiteral("select font"), QStringLiteral("select font for the numbers"));
-    QPushButton* namesFont = button(1046, QStringLiteral("select font"),
-                                    QStringLiteral("select font for the day names"));
-    QPushButton* numbersColor = button(1047, QStringLiteral("select color"),
-                                       QStringLiteral("select color for the numbers"));
-    QPushButton* namesColor = button(1048, QStringLiteral("select color"),
-                                     QStringLiteral("select color for the day names"));
+        button(1044, QCoreApplication::translate("CCalendarSheet", "select font"),
+               QCoreApplication::translate("CCalendarSheet", "select font for the numbers"));
+    QPushButton* namesFont =
+        button(1046, QCoreApplication::translate("CCalendarSheet", "select font"),
+               QCoreApplication::translate("CCalendarSheet", "select font for the day names"));
+    QPushButton* numbersColor =
+        button(1047, QCoreApplication::translate("CCalendarSheet", "select color"),
+               QCoreApplication::translate("CCalendarSheet", "select color for the numbers"));
+    QPushButton* namesColor =
+        button(1048, QCoreApplication::translate("CCalendarSheet", "select color"),
+               QCoreApplication::translate("CCalendarSheet", "select color for the day names"));
     QPushButton* sundayColor =
-        button(1051, QStringLiteral("select color"), QStringLiteral("select color for sundays"));
+        button(1051, QCoreApplication::translate("CCalendarSheet", "select color"),
+               QCoreApplication::translate("CCalendarSheet", "select color for sundays"));
     QPushButton* backColor =
-        button(1052, QStringLiteral("select color"), QStringLiteral("select background color"));
-    sundayBox_ = ColorBox(page, 1049, QStringLiteral("sunday color"));
-    backBox_ = ColorBox(page, 1050, QStringLiteral("background color"));
-    grid->addWidget(new QLabel(QStringLiteral("numbers"), page), 0, 0);
+        button(1052, QCoreApplication::translate("CCalendarSheet", "select color"),
+               QCoreApplication::translate("CCalendarSheet", "select background color"));
+    sundayBox_ =
+        ColorBox(page, 1049, QCoreApplication::translate("CCalendarSheet", "sunday color"));
+    backBox_ =
+        ColorBox(page, 1050, QCoreApplication::translate("CCalendarSheet", "background color"));
+    grid->addWidget(new QLabel(QCoreApplication::translate("CCalendarSheet", "numbers"), page), 0,
+                    0);
     grid->addWidget(numbers_, 0, 1);
     grid->addWidget(numbersFont, 0, 2);
     grid->addWidget(numbersColor, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("day names:"), page), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("CCalendarSheet", "day names:"), page),
+                    1, 0);
     grid->addWidget(dayNames_, 1, 1);
     grid->addWidget(namesFont, 1, 2);
     grid->addWidget(namesColor, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("sunday:"), page), 2, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("CCalendarSheet", "sunday:"), page), 2,
+                    0);
     grid->addWidget(sundayBox_, 2, 1, Qt::AlignLeft);
     grid->addWidget(sundayColor, 2, 3);
-    grid->addWidget(new QLabel(QStringLiteral("background:"), page), 3, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("CCalendarSheet", "background:"), page),
+                    3, 0);
     grid->addWidget(backBox_, 3, 1, Qt::AlignLeft);
     grid->addWidget(backColor, 3, 3);
-    transparent_ = new QCheckBox(QStringLiteral("transparent"), page);
-    shadow_ = new QCheckBox(QStringLiteral("shadow"), page);
-    shortNames_ = new QCheckBox(QStringLiteral("short names"), page);
+    transparent_ =
+        new QCheckBox(QCoreApplication::translate("CCalendarSheet", "transparent"), page);
+    shadow_ = new QCheckBox(QCoreApplication::translate("CCalendarSheet", "shadow"), page);
+    shortNames_ = new QCheckBox(QCoreApplication::translate("CCalendarSheet", "short names"), page);
     dialogparts::Name(transparent_, 1053, transparent_->text());
     dialogparts::Name(shadow_, 1054, shadow_->text());
     dialogparts::Name(shortNames_, 1055, shortNames_->text());
@@ -214,15 +251,17 @@ QWidget* CCalendarSheet::MakeDatePage() {
     year_ = new QSpinBox(page);
     year_->setRange(1970, 2300);
     year_->setValue(std::clamp(result_.year, 1970, 2300));
-    dialogparts::Name(year_, 1055, QStringLiteral("year"));
-    yearRow->addWidget(dialogparts::Label(QStringLiteral("year"), year_, page));
+    dialogparts::Name(year_, 1055, QCoreApplication::translate("CCalendarSheet", "year"));
+    yearRow->addWidget(
+        dialogparts::Label(QCoreApplication::translate("CCalendarSheet", "year"), year_, page));
     yearRow->addWidget(year_);
     yearRow->addStretch(1);
     rows->addLayout(yearRow);
     auto* monthBox = new QGroupBox(page);
     auto* monthGrid = new QGridLayout(monthBox);
     for (int i = 0; i < 12; ++i) {
-        auto* b = new QRadioButton(QString::fromLatin1(kMonths[i]), monthBox);
+        auto* b =
+            new QRadioButton(QCoreApplication::translate("CCalendarSheet", kMonths[i]), monthBox);
         dialogparts::Name(b, 1057 + i, b->text());
         monthGrid->addWidget(b, i % 6, i / 6);
         months_[std::size_t(i)] = b;
@@ -231,9 +270,12 @@ QWidget* CCalendarSheet::MakeDatePage() {
     rows->addWidget(monthBox);
     auto* languageBox = new QGroupBox(page);
     auto* languageRow = new QHBoxLayout(languageBox);
-    const char* const names[3] = {"German", "English", "French"};
+    const char* const names[3] = {QT_TRANSLATE_NOOP("CCalendarSheet", "German"),
+                                  QT_TRANSLATE_NOOP("CCalendarSheet", "English"),
+                                  QT_TRANSLATE_NOOP("CCalendarSheet", "French")};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QRadioButton(QString::fromLatin1(names[i]), languageBox);
+        auto* b =
+            new QRadioButton(QCoreApplication::translate("CCalendarSheet", names[i]), languageBox);
         dialogparts::Name(b, 1069 + i, b->text());
         languageRow->addWidget(b);
         languages_[std::size_t(i)] = b;
@@ -280,13 +322,17 @@ bool CCalendarSheet::Read(CalendarProperties* out) {
                   {angle_, &out->angle, -360, 360, false}};
     for (const auto& f : fields) {
         const auto n = edits::ParseNumber(f.edit->text());
-        if (!n) return fail(f.edit, QStringLiteral("Please enter a number."));
-        if ((f.aboveLeast ? *n <= f.least : *n < f.least) || *n > f.most)
+        if (!n)
             return fail(f.edit,
-                        f.aboveLeast
-                            ? QStringLiteral("Please enter a number greater than 0 and "
-                                             "at most 10000.")
-                            : QStringLiteral("Please enter a number between -360 and 360."));
+                        QCoreApplication::translate("CCalendarSheet", "Please enter a number."));
+        if ((f.aboveLeast ? *n <= f.least : *n < f.least) || *n > f.most)
+            return fail(f.edit, f.aboveLeast ? QCoreApplication::translate(
+                                                   "CCalendarSheet",
+                                                   "Please enter a number greater than 0 and "
+                                                   "at most 10000.")
+                                             : QCoreApplication::translate(
+                                                   "CCalendarSheet",
+                                                   "Please enter a number between -360 and 360."));
         *f.value = *n;
     }
     out->mirrorHorizontal = mirrorH_->isChecked();

@@ -1,5 +1,7 @@
 #include "editing/Choosers.h"
 
+#include <QCoreApplication>
+
 #include "interfaces/IQVColorDlg.h"
 #include "interfaces/IQVSelectDlg.h"
 #include "platform/Components.h"
@@ -9,18 +11,20 @@ namespace qv {
 
 namespace {
 void Missing(QWidget* owner, const QString& what) {
-    MessageLayer::messageBox(owner,
-                             QStringLiteral("The %1 is not installed, so it cannot be opened.\n"
-                                            "Please repeat the installation of the program.")
-                                 .arg(what),
-                             QStringLiteral("qvcomposer"), MB_OK | MB_ICONWARNING);
+    MessageLayer::messageBox(
+        owner,
+        QCoreApplication::translate("CChoosers",
+                                    "The %1 is not installed, so it cannot be opened.\n"
+                                    "Please repeat the installation of the program.")
+            .arg(what),
+        QStringLiteral("qvcomposer"), MB_OK | MB_ICONWARNING);
 }
 }  // namespace
 
 std::optional<FontChoice> CChoosers::ChooseFont(QWidget* owner, const FontChoice& preset) {
     ComPtr<IQVSelectDlg> dialog;
     if (Components::create(QString::fromLatin1(IQVSelectDlg::kProgId), dialog) != S_OK || !dialog) {
-        Missing(owner, QStringLiteral("font dialog"));
+        Missing(owner, QCoreApplication::translate("CChoosers", "font dialog"));
         return std::nullopt;
     }
     dialog->SetDlgType(IQVSelectDlg::kFontDialog);
@@ -47,7 +51,7 @@ std::optional<FontChoice> CChoosers::ChooseFont(QWidget* owner, const FontChoice
 std::optional<COLORREF> CChoosers::ChooseColor(QWidget* owner, COLORREF preset) {
     ComPtr<IQVColorDlg> dialog;
     if (Components::create(QString::fromLatin1(IQVColorDlg::kProgId), dialog) != S_OK || !dialog) {
-        Missing(owner, QStringLiteral("colour dialog"));
+        Missing(owner, QCoreApplication::translate("CChoosers", "colour dialog"));
         return std::nullopt;
     }
     dialog->put_InputColor(std::int32_t(preset & 0xFFFFFF));

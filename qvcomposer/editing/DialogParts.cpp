@@ -1,6 +1,7 @@
 #include "editing/DialogParts.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,11 +42,11 @@ QLabel* Label(const QString& text, QWidget* buddy, QWidget* parent) {
 QPushButton* AddOkCancel(QDialog& dialog, QBoxLayout* body, QBoxLayout** rowOut) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-    Name(ok, 1, QStringLiteral("OK"));
+    auto* ok = new QPushButton(QCoreApplication::translate("dialogparts", "OK"), &dialog);
+    Name(ok, 1, QCoreApplication::translate("dialogparts", "OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
-    Name(cancel, 2, QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("dialogparts", "Cancel"), &dialog);
+    Name(cancel, 2, QCoreApplication::translate("dialogparts", "Cancel"));
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     row->addWidget(ok);
     row->addWidget(cancel);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,28 +30,41 @@ CImagePropertiesDialog::CImagePropertiesDialog(const ImageProperties& shown,
                                                QWidget* parent)
     : QDialog(parent), pickPicture_(std::move(pickPicture)), result_(shown) {
     setObjectName(QStringLiteral("qvcomposer-242"));
-    setWindowTitle(QStringLiteral("imageproperties"));
+    setWindowTitle(QCoreApplication::translate("CImagePropertiesDialog", "imageproperties"));
     if (shown.pictureWidth > 0 && shown.pictureHeight > 0)
         aspect_ = double(shown.pictureWidth) / shown.pictureHeight;
     QVBoxLayout* body = dialogparts::StripBody(*this);
     auto* grid = new QGridLayout;
-    x_ = NumberField(this, 1010, QStringLiteral("startpoint X:"), shown.x, true);
-    y_ = NumberField(this, 1011, QStringLiteral("startpoint Y:"), shown.y, true);
-    angle_ = NumberField(this, 1012, QStringLiteral("angle :"), shown.angle, true);
-    height_ = NumberField(this, 1016, QStringLiteral("height:"), shown.height, false);
-    width_ = NumberField(this, 1017, QStringLiteral("width:"), shown.height * aspect_, false);
+    x_ = NumberField(this, 1010,
+                     QCoreApplication::translate("CImagePropertiesDialog", "startpoint X:"),
+                     shown.x, true);
+    y_ = NumberField(this, 1011,
+                     QCoreApplication::translate("CImagePropertiesDialog", "startpoint Y:"),
+                     shown.y, true);
+    angle_ =
+        NumberField(this, 1012, QCoreApplication::translate("CImagePropertiesDialog", "angle :"),
+                    shown.angle, true);
+    height_ =
+        NumberField(this, 1016, QCoreApplication::translate("CImagePropertiesDialog", "height:"),
+                    shown.height, false);
+    width_ =
+        NumberField(this, 1017, QCoreApplication::translate("CImagePropertiesDialog", "width:"),
+                    shown.height * aspect_, false);
     const struct {
         CNumberEdit* edit;
         const char* label;
         const char* unit;
-    } rows[] = {{x_, "startpoint X:", "[mm]"},
-                {y_, "startpoint Y:", "[mm]"},
-                {angle_, "angle :", "[\u00b0]"},
-                {height_, "height:", "[mm]"},
-                {width_, "width:", "[mm]"}};
+    } rows[] = {{x_, QT_TRANSLATE_NOOP("CImagePropertiesDialog", "startpoint X:"), "[mm]"},
+                {y_, QT_TRANSLATE_NOOP("CImagePropertiesDialog", "startpoint Y:"), "[mm]"},
+                {angle_, QT_TRANSLATE_NOOP("CImagePropertiesDialog", "angle :"), "[\u00b0]"},
+                {height_, QT_TRANSLATE_NOOP("CImagePropertiesDialog", "height:"), "[mm]"},
+                {width_, QT_TRANSLATE_NOOP("CImagePropertiesDialog", "width:"), "[mm]"}};
     int r = 0;
     for (const auto& row : rows) {
-        grid->addWidget(dialogparts::Label(QString::fromUtf8(row.label), row.edit, this), r, 0);
+        grid->addWidget(
+            dialogparts::Label(QCoreApplication::translate("CImagePropertiesDialog", row.label),
+                               row.edit, this),
+            r, 0);
         grid->addWidget(row.edit, r, 1);
         grid->addWidget(new QLabel(QString::fromUtf8(row.unit), this), r, 2);
         ++r;
@@ -63,8 +77,10 @@ CImagePropertiesDialog::CImagePropertiesDialog(const ImageProperties& shown,
     QBoxLayout* row = nullptr;
     QPushButton* ok = dialogparts::AddOkCancel(*this, body, &row);
     connect(ok, &QPushButton::clicked, this, &CImagePropertiesDialog::accept);
-    auto* load = new QPushButton(QStringLiteral("load image"), this);
-    dialogparts::Name(load, 1019, QStringLiteral("load image"));
+    auto* load =
+        new QPushButton(QCoreApplication::translate("CImagePropertiesDialog", "load image"), this);
+    dialogparts::Name(load, 1019,
+                      QCoreApplication::translate("CImagePropertiesDialog", "load image"));
     load->setAutoDefault(false);
     row->insertWidget(0, load);
     connect(load, &QPushButton::clicked, this, &CImagePropertiesDialog::LoadImage);
@@ -100,7 +116,8 @@ bool CImagePropertiesDialog::Read(ImageProperties* out) {
     auto number = [this](CNumberEdit* e, double* v) {
         const auto n = edits::ParseNumber(e->text());
         if (!n) {
-            dialogparts::Refuse(this, QStringLiteral("Please enter a number."));
+            dialogparts::Refuse(this, QCoreApplication::translate("CImagePropertiesDialog",
+                                                                  "Please enter a number."));
             e->setFocus();
             e->selectAll();
             return false;
@@ -115,8 +132,10 @@ bool CImagePropertiesDialog::Read(ImageProperties* out) {
     if (!number(width_, &width)) return false;
     for (auto [edit, v] : {std::pair{height_, out->height}, std::pair{width_, width}}) {
         if (!(v > 0) || v > edits::kMaxSizeMm) {
-            dialogparts::Refuse(
-                this, QStringLiteral("Please enter a number greater than 0 and at most 10000."));
+            dialogparts::Refuse(this,
+                                QCoreApplication::translate(
+                                    "CImagePropertiesDialog",
+                                    "Please enter a number greater than 0 and at most 10000."));
             edit->setFocus();
             edit->selectAll();
             return false;

@@ -1,5 +1,7 @@
 #include "editing/Notices.h"
 
+#include <QCoreApplication>
+
 #include "interfaces/IQVMessageBox.h"
 #include "platform/Components.h"
 #include "platformui/MessageLayer.h"
@@ -9,9 +11,10 @@ namespace qv::notices {
 QString TextOf(std::uint32_t number) {
     switch (number) {
         case kNothingInClipboard:
-            return QStringLiteral("There is nothing in the clipboard.");
+            return QCoreApplication::translate("notices", "There is nothing in the clipboard.");
         case kNothingSelected:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "notices",
                 "No text or image is currently selected.\nPlease select an image or text first.");
         default:
             return {};

@@ -1,5 +1,7 @@
 #include "editing/ObjectEdits.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "model/DesignCalendar.h"
@@ -57,12 +59,14 @@ QString ToEditLineBreaks(const QString& text) {
 QString TextRefusal(const QString& fileText) {
     const auto bytes = WinText::encode(fileText);
     if (!bytes)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "ObjectEdits",
                    "The text holds the character \"%1\", which a design file cannot store. "
                    "Please remove it or use another character.")
             .arg(WinText::firstUnencodable(fileText));
     if (bytes->size() > CDesignText::kMaxTextBytes)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "ObjectEdits",
                    "The text is %1 characters long; a design file can store at most %2 "
                    "characters (line breaks count as two).")
             .arg(bytes->size())

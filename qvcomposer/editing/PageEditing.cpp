@@ -49,37 +49,37 @@ void AddKey(QAction* action, const QKeySequence& key) {
 }
 
 const MenuItem kTextMenu[] = {
-    {1201, "rotate 90\u00b0", CMenuIcons::Rotate},
-    {1202, "mirror horizontally", CMenuIcons::MirrorH},
-    {1203, "mirror vertically", CMenuIcons::MirrorV},
-    {1204, "adjust left", CMenuIcons::AlignLeft},
-    {1205, "center", CMenuIcons::AlignCentre},
-    {1206, "adjust right", CMenuIcons::AlignRight},
-    {1207, "edit text", CMenuIcons::Edit},
-    {1208, "delete text", CMenuIcons::Delete},
-    {1209, "properties", CMenuIcons::Properties},
-    {1210, "send to back", CMenuIcons::ToBack},
-    {1211, "bring to front", CMenuIcons::ToFront},
+    {1201, QT_TRANSLATE_NOOP("ContextMenu", "rotate 90\u00b0"), CMenuIcons::Rotate},
+    {1202, QT_TRANSLATE_NOOP("ContextMenu", "mirror horizontally"), CMenuIcons::MirrorH},
+    {1203, QT_TRANSLATE_NOOP("ContextMenu", "mirror vertically"), CMenuIcons::MirrorV},
+    {1204, QT_TRANSLATE_NOOP("ContextMenu", "adjust left"), CMenuIcons::AlignLeft},
+    {1205, QT_TRANSLATE_NOOP("ContextMenu", "center"), CMenuIcons::AlignCentre},
+    {1206, QT_TRANSLATE_NOOP("ContextMenu", "adjust right"), CMenuIcons::AlignRight},
+    {1207, QT_TRANSLATE_NOOP("ContextMenu", "edit text"), CMenuIcons::Edit},
+    {1208, QT_TRANSLATE_NOOP("ContextMenu", "delete text"), CMenuIcons::Delete},
+    {1209, QT_TRANSLATE_NOOP("ContextMenu", "properties"), CMenuIcons::Properties},
+    {1210, QT_TRANSLATE_NOOP("ContextMenu", "send to back"), CMenuIcons::ToBack},
+    {1211, QT_TRANSLATE_NOOP("ContextMenu", "bring to front"), CMenuIcons::ToFront},
 };
 const MenuItem kImageMenu[] = {
-    {1251, "rotate 90\u00b0", CMenuIcons::Rotate},
-    {1252, "mirror horizontally", CMenuIcons::MirrorH},
-    {1253, "mirror vertically", CMenuIcons::MirrorV},
-    {1254, "copy to clipboard", CMenuIcons::Copy},
-    {1255, "paste from clipboard", CMenuIcons::Paste},
-    {1256, "delete image", CMenuIcons::Delete},
-    {1257, "properties", CMenuIcons::Properties},
-    {1259, "send to back", CMenuIcons::ToBack},
-    {1260, "bring to front", CMenuIcons::ToFront},
+    {1251, QT_TRANSLATE_NOOP("ContextMenu", "rotate 90\u00b0"), CMenuIcons::Rotate},
+    {1252, QT_TRANSLATE_NOOP("ContextMenu", "mirror horizontally"), CMenuIcons::MirrorH},
+    {1253, QT_TRANSLATE_NOOP("ContextMenu", "mirror vertically"), CMenuIcons::MirrorV},
+    {1254, QT_TRANSLATE_NOOP("ContextMenu", "copy to clipboard"), CMenuIcons::Copy},
+    {1255, QT_TRANSLATE_NOOP("ContextMenu", "paste from clipboard"), CMenuIcons::Paste},
+    {1256, QT_TRANSLATE_NOOP("ContextMenu", "delete image"), CMenuIcons::Delete},
+    {1257, QT_TRANSLATE_NOOP("ContextMenu", "properties"), CMenuIcons::Properties},
+    {1259, QT_TRANSLATE_NOOP("ContextMenu", "send to back"), CMenuIcons::ToBack},
+    {1260, QT_TRANSLATE_NOOP("ContextMenu", "bring to front"), CMenuIcons::ToFront},
 };
 const MenuItem kCalendarMenu[] = {
-    {1601, "rotate by 90\u00b0", CMenuIcons::Rotate},
-    {1602, "mirror horizontally", CMenuIcons::MirrorH},
-    {1603, "mirror vertically", CMenuIcons::MirrorV},
-    {1604, "delete calender", CMenuIcons::Delete},
-    {1605, "calender properties", CMenuIcons::Properties},
-    {1606, "send back", CMenuIcons::ToBack},
-    {1607, "send to front", CMenuIcons::ToFront},
+    {1601, QT_TRANSLATE_NOOP("ContextMenu", "rotate by 90\u00b0"), CMenuIcons::Rotate},
+    {1602, QT_TRANSLATE_NOOP("ContextMenu", "mirror horizontally"), CMenuIcons::MirrorH},
+    {1603, QT_TRANSLATE_NOOP("ContextMenu", "mirror vertically"), CMenuIcons::MirrorV},
+    {1604, QT_TRANSLATE_NOOP("ContextMenu", "delete calender"), CMenuIcons::Delete},
+    {1605, QT_TRANSLATE_NOOP("ContextMenu", "calender properties"), CMenuIcons::Properties},
+    {1606, QT_TRANSLATE_NOOP("ContextMenu", "send back"), CMenuIcons::ToBack},
+    {1607, QT_TRANSLATE_NOOP("ContextMenu", "send to front"), CMenuIcons::ToFront},
 };
 }  // namespace
 
@@ -230,22 +230,29 @@ void CPageEditing::AddButtons() {
             {id, QString::fromUtf8(text), QString::fromUtf8(tip), key, std::move(icon)});
     };
     // Step 3: texts.
-    add(cmd::ID_NEW_TEXT, "enter new\ntext", "enter a new text", {},
+    add(cmd::ID_NEW_TEXT, QT_TRANSLATE_NOOP("Commands", "enter new\ntext"),
+        QT_TRANSLATE_NOOP("Commands", "enter a new text"), {},
         CMenuIcons::Icon(CMenuIcons::NewText));
-    add(cmd::ID_EDIT_TEXT, "edit text", "edit the selected text", {},
+    add(cmd::ID_EDIT_TEXT, QT_TRANSLATE_NOOP("Commands", "edit text"),
+        QT_TRANSLATE_NOOP("Commands", "edit the selected text"), {},
         CMenuIcons::Icon(CMenuIcons::Edit));
-    add(cmd::ID_DELETE_TEXT, "delete text", "delete the selected text", {},
+    add(cmd::ID_DELETE_TEXT, QT_TRANSLATE_NOOP("Commands", "delete text"),
+        QT_TRANSLATE_NOOP("Commands", "delete the selected text"), {},
         CMenuIcons::Icon(CMenuIcons::Delete));
-    add(cmd::ID_TEXT_FONT, "choose\nfont", "choose the font", {},
-        CMenuIcons::Icon(CMenuIcons::Font));
-    add(cmd::ID_TEXT_COLOR, "choose fontcolor", "choose the colour of the text", {},
+    add(cmd::ID_TEXT_FONT, QT_TRANSLATE_NOOP("Commands", "choose\nfont"),
+        QT_TRANSLATE_NOOP("Commands", "choose the font"), {}, CMenuIcons::Icon(CMenuIcons::Font));
+    add(cmd::ID_TEXT_COLOR, QT_TRANSLATE_NOOP("Commands", "choose fontcolor"),
+        QT_TRANSLATE_NOOP("Commands", "choose the colour of the text"), {},
         CMenuIcons::Icon(CMenuIcons::Colour));
     // Step 4: photos.
-    add(cmd::ID_LOAD_IMAGE, "load and insert image", "load and insert image", {},
+    add(cmd::ID_LOAD_IMAGE, QT_TRANSLATE_NOOP("Commands", "load and insert image"),
+        QT_TRANSLATE_NOOP("Commands", "load and insert image"), {},
         CMenuIcons::Icon(CMenuIcons::Picture));
-    add(cmd::ID_PASTE_CLIPBOARD, "paste from\nclipboard", "paste a picture from the clipboard", {},
+    add(cmd::ID_PASTE_CLIPBOARD, QT_TRANSLATE_NOOP("Commands", "paste from\nclipboard"),
+        QT_TRANSLATE_NOOP("Commands", "paste a picture from the clipboard"), {},
         CMenuIcons::Icon(CMenuIcons::Paste));
-    add(cmd::ID_DELETE_IMAGE, "delete image", "delete the selected image", {},
+    add(cmd::ID_DELETE_IMAGE, QT_TRANSLATE_NOOP("Commands", "delete image"),
+        QT_TRANSLATE_NOOP("Commands", "delete the selected image"), {},
         CMenuIcons::Icon(CMenuIcons::Delete));
     // Zoom bar: alignment, undo, redo.
     // The buttons show the short letters; tooltips and screen readers the full names.
@@ -253,13 +260,23 @@ void CPageEditing::AddButtons() {
         int id;
         const char* letters;
         const char* name;
-    } aligners[] = {{kCentreH, "H", "Centre horizontally"}, {kCentreV, "V", "Centre vertically"},
-                    {kAlignLeft, "Le", "Align left"},       {kAlignRight, "Ri", "Align right"},
-                    {kAlignTop, "To", "Align top"},         {kAlignBottom, "Bo", "Align bottom"}};
+    } aligners[] = {{kCentreH, QT_TRANSLATE_NOOP("Commands", "H"),
+                     QT_TRANSLATE_NOOP("Commands", "Centre horizontally")},
+                    {kCentreV, QT_TRANSLATE_NOOP("Commands", "V"),
+                     QT_TRANSLATE_NOOP("Commands", "Centre vertically")},
+                    {kAlignLeft, QT_TRANSLATE_NOOP("Commands", "Le"),
+                     QT_TRANSLATE_NOOP("Commands", "Align left")},
+                    {kAlignRight, QT_TRANSLATE_NOOP("Commands", "Ri"),
+                     QT_TRANSLATE_NOOP("Commands", "Align right")},
+                    {kAlignTop, QT_TRANSLATE_NOOP("Commands", "To"),
+                     QT_TRANSLATE_NOOP("Commands", "Align top")},
+                    {kAlignBottom, QT_TRANSLATE_NOOP("Commands", "Bo"),
+                     QT_TRANSLATE_NOOP("Commands", "Align bottom")}};
     for (const auto& a : aligners) add(a.id, a.letters, a.name);
-    add(cmd::ID_UNDO, "undo", "undo", QKeySequence(Qt::CTRL | Qt::Key_Z),
-        CMenuIcons::Icon(CMenuIcons::Undo));
-    QAction* redo = add(cmd::ID_REDO, "redo", "redo", QKeySequence(Qt::CTRL | Qt::Key_Y),
+    add(cmd::ID_UNDO, QT_TRANSLATE_NOOP("Commands", "undo"), QT_TRANSLATE_NOOP("Commands", "undo"),
+        QKeySequence(Qt::CTRL | Qt::Key_Z), CMenuIcons::Icon(CMenuIcons::Undo));
+    QAction* redo = add(cmd::ID_REDO, QT_TRANSLATE_NOOP("Commands", "redo"),
+                        QT_TRANSLATE_NOOP("Commands", "redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
                         CMenuIcons::Icon(CMenuIcons::Redo));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::Key_A),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -609,7 +626,8 @@ std::unique_ptr<QMenu> CPageEditing::BuildContextMenu() {
     if (!o) return menu;
     auto fill = [&menu](const auto& items) {
         for (const MenuItem& item : items) {
-            QAction* a = menu->addAction(CMenuIcons::Icon(item.icon), QString::fromUtf8(item.text));
+            QAction* a = menu->addAction(CMenuIcons::Icon(item.icon),
+                                         QCoreApplication::translate("ContextMenu", item.text));
             a->setData(item.id);
             a->setObjectName(QStringLiteral("command%1").arg(item.id));
         }

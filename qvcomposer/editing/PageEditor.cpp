@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -125,7 +126,7 @@ bool CPageEditor::Redo() {
 CDesignText* CPageEditor::NewText() {
     Sync();
     auto text = std::make_unique<CDesignText>();
-    text->SetText(QStringLiteral("New Text"));
+    text->SetText(QCoreApplication::translate("CPageEditor", "New Text"));
     text->SetLineSpacing(defaults_.lineDistance);
     text->SetHeight(defaults_.size);
     text->SetFont(defaults_.font);
@@ -315,9 +316,11 @@ int CPageEditor::InsertPictures() {
     }
     if (last) Select(last);
     if (!failed.isEmpty())
-        dialogparts::Refuse(Owner(), QStringLiteral("These pictures could not be loaded and were "
-                                                    "left out:\n%1")
-                                         .arg(failed.join(QLatin1Char('\n'))));
+        dialogparts::Refuse(
+            Owner(), QCoreApplication::translate("CPageEditor",
+                                                 "These pictures could not be loaded and were "
+                                                 "left out:\n%1")
+                         .arg(failed.join(QLatin1Char('\n'))));
     return inserted;
 }
 
@@ -330,9 +333,11 @@ bool CPageEditor::PasteNewPicture() {
     Bitmap picture;
     const ImageStatus status = intake::FromClipboard(&picture);
     if (!status) {
-        dialogparts::Refuse(Owner(), QStringLiteral("The picture in the clipboard cannot be "
-                                                    "used: %1.")
-                                         .arg(status.reason));
+        dialogparts::Refuse(Owner(),
+                            QCoreApplication::translate("CPageEditor",
+                                                        "The picture in the clipboard cannot be "
+                                                        "used: %1.")
+                                .arg(status.reason));
         return false;
     }
     auto image = std::make_unique<CDesignImage>();
@@ -363,9 +368,11 @@ bool CPageEditor::ReplacePictureFromClipboard() {
     Bitmap picture;
     const ImageStatus status = intake::FromClipboard(&picture);
     if (!status) {
-        dialogparts::Refuse(Owner(), QStringLiteral("The picture in the clipboard cannot be "
-                                                    "used: %1.")
-                                         .arg(status.reason));
+        dialogparts::Refuse(Owner(),
+                            QCoreApplication::translate("CPageEditor",
+                                                        "The picture in the clipboard cannot be "
+                                                        "used: %1.")
+                                .arg(status.reason));
         return false;
     }
     return funnel_.Change(
@@ -400,10 +407,11 @@ bool CPageEditor::ImagePropertiesDialog() {
     if (!r.newPicture.isEmpty()) {
         const ImageStatus status = intake::LoadFile(r.newPicture, &replacement);
         if (!status) {
-            dialogparts::Refuse(Owner(),
-                                QStringLiteral("The picture %1 could not be loaded: %2. "
-                                               "The previous picture stays.")
-                                    .arg(QFileInfo(r.newPicture).fileName(), status.reason));
+            dialogparts::Refuse(
+                Owner(), QCoreApplication::translate("CPageEditor",
+                                                     "The picture %1 could not be loaded: %2. "
+                                                     "The previous picture stays.")
+                             .arg(QFileInfo(r.newPicture).fileName(), status.reason));
             replacement = Bitmap();
         }
     }

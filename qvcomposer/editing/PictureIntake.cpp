@@ -1,6 +1,7 @@
 #include "editing/PictureIntake.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -55,8 +56,9 @@ ImageStatus LoadFile(const QString& path, Bitmap* out) {
     const ImageStatus status = ImageFile::load(path, loaded, options);
     if (!status) return status;
     if (!loaded.isAllocated() || loaded.width() < 1 || loaded.height() < 1)
-        return ImageStatus::failure(ImageStatus::InvalidFormat,
-                                    QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::InvalidFormat,
+            QCoreApplication::translate("PictureIntake", "the picture is empty"));
     // The imaging layer keeps colours only; read the transparency where the
     // format has one (the layer has checked the file and its size already).
     QImageReader reader(path);
@@ -81,16 +83,19 @@ bool ClipboardHasPicture() {
 
 ImageStatus FromClipboard(Bitmap* out) {
     if (!ClipboardHasPicture())
-        return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("the clipboard holds no picture"));
+        return ImageStatus::failure(
+            ImageStatus::Failure,
+            QCoreApplication::translate("PictureIntake", "the clipboard holds no picture"));
     const QImage image =
         qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
     if (image.isNull())
-        return ImageStatus::failure(ImageStatus::InvalidFormat,
-                                    QStringLiteral("the clipboard picture cannot be read"));
+        return ImageStatus::failure(
+            ImageStatus::InvalidFormat,
+            QCoreApplication::translate("PictureIntake", "the clipboard picture cannot be read"));
     if (!SizeAllowed(image.size()))
-        return ImageStatus::failure(ImageStatus::TooLarge,
-                                    QStringLiteral("the clipboard picture is too large"));
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QCoreApplication::translate("PictureIntake", "the clipboard picture is too large"));
     *out = Clean(image);
     return ImageStatus::success();
 }

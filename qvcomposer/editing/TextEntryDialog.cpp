@@ -1,6 +1,7 @@
 #include "editing/TextEntryDialog.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,20 +15,22 @@ CTextEntryDialog::CTextEntryDialog(const QString& fileText,
                                    std::function<void(const QString&)> refresh, QWidget* parent)
     : QDialog(parent), refresh_(std::move(refresh)) {
     setObjectName(QStringLiteral("qvcomposer-2631"));
-    setWindowTitle(QStringLiteral("enter text"));
+    setWindowTitle(QCoreApplication::translate("CTextEntryDialog", "enter text"));
     QVBoxLayout* body = dialogparts::StripBody(*this);
     edit_ = new QPlainTextEdit(edits::ToEditLineBreaks(fileText), this);
-    dialogparts::Name(edit_, 1174, QStringLiteral("textinput"));
+    dialogparts::Name(edit_, 1174, QCoreApplication::translate("CTextEntryDialog", "textinput"));
     edit_->setTabChangesFocus(true);
     edit_->setMinimumSize(360, 140);
-    body->addWidget(dialogparts::Label(QStringLiteral("textinput"), edit_, this));
+    body->addWidget(dialogparts::Label(QCoreApplication::translate("CTextEntryDialog", "textinput"),
+                                       edit_, this));
     body->addWidget(edit_, 1);
     QBoxLayout* row = nullptr;
     QPushButton* ok = dialogparts::AddOkCancel(*this, body, &row);
     ok->setDefault(false);  // Enter starts a new line in the edit
     ok->setAutoDefault(false);
-    auto* refreshButton = new QPushButton(QStringLiteral("refresh"), this);
-    dialogparts::Name(refreshButton, 3, QStringLiteral("refresh"));
+    auto* refreshButton =
+        new QPushButton(QCoreApplication::translate("CTextEntryDialog", "refresh"), this);
+    dialogparts::Name(refreshButton, 3, QCoreApplication::translate("CTextEntryDialog", "refresh"));
     refreshButton->setAutoDefault(false);
     row->insertWidget(0, refreshButton);
     connect(ok, &QPushButton::clicked, this, &CTextEntryDialog::accept);

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,28 +34,40 @@ CNumberEdit* NumberField(QWidget* parent, int id, const QString& name, double va
 CTextPropertiesDialog::CTextPropertiesDialog(const TextProperties& shown, QWidget* parent)
     : QDialog(parent), result_(shown) {
     setObjectName(QStringLiteral("qvcomposer-233"));
-    setWindowTitle(QStringLiteral("textproperties"));
+    setWindowTitle(QCoreApplication::translate("CTextPropertiesDialog", "textproperties"));
     QVBoxLayout* body = dialogparts::StripBody(*this);
 
     auto* grid = new QGridLayout;
-    x_ = NumberField(this, 1010, QStringLiteral("startpoint X:"), shown.x, true);
-    y_ = NumberField(this, 1011, QStringLiteral("startpoint Y:"), shown.y, true);
-    angle_ = NumberField(this, 1012, QStringLiteral("angle :"), shown.angle, true);
-    size_ = NumberField(this, 1016, QStringLiteral("fontsize:"), shown.fontSize, false);
-    distance_ = NumberField(this, 1017, QStringLiteral("linedistance:"), 0, true);
+    x_ = NumberField(this, 1010,
+                     QCoreApplication::translate("CTextPropertiesDialog", "startpoint X:"), shown.x,
+                     true);
+    y_ = NumberField(this, 1011,
+                     QCoreApplication::translate("CTextPropertiesDialog", "startpoint Y:"), shown.y,
+                     true);
+    angle_ =
+        NumberField(this, 1012, QCoreApplication::translate("CTextPropertiesDialog", "angle :"),
+                    shown.angle, true);
+    size_ =
+        NumberField(this, 1016, QCoreApplication::translate("CTextPropertiesDialog", "fontsize:"),
+                    shown.fontSize, false);
+    distance_ = NumberField(
+        this, 1017, QCoreApplication::translate("CTextPropertiesDialog", "linedistance:"), 0, true);
     distance_->setText(QString::number(shown.lineDistance));
     const struct {
         CNumberEdit* edit;
         const char* label;
         const char* unit;
-    } rows[] = {{x_, "startpoint X:", "[mm]"},
-                {y_, "startpoint Y:", "[mm]"},
-                {angle_, "angle :", "[\u00b0]"},
-                {size_, "fontsize:", "[mm]"},
-                {distance_, "linedistance:", "[%]"}};
+    } rows[] = {{x_, QT_TRANSLATE_NOOP("CTextPropertiesDialog", "startpoint X:"), "[mm]"},
+                {y_, QT_TRANSLATE_NOOP("CTextPropertiesDialog", "startpoint Y:"), "[mm]"},
+                {angle_, QT_TRANSLATE_NOOP("CTextPropertiesDialog", "angle :"), "[\u00b0]"},
+                {size_, QT_TRANSLATE_NOOP("CTextPropertiesDialog", "fontsize:"), "[mm]"},
+                {distance_, QT_TRANSLATE_NOOP("CTextPropertiesDialog", "linedistance:"), "[%]"}};
     int r = 0;
     for (const auto& row : rows) {
-        grid->addWidget(dialogparts::Label(QString::fromUtf8(row.label), row.edit, this), r, 0);
+        grid->addWidget(
+            dialogparts::Label(QCoreApplication::translate("CTextPropertiesDialog", row.label),
+                               row.edit, this),
+            r, 0);
         grid->addWidget(row.edit, r, 1);
         grid->addWidget(new QLabel(QString::fromUtf8(row.unit), this), r, 2);
         ++r;
@@ -63,18 +76,22 @@ CTextPropertiesDialog::CTextPropertiesDialog(const TextProperties& shown, QWidge
     body->addLayout(grid);
 
     text_ = new QPlainTextEdit(edits::ToEditLineBreaks(shown.text), this);
-    dialogparts::Name(text_, 1174, QStringLiteral("text"));
+    dialogparts::Name(text_, 1174, QCoreApplication::translate("CTextPropertiesDialog", "text"));
     text_->setTabChangesFocus(true);
     text_->setMinimumHeight(80);
-    body->addWidget(dialogparts::Label(QStringLiteral("text:"), text_, this));
+    body->addWidget(dialogparts::Label(
+        QCoreApplication::translate("CTextPropertiesDialog", "text:"), text_, this));
     body->addWidget(text_, 1);
 
     auto* choices = new QHBoxLayout;
     auto* alignBox = new QGroupBox(this);
     auto* alignRows = new QVBoxLayout(alignBox);
-    left_ = new QRadioButton(QStringLiteral("left adjusted"), alignBox);
-    centre_ = new QRadioButton(QStringLiteral("centerd"), alignBox);
-    right_ = new QRadioButton(QStringLiteral("right adjusted"), alignBox);
+    left_ = new QRadioButton(QCoreApplication::translate("CTextPropertiesDialog", "left adjusted"),
+                             alignBox);
+    centre_ =
+        new QRadioButton(QCoreApplication::translate("CTextPropertiesDialog", "centerd"), alignBox);
+    right_ = new QRadioButton(
+        QCoreApplication::translate("CTextPropertiesDialog", "right adjusted"), alignBox);
     dialogparts::Name(left_, 1013, left_->text());
     dialogparts::Name(centre_, 1014, centre_->text());
     dialogparts::Name(right_, 1015, right_->text());
@@ -82,8 +99,10 @@ CTextPropertiesDialog::CTextPropertiesDialog(const TextProperties& shown, QWidge
     (shown.align == 6 ? centre_ : shown.align == 2 ? right_ : left_)->setChecked(true);
     auto* mirrorBox = new QGroupBox(this);
     auto* mirrorRows = new QVBoxLayout(mirrorBox);
-    mirrorH_ = new QCheckBox(QStringLiteral("mirror horizontally"), mirrorBox);
-    mirrorV_ = new QCheckBox(QStringLiteral("mirror vertically"), mirrorBox);
+    mirrorH_ = new QCheckBox(
+        QCoreApplication::translate("CTextPropertiesDialog", "mirror horizontally"), mirrorBox);
+    mirrorV_ = new QCheckBox(
+        QCoreApplication::translate("CTextPropertiesDialog", "mirror vertically"), mirrorBox);
     dialogparts::Name(mirrorH_, 1018, mirrorH_->text());
     dialogparts::Name(mirrorV_, 1019, mirrorV_->text());
     mirrorH_->setChecked(shown.mirrorHorizontal);
@@ -104,7 +123,8 @@ bool CTextPropertiesDialog::Read(TextProperties* out) {
     auto number = [this](CNumberEdit* e, double* v) {
         const auto n = edits::ParseNumber(e->text());
         if (!n) {
-            dialogparts::Refuse(this, QStringLiteral("Please enter a number."));
+            dialogparts::Refuse(this, QCoreApplication::translate("CTextPropertiesDialog",
+                                                                  "Please enter a number."));
             e->setFocus();
             e->selectAll();
             return false;

@@ -1,5 +1,6 @@
 #include "editing/TextSizeBar.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ CTextSizeBar::CTextSizeBar(Changed changed, QWidget* parent)
     grid->setVerticalSpacing(2);
     size_ = new CommaSpin(this);
     size_->setObjectName(QStringLiteral("control1972"));
-    size_->setAccessibleName(QStringLiteral("fontsize in mm"));
+    size_->setAccessibleName(QCoreApplication::translate("CTextSizeBar", "fontsize in mm"));
     size_->setLocale(QLocale::c());
     size_->setDecimals(1);
     size_->setRange(edits::kMinFontMm, edits::kMaxFontMm);
@@ -44,13 +45,15 @@ CTextSizeBar::CTextSizeBar(Changed changed, QWidget* parent)
     size_->setKeyboardTracking(true);
     distance_ = new QSpinBox(this);
     distance_->setObjectName(QStringLiteral("control1973"));
-    distance_->setAccessibleName(QStringLiteral("linedistance in %"));
+    distance_->setAccessibleName(QCoreApplication::translate("CTextSizeBar", "linedistance in %"));
     distance_->setRange(edits::kMinLineDistance, edits::kMaxLineDistance);
     distance_->setSingleStep(5);
     distance_->setValue(15);
-    auto* sizeLabel = new QLabel(QStringLiteral("fontsize in mm"), this);
+    auto* sizeLabel =
+        new QLabel(QCoreApplication::translate("CTextSizeBar", "fontsize in mm", "label"), this);
     sizeLabel->setBuddy(size_);
-    auto* distanceLabel = new QLabel(QStringLiteral("linedistance\nin %"), this);
+    auto* distanceLabel = new QLabel(
+        QCoreApplication::translate("CTextSizeBar", "linedistance\nin %", "label"), this);
     distanceLabel->setBuddy(distance_);
     grid->addWidget(sizeLabel, 0, 0);
     grid->addWidget(size_, 1, 0);

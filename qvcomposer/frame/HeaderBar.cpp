@@ -1,5 +1,6 @@
 #include "frame/HeaderBar.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTabBar>
 
@@ -12,15 +13,16 @@ constexpr int kTabHeight = 24;
 
 CHeaderBar::CHeaderBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("headerbar323"));
-    setAccessibleName(QString::fromLatin1(kWizardTitle));
+    setAccessibleName(QCoreApplication::translate("StepTable", kWizardTitle));
     setFixedHeight(kHeight);
     m_pTabs = new QTabBar(this);
     m_pTabs->setObjectName(QStringLiteral("QVTabCtrl3027"));
-    m_pTabs->setAccessibleName(QStringLiteral("wizard steps"));
+    m_pTabs->setAccessibleName(QCoreApplication::translate("CHeaderBar", "wizard steps"));
     m_pTabs->setDrawBase(false);
     m_pTabs->setExpanding(true);
     m_pTabs->setFocusPolicy(Qt::StrongFocus);
-    for (const StepInfo& s : kSteps) m_pTabs->addTab(QString::fromLatin1(s.tabText));
+    for (const StepInfo& s : kSteps)
+        m_pTabs->addTab(QCoreApplication::translate("StepTable", s.tabText));
     m_pTabs->setStyleSheet(QStringLiteral(
         "QTabBar::tab { background: #dfe6ef; color: #1d2b44; border: 1px solid #8ea3bf;"
         " border-bottom: none; padding: 3px 10px; margin-right: 2px; min-width: 90px; }"
@@ -72,7 +74,7 @@ void CHeaderBar::paintEvent(QPaintEvent*) {
     title.setPixelSize(21);
     p.setFont(title);
     p.setPen(Qt::white);
-    const QString text = QString::fromLatin1(kWizardTitle);
+    const QString text = QCoreApplication::translate("StepTable", kWizardTitle);
     const int tw = p.fontMetrics().horizontalAdvance(text);
     p.drawText(width() - 24 - tw, 32, text);
     QFont sub(QStringLiteral("Verdana"));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -80,24 +81,34 @@ void CMainFrame::CreateCommands() {
                       QIcon icon = {}) {
         AddCommand({id, QString::fromUtf8(text), QString::fromUtf8(tip), key, icon});
     };
-    add(cmd::ID_WIZBACK, "back", "previous step", QKeySequence(Qt::ALT | Qt::Key_Left),
+    add(cmd::ID_WIZBACK, QT_TRANSLATE_NOOP("Commands", "back"),
+        QT_TRANSLATE_NOOP("Commands", "previous step"), QKeySequence(Qt::ALT | Qt::Key_Left),
         CBarIcons::Back());
-    add(cmd::ID_WIZNEXT, "continue", "next step", QKeySequence(Qt::ALT | Qt::Key_Right),
+    add(cmd::ID_WIZNEXT, QT_TRANSLATE_NOOP("Commands", "continue"),
+        QT_TRANSLATE_NOOP("Commands", "next step"), QKeySequence(Qt::ALT | Qt::Key_Right),
         CBarIcons::Continue());
-    add(cmd::ID_WIZEXIT, "Exit", "quit printwizzard", {}, CBarIcons::Exit());
-    add(cmd::ID_APP_EXIT, "", "quit printwizzard");
-    add(cmd::ID_SAVE_DESIGN, "save\ndesign", "save your design to use it again later (Ctrl+S)",
+    add(cmd::ID_WIZEXIT, QT_TRANSLATE_NOOP("Commands", "Exit"),
+        QT_TRANSLATE_NOOP("Commands", "quit printwizzard"), {}, CBarIcons::Exit());
+    add(cmd::ID_APP_EXIT, "", QT_TRANSLATE_NOOP("Commands", "quit printwizzard"));
+    add(cmd::ID_SAVE_DESIGN, QT_TRANSLATE_NOOP("Commands", "save\ndesign"),
+        QT_TRANSLATE_NOOP("Commands", "save your design to use it again later"),
         QKeySequence(QKeySequence::Save), CBarIcons::SaveDesign());
-    add(cmd::ID_SAVE_DESIGN_AS, "save design\nas…",
-        "save your design under a new name (Ctrl+Shift+S)",
+    add(cmd::ID_SAVE_DESIGN_AS, QT_TRANSLATE_NOOP("Commands", "save design\nas…"),
+        QT_TRANSLATE_NOOP("Commands", "save your design under a new name"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), CBarIcons::SaveDesignAs());
-    add(cmd::ID_ZOOM_200, "200 %", "200 %");
-    add(cmd::ID_ZOOM_150, "150 %", "150 %");
-    add(cmd::ID_ZOOM_100, "100 %", "100 %");
-    add(cmd::ID_ZOOM_75, "75 %", "75 %");
-    add(cmd::ID_ZOOM_50, "50 %", "50 %");
-    add(cmd::ID_ZOOM_ALL, "all", "all");
-    add(cmd::ID_PLAY_SOUND, "", "play sound");
+    add(cmd::ID_ZOOM_200, QT_TRANSLATE_NOOP("Commands", "200 %"),
+        QT_TRANSLATE_NOOP("Commands", "200 %"));
+    add(cmd::ID_ZOOM_150, QT_TRANSLATE_NOOP("Commands", "150 %"),
+        QT_TRANSLATE_NOOP("Commands", "150 %"));
+    add(cmd::ID_ZOOM_100, QT_TRANSLATE_NOOP("Commands", "100 %"),
+        QT_TRANSLATE_NOOP("Commands", "100 %"));
+    add(cmd::ID_ZOOM_75, QT_TRANSLATE_NOOP("Commands", "75 %"),
+        QT_TRANSLATE_NOOP("Commands", "75 %"));
+    add(cmd::ID_ZOOM_50, QT_TRANSLATE_NOOP("Commands", "50 %"),
+        QT_TRANSLATE_NOOP("Commands", "50 %"));
+    add(cmd::ID_ZOOM_ALL, QT_TRANSLATE_NOOP("Commands", "all"),
+        QT_TRANSLATE_NOOP("Commands", "all"));
+    add(cmd::ID_PLAY_SOUND, "", QT_TRANSLATE_NOOP("Commands", "play sound"));
 
     // The print step is the last: nothing to continue to.
     m_commands.Add(
@@ -201,9 +212,11 @@ QAction* CMainFrame::GetCommand(int id) {
 
 QAction* CMainFrame::AddCommand(const CommandSpec& spec) {
     QAction* action = GetCommand(spec.id);
-    action->setText(spec.text);
+    action->setText(QCoreApplication::translate("Commands", spec.text.toUtf8().constData()));
     action->setToolTip(
-        WithKey(spec.toolTip.isEmpty() ? QString(spec.text).replace('\n', ' ') : spec.toolTip,
+        WithKey(spec.toolTip.isEmpty()
+                    ? action->text().replace('\n', ' ')
+                    : QCoreApplication::translate("Commands", spec.toolTip.toUtf8().constData()),
                 spec.shortcut));
     if (!spec.shortcut.isEmpty()) action->setShortcut(spec.shortcut);
     if (!spec.icon.isNull()) action->setIcon(spec.icon);

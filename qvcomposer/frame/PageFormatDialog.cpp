@@ -1,5 +1,6 @@
 #include "frame/PageFormatDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,20 +12,23 @@
 
 CPageFormatDialog::CPageFormatDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dialog197"));
-    setWindowTitle(QStringLiteral("pageformat"));
-    setProperty("qvMessageText", QStringLiteral("pageformat"));
+    setWindowTitle(QCoreApplication::translate("CPageFormatDialog", "pageformat"));
+    setProperty("qvMessageText", QCoreApplication::translate("CPageFormatDialog", "pageformat"));
     setProperty("qvDefaultResult", int(QDialog::Accepted));
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new qv::DialogStrip(QColor(0x2D, 0x5F, 0xA8), this));
     auto* column = new QVBoxLayout;
     column->setContentsMargins(12, 12, 12, 12);
-    auto* group = new QGroupBox(QStringLiteral("pageformat"), this);
+    auto* group =
+        new QGroupBox(QCoreApplication::translate("CPageFormatDialog", "pageformat"), this);
     auto* radios = new QVBoxLayout(group);
-    m_pPortrait = new QRadioButton(QStringLiteral("Portraet"), group);
+    m_pPortrait =
+        new QRadioButton(QCoreApplication::translate("CPageFormatDialog", "Portraet"), group);
     m_pPortrait->setObjectName(QStringLiteral("portrait"));
-    m_pLandscape = new QRadioButton(QStringLiteral("landscape"), group);
-    m_pLandscape->setObjectName(QStringLiteral("landscape"));
+    m_pLandscape =
+        new QRadioButton(QCoreApplication::translate("CPageFormatDialog", "landscape"), group);
+    m_pLandscape->setObjectName(QCoreApplication::translate("CPageFormatDialog", "landscape"));
     m_pPortrait->setChecked(true);
     radios->addWidget(m_pPortrait);
     radios->addWidget(m_pLandscape);

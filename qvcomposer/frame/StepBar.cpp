@@ -1,6 +1,7 @@
 #include "frame/StepBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QToolButton>
@@ -10,7 +11,7 @@
 CStepBar::CStepBar(int step, int barId, ActionFor actionFor, QWidget* parent)
     : QWidget(parent), m_nStep(step), m_actionFor(std::move(actionFor)) {
     setObjectName(QStringLiteral("stepbar%1").arg(barId));
-    setAccessibleName(QStringLiteral("step %1").arg(step));
+    setAccessibleName(QCoreApplication::translate("CStepBar", "step %1").arg(step));
     setFixedHeight(kHeight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 6);

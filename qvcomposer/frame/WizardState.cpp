@@ -1,5 +1,6 @@
 #include "frame/WizardState.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -18,24 +19,34 @@
 #include "frame/StepBar.h"
 #include "frame/StepTable.h"
 #include "interfaces/IQVMessageBox.h"
+#include "model/DesignCalendar.h"
 #include "platform/FileNames.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 #include "view/DesignView.h"
 
-const QString CWizardState::kNoCategories = QStringLiteral(
+const QString CWizardState::kNoCategories = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CWizardState",
     "There are no categories to choose from.\nThe category list of the installation is missing "
-    "or empty.");
-const QString CWizardState::kNothingChosen =
-    QStringLiteral("Please choose a template first, then click on \"continue\".");
-const QString CWizardState::kNoProductSelection = QStringLiteral(
-    "The product selection is not installed.\nLabel templates by product cannot be chosen.");
-const QString CWizardState::kOpenFailed =
-    QStringLiteral("The template \"%1\" could not be opened.\n%2");
-const QString CWizardState::kSaveFailed =
-    QStringLiteral("The design could not be saved as \"%1\".\n%2\nThe design is still open.");
-const QString CWizardState::kCaption = QStringLiteral("Print wizzard");
+    "or empty."));
+const QString CWizardState::kNothingChosen = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CWizardState", "Please choose a template first, then click on \"continue\"."));
+const QString CWizardState::kNoProductSelection = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CWizardState",
+    "The product selection is not installed.\nLabel templates by product cannot be chosen."));
+const QString CWizardState::kOpenFailed = QStringLiteral(
+    QT_TRANSLATE_NOOP("CWizardState", "The template \"%1\" could not be opened.\n%2"));
+const QString CWizardState::kSaveFailed = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CWizardState", "The design could not be saved as \"%1\".\n%2\nThe design is still open."));
+const QString CWizardState::kCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("CWizardState", "Print wizzard"));
 
 namespace {
+
+// The interface language's form of one of the texts above.
+QString Tr(const QString& text) {
+    return QCoreApplication::translate("CWizardState", text.toUtf8().constData());
+}
 
 // Shows the wait cursor while it lives.
 class WaitCursor {
@@ -51,7 +62,7 @@ public:
 CWizardState::CWizardState(CMainFrame& frame) : m_frame(frame) {}
 
 void CWizardState::ShowError(const QString& text) {
-    qv::MessageLayer::messageBox(&m_frame, text, kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+    qv::MessageLayer::messageBox(&m_frame, text, Tr(kCaption), qv::MB_OK | qv::MB_ICONWARNING);
 }
 
 void CWizardState::Start() {
@@ -64,8 +75,8 @@ void CWizardState::ChangeStep(int step, bool byTab) {
     const StepInfo& info = StepAt(step);
     for (int s = kFirstStep; s <= kLastStep; ++s) m_frame.GetStepBar(s)->setVisible(s == step);
     CHeaderBar* header = m_frame.GetHeaderBar();
-    header->SetSubtitle(
-        QString::fromLatin1(byTab && step == 5 ? kStep5ByTabSubtitle : info.subtitle));
+    header->SetSubtitle(QCoreApplication::translate(
+        "StepTable", byTab && step == 5 ? kStep5ByTabSubtitle : info.subtitle));
     header->SetCurrentTab(step - 1);
     m_nStep = step;
     m_frame.GetCatalogueView()->SetMode(info.browseMode);
@@ -132,7 +143,7 @@ void CWizardState::OnContinue() {
 bool CWizardState::ContinueFromCategory() {
     CQvcomposerView* catalogue = m_frame.GetCatalogueView();
     if (catalogue->GetCategoryCount() == 0) {
-        ShowError(kNoCategories);
+        ShowError(Tr(kNoCategories));
         return false;
     }
     const int id = catalogue->GetCategoryId();
@@ -140,9 +151,12 @@ bool CWizardState::ContinueFromCategory() {
     if (id == CTemplateCatalogue::kCalendar) {
         BlankPage(false);
         const QDate today = QDate::currentDate();
-        document.Page().AddCalendar(today.year(), today.month(), QStringLiteral("Arial"),
-                                    QStringLiteral("Times New Roman"), 0, 125, 190, 10, 160, 0, 0,
-                                    0x0000FF, 0xFFFFFF);
+        qv::CDesignCalendar* calendar = document.Page().AddCalendar(
+            today.year(), today.month(), QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+            0, 125, 190, 10, 160, 0, 0, 0x0000FF, 0xFFFFFF);
+        // A new calendar speaks the interface's language; its own field decides from then on.
+        if (calendar && qv::Language::current() == QLatin1String("de"))
+            calendar->SetLanguage(qv::CDesignCalendar::kGerman);
         EnterDesign();
         return true;
     }
@@ -198,12 +212,12 @@ bool CWizardState::LabelFromProduct(const QString& group, QString* labelPath) {
         picker ? picker->Pick(&m_frame, group, &name) : CProductPicker::Result::NotInstalled;
     CQvcomposerView::SetProductDialogOpen(false);
     m_frame.GetCatalogueView()->viewport()->update();
-    if (result == CProductPicker::Result::NotInstalled) ShowError(kNoProductSelection);
+    if (result == CProductPicker::Result::NotInstalled) ShowError(Tr(kNoProductSelection));
     if (result != CProductPicker::Result::Chosen) return false;
     const QString folder = CAppPaths::IsInitialised() ? CAppPaths::LabelTemplateDir() : QString();
     *labelPath = CTemplateCatalogue::InsideFolder(folder, name);
     if (labelPath->isEmpty()) {
-        ShowError(kOpenFailed.arg(name, qv::CDesignPage::CodeText(-100)));
+        ShowError(Tr(kOpenFailed).arg(name, qv::CDesignPage::CodeText(-100)));
         return false;
     }
     return true;
@@ -219,7 +233,7 @@ bool CWizardState::LoadTemplate(const QString& path) {
     }
     const QString reason = document.Page().GetLastError();
     document.Page().DeleteContents();
-    ShowError(kOpenFailed.arg(QDir::toNativeSeparators(path), reason));
+    ShowError(Tr(kOpenFailed).arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -227,7 +241,7 @@ bool CWizardState::ContinueFromTemplate() {
     CQvcomposerView* catalogue = m_frame.GetCatalogueView();
     const QString chosen = catalogue->GetChosenFile();
     if (chosen.isEmpty()) {
-        ShowError(kNothingChosen);
+        ShowError(Tr(kNothingChosen));
         return false;
     }
     const int id = catalogue->GetCategoryId();
@@ -239,8 +253,10 @@ bool CWizardState::ContinueFromTemplate() {
         WaitCursor wait;
         if (!page.PlacePictureInLabel(chosen, id == CTemplateCatalogue::kDiscLabels,
                                       id == CTemplateCatalogue::kFolderLabels, false))
-            ShowError(kOpenFailed.arg(QDir::toNativeSeparators(chosen),
-                                      QStringLiteral("The picture could not be placed.")));
+            ShowError(Tr(kOpenFailed)
+                          .arg(QDir::toNativeSeparators(chosen),
+                               QCoreApplication::translate("CWizardState",
+                                                           "The picture could not be placed.")));
     } else if (catalogue->IsChosenDesign()) {
         if (!LoadTemplate(chosen)) return false;
     } else {
@@ -249,8 +265,10 @@ bool CWizardState::ContinueFromTemplate() {
         page.DeleteContents();
         if (!page.FitPicture(chosen)) {
             page.DeleteContents();
-            ShowError(kOpenFailed.arg(QDir::toNativeSeparators(chosen),
-                                      QStringLiteral("The picture could not be read.")));
+            ShowError(Tr(kOpenFailed)
+                          .arg(QDir::toNativeSeparators(chosen),
+                               QCoreApplication::translate("CWizardState",
+                                                           "The picture could not be read.")));
             return false;
         }
     }
@@ -379,7 +397,7 @@ bool CWizardState::CanSave() {
 
 void CWizardState::AskAndSave() {
     qv::MessageLayer::FileDialogRequest request;
-    request.caption = QStringLiteral("Save As");
+    request.caption = QCoreApplication::translate("CWizardState", "Save As");
     if (!m_strDesignFile.isEmpty()) {
         const QFileInfo current(m_strDesignFile);
         request.directory = current.absolutePath();
@@ -387,7 +405,7 @@ void CWizardState::AskAndSave() {
     } else {
         request.directory = CAppPaths::IsInitialised() ? CAppPaths::UserTemplateDir() : QString();
     }
-    request.filter = QStringLiteral("Lumetrion Druckvorlagen (*.lqd)");
+    request.filter = QCoreApplication::translate("CWizardState", "Lumetrion Druckvorlagen (*.lqd)");
     request.defaultSuffix = QStringLiteral("lqd");
     request.objectName = QStringLiteral("savedesign");
     const QString path = qv::MessageLayer::getSaveFileName(&m_frame, request);
@@ -403,7 +421,7 @@ bool CWizardState::SaveTo(const QString& path) {
         code = page.Save(path);  // the stored preview is drawn without touching the page
     }
     if (code != 0) {
-        ShowError(kSaveFailed.arg(QDir::toNativeSeparators(path), page.GetLastError()));
+        ShowError(Tr(kSaveFailed).arg(QDir::toNativeSeparators(path), page.GetLastError()));
         return false;
     }
     m_strDesignFile = path;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -28,26 +29,26 @@ struct TypeRow {
 };
 
 constexpr TypeRow kOpenTypes[] = {
-    {"All known formats",
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "All known formats"),
      "*.BMP;*.JPG;*.J2K;*.JP2;*.PCX;*.TIF;*.GIF;*.ICO;*.PCD;*.PNG;*.PSD;*.IFF;*.RAS;*.TGA;*.IMG;"
      "*.CUR;*.ICO;*.ANI;*.WMF;*.XWD;*.MAC;*.PEI"},
-    {"Windows Bitmap (*.BMP)", "*.BMP"},
-    {"JPEG-Bilder (*.JPG)", "*.JPG"},
-    {"JPEG 2000 (*.J2K,*.JP2)", "*.J2K;*.JP2"},
-    {"Kodak PhotoCD", "*.PCD"},
-    {"TIFF format", "*.TIF"},
-    {"GIF format", "*.GIF"},
-    {"Portable network graphic (*.PNG)", "*.PNG"},
-    {"Adobe photoshop (*.PSD)", "*.PSD"},
-    {"Interchange file format (*.IFF)", "*.IFF"},
-    {"Sun raster (*.RAS)", "*.RAS"},
-    {"Targa (*.TGA)", "*.TGA"},
-    {"Gem IMG (*.IMG)", "*.IMG"},
-    {"Win cursor (*.CUR)", "*.CUR"},
-    {"Win Icon (*.ICO)", "*.ICO"},
-    {"Windows metafile (*.WMF)", "*.WMF"},
-    {"XWindows bitmap (*.XWD)", "*.XWD"},
-    {"Mac paint (*.MAC)", "*.MAC"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Windows Bitmap (*.BMP)"), "*.BMP"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "JPEG-Bilder (*.JPG)"), "*.JPG"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "JPEG 2000 (*.J2K,*.JP2)"), "*.J2K;*.JP2"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Kodak PhotoCD"), "*.PCD"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "TIFF format"), "*.TIF"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "GIF format"), "*.GIF"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Portable network graphic (*.PNG)"), "*.PNG"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Adobe photoshop (*.PSD)"), "*.PSD"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Interchange file format (*.IFF)"), "*.IFF"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Sun raster (*.RAS)"), "*.RAS"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Targa (*.TGA)"), "*.TGA"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Gem IMG (*.IMG)"), "*.IMG"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Win cursor (*.CUR)"), "*.CUR"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Win Icon (*.ICO)"), "*.ICO"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Windows metafile (*.WMF)"), "*.WMF"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "XWindows bitmap (*.XWD)"), "*.XWD"},
+    {QT_TRANSLATE_NOOP("CImageFileDialog", "Mac paint (*.MAC)"), "*.MAC"},
 };
 
 constexpr int kJpegType = 2;
@@ -70,7 +71,8 @@ CImageFileDialog::CImageFileDialog(int openMode, const QString& programDir, QWid
     setOption(QFileDialog::HideNameFilterDetails, true);
     setObjectName(openMode ? QStringLiteral("qvcomposer-openimage")
                            : QStringLiteral("qvcomposer-saveimage"));
-    setWindowTitle(openMode ? QStringLiteral("Load Image") : QStringLiteral("Save Image"));
+    setWindowTitle(openMode ? QCoreApplication::translate("CImageFileDialog", "Load Image")
+                            : QCoreApplication::translate("CImageFileDialog", "Save Image"));
     // Patterns such as "*.JPG" match "photo.jpg" too.
     setFilter(filter() & ~QDir::CaseSensitive);
     QStringList filters;
@@ -84,7 +86,7 @@ CImageFileDialog::CImageFileDialog(int openMode, const QString& programDir, QWid
         setFileMode(QFileDialog::AnyFile);
         setOption(QFileDialog::DontConfirmOverwrite, false);
         for (const qv::ExportType& type : qv::PictureExport::Types())
-            filters << NameFilter(QString::fromLatin1(type.description),
+            filters << NameFilter(QCoreApplication::translate("PictureExport", type.description),
                                   QString::fromLatin1(type.pattern));
     }
     setNameFilters(filters);
@@ -109,7 +111,8 @@ CImageFileDialog::~CImageFileDialog() = default;
 QList<QPair<QString, QString>> CImageFileDialog::OpenTypes() {
     QList<QPair<QString, QString>> types;
     for (const TypeRow& row : kOpenTypes)
-        types.append({QString::fromLatin1(row.description), QString::fromLatin1(row.patterns)});
+        types.append({QCoreApplication::translate("CImageFileDialog", row.description),
+                      QString::fromLatin1(row.patterns)});
     return types;
 }
 
@@ -128,7 +131,8 @@ void CImageFileDialog::BuildPanel() {
     column->setContentsMargins(8, 0, 0, 0);
     outer->addLayout(column);
 
-    m_pEnablePreview = new QCheckBox(QStringLiteral("enable preview"), panel);
+    m_pEnablePreview =
+        new QCheckBox(QCoreApplication::translate("CImageFileDialog", "enable preview"), panel);
     m_pEnablePreview->setObjectName(QStringLiteral("control1017"));
     m_pEnablePreview->setAccessibleName(m_pEnablePreview->text());
     m_pEnablePreview->setChecked(true);
@@ -154,7 +158,8 @@ void CImageFileDialog::BuildPanel() {
         m_pSaveOptions->hide();
         m_pSlideshow->setEnabled(CSlideShowLauncher::IsInstalled());
         if (!m_pSlideshow->isEnabled())
-            m_pSlideshow->setToolTip(QStringLiteral("the slideshow is not installed"));
+            m_pSlideshow->setToolTip(
+                QCoreApplication::translate("CImageFileDialog", "the slideshow is not installed"));
     } else {
         column->addWidget(m_pSaveOptions);
         column->addWidget(m_pPreview, 1);
@@ -188,7 +193,9 @@ int CImageFileDialog::GetSaveFormat() const {
     const QString selected = selectedNameFilter();
     int index = nameFilters().indexOf(selected);
     for (int i = 0; index < 0 && i < int(qv::PictureExport::Types().size()); ++i)
-        if (selected == QLatin1String(qv::PictureExport::Types()[std::size_t(i)].description))
+        if (selected ==
+            QCoreApplication::translate("PictureExport",
+                                        qv::PictureExport::Types()[std::size_t(i)].description))
             index = i;
     return index >= 0 ? index + 1 : kJpegType;
 }
@@ -241,8 +248,12 @@ void CImageFileDialog::OnFileInfo() {
     QString error;
     if (!CImageInfoDialog::Show(m_strCurrent, this, &error))
         qv::MessageLayer::messageBox(
-            this, QStringLiteral("The picture information cannot be read:\n%1").arg(error),
-            QStringLiteral("image information"), qv::MB_OK | qv::MB_ICONWARNING);
+            this,
+            QCoreApplication::translate("CImageFileDialog",
+                                        "The picture information cannot be read:\n%1")
+                .arg(error),
+            QCoreApplication::translate("CImageFileDialog", "image information"),
+            qv::MB_OK | qv::MB_ICONWARNING);
     ShowPreview();
 }
 

@@ -1,5 +1,6 @@
 #include "ImageInfoDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@
 namespace {
 
 QString Millimetres(int pixels, int dotsPerInch) {
-    if (dotsPerInch <= 0) return QStringLiteral("unknown");
+    if (dotsPerInch <= 0) return QCoreApplication::translate("CImageInfoDialog", "unknown");
     return QString::asprintf("%.3f", double(pixels) / dotsPerInch * 25.4);
 }
 
@@ -47,7 +48,7 @@ ImageInfoTexts ImageInfoTexts::From(const QString& path, const qv::ImageFileInfo
 
 CImageInfoDialog::CImageInfoDialog(const ImageInfoTexts& t, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("qvcomposer-156"));
-    setWindowTitle(QStringLiteral("image information"));
+    setWindowTitle(QCoreApplication::translate("CImageInfoDialog", "image information"));
     setProperty("qvMessageText", t.fileName);
     setProperty("qvDefaultResult", int(QDialog::Accepted));
 
@@ -69,20 +70,20 @@ CImageInfoDialog::CImageInfoDialog(const ImageInfoTexts& t, QWidget* parent) : Q
     QLabel* file = Value(t.fileName, QStringLiteral("control1042"), this);
     file->setWordWrap(true);
     file->setMinimumWidth(320);
-    row(QStringLiteral("filename:"), file);
+    row(QCoreApplication::translate("CImageInfoDialog", "filename:"), file);
     auto* size = new QWidget(this);
     auto* sizeRow = new QHBoxLayout(size);
     sizeRow->setContentsMargins(0, 0, 0, 0);
     QLabel* w = Value(t.width, QStringLiteral("control6204"), size);
     QLabel* h = Value(t.height, QStringLiteral("control6205"), size);
-    w->setAccessibleName(QStringLiteral("width in pixels"));
-    h->setAccessibleName(QStringLiteral("height in pixels"));
+    w->setAccessibleName(QCoreApplication::translate("CImageInfoDialog", "width in pixels"));
+    h->setAccessibleName(QCoreApplication::translate("CImageInfoDialog", "height in pixels"));
     sizeRow->addWidget(w);
     sizeRow->addWidget(new QLabel(QStringLiteral("X"), size));
     sizeRow->addWidget(h);
     sizeRow->addStretch(1);
-    form->addRow(new QLabel(QStringLiteral("size :"), this), size);
-    row(QStringLiteral("bits per pixel:"),
+    form->addRow(new QLabel(QCoreApplication::translate("CImageInfoDialog", "size :"), this), size);
+    row(QCoreApplication::translate("CImageInfoDialog", "bits per pixel:"),
         Value(t.bitsPerPixel, QStringLiteral("control1035"), this));
     row(QStringLiteral("filesize:"), Value(t.fileSize, QStringLiteral("control1037"), this));
     row(QStringLiteral("mem-size:"), Value(t.memSize, QStringLiteral("control1420"), this));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,7 +28,7 @@ qv::Jpeg2000Options Jpeg2000OptionsChoice::Options() const {
 CJpeg2000OptionsDialog::CJpeg2000OptionsDialog(const Jpeg2000OptionsChoice& start, QWidget* parent)
     : QDialog(parent), m_pModes(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("qvcomposer-2132"));
-    setWindowTitle(QStringLiteral("JPEG2000 options"));
+    setWindowTitle(QCoreApplication::translate("CJpeg2000OptionsDialog", "JPEG2000 options"));
     setProperty("qvMessageText", windowTitle());
     setProperty("qvDefaultResult", int(QDialog::Accepted));
 
@@ -38,12 +39,17 @@ CJpeg2000OptionsDialog::CJpeg2000OptionsDialog(const Jpeg2000OptionsChoice& star
     body->setContentsMargins(12, 12, 12, 12);
     outer->addLayout(body, 1);
 
-    auto* group = new QGroupBox(QStringLiteral("compression parameters"), this);
+    auto* group = new QGroupBox(
+        QCoreApplication::translate("CJpeg2000OptionsDialog", "compression parameters"), this);
     auto* grid = new QGridLayout(group);
-    const char* texts[] = {"lossless compression", "compression factor %",
-                           "size of the compressed file", "qualityfactor (0-100)"};
+    const char* texts[] = {
+        QT_TRANSLATE_NOOP("CJpeg2000OptionsDialog", "lossless compression"),
+        QT_TRANSLATE_NOOP("CJpeg2000OptionsDialog", "compression factor %"),
+        QT_TRANSLATE_NOOP("CJpeg2000OptionsDialog", "size of the compressed file"),
+        QT_TRANSLATE_NOOP("CJpeg2000OptionsDialog", "qualityfactor (0-100)")};
     for (int mode = 0; mode < 4; ++mode) {
-        auto* radio = new QRadioButton(QString::fromLatin1(texts[mode]), group);
+        auto* radio = new QRadioButton(
+            QCoreApplication::translate("CJpeg2000OptionsDialog", texts[mode]), group);
         radio->setObjectName(QStringLiteral("mode%1").arg(mode));
         radio->setAccessibleName(radio->text());
         m_pModes->addButton(radio, mode);
@@ -51,25 +57,29 @@ CJpeg2000OptionsDialog::CJpeg2000OptionsDialog(const Jpeg2000OptionsChoice& star
     }
     m_pFactor = new QSpinBox(group);
     m_pFactor->setObjectName(QStringLiteral("control2312"));
-    m_pFactor->setAccessibleName(QStringLiteral("compression factor in percent"));
+    m_pFactor->setAccessibleName(
+        QCoreApplication::translate("CJpeg2000OptionsDialog", "compression factor in percent"));
     m_pFactor->setRange(1, 100);
     m_pFactor->setSuffix(QStringLiteral(" %"));
     grid->addWidget(m_pFactor, 1, 1, 1, 2);
     m_pSize = new QSpinBox(group);
     m_pSize->setObjectName(QStringLiteral("control2314"));
-    m_pSize->setAccessibleName(QStringLiteral("size of the compressed file in bytes"));
+    m_pSize->setAccessibleName(QCoreApplication::translate("CJpeg2000OptionsDialog",
+                                                           "size of the compressed file in bytes"));
     m_pSize->setRange(0, 100000000);
-    m_pSize->setSuffix(QStringLiteral(" bytes"));
+    m_pSize->setSuffix(QCoreApplication::translate("CJpeg2000OptionsDialog", " bytes"));
     m_pSize->setGroupSeparatorShown(true);
     grid->addWidget(m_pSize, 2, 1, 1, 2);
     m_pQualitySlider = new QSlider(Qt::Horizontal, group);
     m_pQualitySlider->setObjectName(QStringLiteral("control2315"));
-    m_pQualitySlider->setAccessibleName(QStringLiteral("qualityfactor"));
+    m_pQualitySlider->setAccessibleName(
+        QCoreApplication::translate("CJpeg2000OptionsDialog", "qualityfactor"));
     m_pQualitySlider->setRange(0, 100);
     m_pQualitySlider->setMinimumWidth(140);
     m_pQuality = new QSpinBox(group);
     m_pQuality->setObjectName(QStringLiteral("control2317"));
-    m_pQuality->setAccessibleName(QStringLiteral("qualityfactor value"));
+    m_pQuality->setAccessibleName(
+        QCoreApplication::translate("CJpeg2000OptionsDialog", "qualityfactor value"));
     m_pQuality->setRange(0, 100);
     grid->addWidget(m_pQualitySlider, 3, 1);
     grid->addWidget(m_pQuality, 3, 2);

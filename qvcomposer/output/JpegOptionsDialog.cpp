@@ -1,6 +1,7 @@
 #include "JpegOptionsDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +17,7 @@
 CJpegOptionsDialog::CJpegOptionsDialog(const JpegOptionsChoice& start, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("qvcomposer-1703"));
-    setWindowTitle(QStringLiteral("save options"));
+    setWindowTitle(QCoreApplication::translate("CJpegOptionsDialog", "save options"));
     setProperty("qvMessageText", windowTitle());
     setProperty("qvDefaultResult", int(QDialog::Accepted));
 
@@ -27,11 +28,12 @@ CJpegOptionsDialog::CJpegOptionsDialog(const JpegOptionsChoice& start, QWidget* 
     body->setContentsMargins(12, 12, 12, 12);
     outer->addLayout(body, 1);
 
-    auto* group = new QGroupBox(QStringLiteral("JPEG-compression parameters"), this);
+    auto* group = new QGroupBox(
+        QCoreApplication::translate("CJpegOptionsDialog", "JPEG-compression parameters"), this);
     auto* grid = new QGridLayout(group);
     m_pSlider = new QSlider(Qt::Horizontal, group);
     m_pSlider->setObjectName(QStringLiteral("qualitySlider"));
-    m_pSlider->setAccessibleName(QStringLiteral("quality"));
+    m_pSlider->setAccessibleName(QCoreApplication::translate("CJpegOptionsDialog", "quality"));
     m_pSlider->setRange(0, 100);
     m_pSlider->setPageStep(10);
     m_pSlider->setTickPosition(QSlider::TicksBelow);
@@ -39,23 +41,26 @@ CJpegOptionsDialog::CJpegOptionsDialog(const JpegOptionsChoice& start, QWidget* 
     m_pSlider->setMinimumWidth(220);
     m_pQuality = new QSpinBox(group);
     m_pQuality->setObjectName(QStringLiteral("control1166"));
-    m_pQuality->setAccessibleName(QStringLiteral("quality in percent"));
+    m_pQuality->setAccessibleName(
+        QCoreApplication::translate("CJpegOptionsDialog", "quality in percent"));
     m_pQuality->setRange(0, 100);
     m_pQuality->setSuffix(QStringLiteral(" %"));
     grid->addWidget(m_pSlider, 0, 0, 1, 3);
     grid->addWidget(m_pQuality, 0, 3);
-    auto* bad = new QLabel(QStringLiteral("bad"), group);
-    auto* medium = new QLabel(QStringLiteral("medium"), group);
-    auto* good = new QLabel(QStringLiteral("good"), group);
+    auto* bad = new QLabel(QCoreApplication::translate("CJpegOptionsDialog", "bad"), group);
+    auto* medium = new QLabel(QCoreApplication::translate("CJpegOptionsDialog", "medium"), group);
+    auto* good = new QLabel(QCoreApplication::translate("CJpegOptionsDialog", "good"), group);
     medium->setAlignment(Qt::AlignHCenter);
     good->setAlignment(Qt::AlignRight);
     grid->addWidget(bad, 1, 0);
     grid->addWidget(medium, 1, 1);
     grid->addWidget(good, 1, 2);
-    auto* samplingLabel = new QLabel(QStringLiteral("samplingfactor:"), group);
+    auto* samplingLabel =
+        new QLabel(QCoreApplication::translate("CJpegOptionsDialog", "samplingfactor:"), group);
     m_pSampling = new QComboBox(group);
     m_pSampling->setObjectName(QStringLiteral("sampling"));
-    m_pSampling->setAccessibleName(QStringLiteral("samplingfactor"));
+    m_pSampling->setAccessibleName(
+        QCoreApplication::translate("CJpegOptionsDialog", "samplingfactor"));
     m_pSampling->addItems(
         {QStringLiteral("YUV 4:4:4"), QStringLiteral("YUV 4:2:2"), QStringLiteral("YUV 4:1:1")});
     samplingLabel->setBuddy(m_pSampling);

@@ -1,5 +1,6 @@
 #include "MailSender.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -22,10 +23,13 @@ bool CMailSender::Send(qv::CQvcomposerDoc& document, const QString& programDir,
         !launch(program, {QString::fromLatin1(kMailerMode), picturePath})) {
         qv::MessageLayer::messageBox(
             parent,
-            QStringLiteral("The e-mail program could not be started:\n%1\n\nThe picture of your "
-                           "design is saved as:\n%2")
+            QCoreApplication::translate(
+                "CMailSender",
+                "The e-mail program could not be started:\n%1\n\nThe picture of your "
+                "design is saved as:\n%2")
                 .arg(program, picturePath),
-            QStringLiteral("send design by e-mail"), qv::MB_OK | qv::MB_ICONWARNING);
+            QCoreApplication::translate("CMailSender", "send design by e-mail"),
+            qv::MB_OK | qv::MB_ICONWARNING);
         return false;
     }
     return true;

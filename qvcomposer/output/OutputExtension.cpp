@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QToolButton>
 
@@ -21,9 +22,14 @@
 
 namespace {
 
-const QString kCalibratePrinterTip = QStringLiteral("Calibrate Printer");
-const QString kAdjustPrinterTip = QStringLiteral("adjust your printer");
-const QString kStartPrintingTip = QStringLiteral("Click here to print your layout.");
+const char* const kCalibratePrinterTip = QT_TRANSLATE_NOOP("Commands", "Calibrate Printer");
+const char* const kAdjustPrinterTip = QT_TRANSLATE_NOOP("Commands", "adjust your printer");
+const char* const kStartPrintingTip =
+    QT_TRANSLATE_NOOP("Commands", "Click here to print your layout.");
+
+QString CommandTip(const char* source) {
+    return QCoreApplication::translate("Commands", source);
+}
 
 // Keeps the print step's commands for the frame's lifetime.
 class PrintStepHolder : public QObject {
@@ -52,14 +58,14 @@ PrintViewHooks ViewHooks(CDesignView& view) {
 void ShowPrinterState(CMainFrame& frame, bool printer) {
     const QString noPrinter = QStringLiteral("No printer can be reached");
     frame.GetCommand(cmd::ID_START_PRINTING)
-        ->setToolTip(printer ? kStartPrintingTip
+        ->setToolTip(printer ? CommandTip(kStartPrintingTip)
                              : noPrinter + QStringLiteral(": click here to save your layout as "
                                                           "a PDF file."));
     frame.GetCommand(cmd::ID_ADJUST_PRINTER)
-        ->setToolTip(printer ? kAdjustPrinterTip
+        ->setToolTip(printer ? CommandTip(kAdjustPrinterTip)
                              : noPrinter + QStringLiteral(": there is no printer to adjust."));
     frame.GetCommand(cmd::ID_CALIBRATE_PRINTER)
-        ->setToolTip(printer ? kCalibratePrinterTip
+        ->setToolTip(printer ? CommandTip(kCalibratePrinterTip)
                              : noPrinter + QStringLiteral(": there is no printer to calibrate."));
     if (!printer) frame.ShowPromoText(kPromoPrintWithoutPrinter);
 }
@@ -73,8 +79,8 @@ void InstallOutput(CMainFrame& frame) {
     // The commands' actions: texts, tooltips and pictures.
     const CommandSpec specs[] = {
         {cmd::ID_SAVE_AS_IMAGE,
-         QStringLiteral("save as\nimage"),
-         QStringLiteral("save your design as a picture file"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "save as\nimage")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "save your design as a picture file")),
          {},
          COutputIcons::SaveAsImage()},
         {cmd::ID_SAVE_AS_PDF,
@@ -83,22 +89,23 @@ void InstallOutput(CMainFrame& frame) {
          {},
          COutputIcons::SaveAsImage()},
         {cmd::ID_SEND_MAIL,
-         QStringLiteral("send design\nby e-mail"),
-         QStringLiteral("send your design as a picture by e-mail"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "send design\nby e-mail")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "send your design as a picture by e-mail")),
          {},
          COutputIcons::SendMail()},
         {cmd::ID_CALIBRATE_PRINTER,
-         QStringLiteral("Calibrate\nPrinter"),
-         kCalibratePrinterTip,
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "Calibrate\nPrinter")),
+         QString::fromUtf8(kCalibratePrinterTip),
          {},
          COutputIcons::CalibratePrinter()},
         {cmd::ID_ADJUST_PRINTER,
-         QStringLiteral("adjust\nprinter"),
-         kAdjustPrinterTip,
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "adjust\nprinter")),
+         QString::fromUtf8(kAdjustPrinterTip),
          {},
          COutputIcons::AdjustPrinter()},
-        {cmd::ID_START_PRINTING, QStringLiteral("start\nprinting"), kStartPrintingTip,
-         QKeySequence(QKeySequence::Print), COutputIcons::StartPrinting()},
+        {cmd::ID_START_PRINTING, QStringLiteral(QT_TRANSLATE_NOOP("Commands", "start\nprinting")),
+         QString::fromUtf8(kStartPrintingTip), QKeySequence(QKeySequence::Print),
+         COutputIcons::StartPrinting()},
     };
     for (const CommandSpec& spec : specs) frame.AddCommand(spec);
 

@@ -1,5 +1,6 @@
 #include "OutputMessage.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "interfaces/IQVMessageBox.h"
@@ -13,13 +14,16 @@ namespace {
 QString FallbackText(std::uint32_t id) {
     switch (id) {
         case COutputMessage::kNoFileSelected:
-            return QStringLiteral("You did not select a file.\nPlease select a file first.");
+            return QCoreApplication::translate(
+                "COutputMessage", "You did not select a file.\nPlease select a file first.");
         case COutputMessage::kPrintingError:
-            return QStringLiteral("Printing error.\nCheck yur printer please.");
+            return QCoreApplication::translate("COutputMessage",
+                                               "Printing error.\nCheck yur printer please.");
         case COutputMessage::kEncryptedPicture:
-            return QStringLiteral("This functino foes not work on encrypted images.");
+            return QCoreApplication::translate("COutputMessage",
+                                               "This functino foes not work on encrypted images.");
         default:
-            return QStringLiteral("Message %1").arg(id);
+            return QCoreApplication::translate("COutputMessage", "Message %1").arg(id);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PictureExporter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Save Image");
+const char* const kCaption = QT_TRANSLATE_NOOP("CPictureExporter", "Save Image");
 
 // The wait cursor for the life of the object.
 class WaitCursor {
@@ -28,7 +29,9 @@ public:
 };
 
 void Tell(QWidget* parent, const QString& text) {
-    qv::MessageLayer::messageBox(parent, text, kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+    qv::MessageLayer::messageBox(parent, text,
+                                 QCoreApplication::translate("CPictureExporter", kCaption),
+                                 qv::MB_OK | qv::MB_ICONWARNING);
 }
 
 bool Render(const qv::CDesignPage& page, const ResolutionChoice& choice, qv::Bitmap* picture,
@@ -41,8 +44,10 @@ bool Render(const qv::CDesignPage& page, const ResolutionChoice& choice, qv::Bit
         return true;
     }
     const QRectF area = page.GetOutputRect();
-    Tell(parent, QStringLiteral("The design (%1 x %2 mm) cannot be made into a picture at %3 DPI: "
-                                "it would be empty or too large. Please choose a lower resolution.")
+    Tell(parent, QCoreApplication::translate(
+                     "CPictureExporter",
+                     "The design (%1 x %2 mm) cannot be made into a picture at %3 DPI: "
+                     "it would be empty or too large. Please choose a lower resolution.")
                      .arg(area.width(), 0, 'f', 1)
                      .arg(area.height(), 0, 'f', 1)
                      .arg(choice.dpi));
@@ -53,8 +58,9 @@ bool Write(const qv::Bitmap& picture, const QString& path, int format,
            const qv::SaveOptions& options, QWidget* parent) {
     const qv::ImageStatus status = qv::PictureExport::Save(picture, path, format, options);
     if (status.ok()) return true;
-    Tell(parent,
-         QStringLiteral("The picture could not be saved as\n%1\n\n%2").arg(path, status.reason));
+    Tell(parent, QCoreApplication::translate("CPictureExporter",
+                                             "The picture could not be saved as\n%1\n\n%2")
+                     .arg(path, status.reason));
     return false;
 }
 

@@ -35,7 +35,7 @@ int MulDiv(int a, int b, int c) {
 CPreviewBox::CPreviewBox(QWidget* parent)
     : QFrame(parent), m_pLatest(std::make_shared<std::atomic<quint64>>(0)) {
     setObjectName(QStringLiteral("control1022"));
-    setAccessibleName(QStringLiteral("preview"));
+    setAccessibleName(QCoreApplication::translate("CPreviewBox", "preview"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setMinimumSize(120, 120);
 }
@@ -138,9 +138,9 @@ void CPreviewBox::paintEvent(QPaintEvent* event) {
             painter.drawImage(fit, m_picture);
         } else {
             painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-            painter.drawText(
-                inner, Qt::AlignCenter | Qt::TextWordWrap,
-                m_bPending ? QStringLiteral("loading…") : QStringLiteral("no preview"));
+            painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap,
+                             m_bPending ? QCoreApplication::translate("CPreviewBox", "loading…")
+                                        : QCoreApplication::translate("CPreviewBox", "no preview"));
         }
     }
     QFrame::paintEvent(event);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,22 +39,24 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
-    m_pGroup = new QGroupBox(QStringLiteral("Multiple layout settings"), this);
+    m_pGroup =
+        new QGroupBox(QCoreApplication::translate("CPrintBar", "Multiple layout settings"), this);
     m_pGroup->setObjectName(QStringLiteral("control1038"));
     auto* grid = new QGridLayout(m_pGroup);
     grid->setContentsMargins(6, 2, 6, 4);
     m_pStart = LabelField(QStringLiteral("control1033"), QStringLiteral("Startpos."), m_pGroup);
     m_pCount = LabelField(QStringLiteral("control1035"), QStringLiteral("Labels"), m_pGroup);
-    auto* startLabel = new QLabel(QStringLiteral("Startpos.:"), m_pGroup);
+    auto* startLabel = new QLabel(QCoreApplication::translate("CPrintBar", "Startpos.:"), m_pGroup);
     startLabel->setObjectName(QStringLiteral("control1039"));
     startLabel->setBuddy(m_pStart);
-    auto* countLabel = new QLabel(QStringLiteral("Labels:"), m_pGroup);
+    auto* countLabel = new QLabel(QCoreApplication::translate("CPrintBar", "Labels:"), m_pGroup);
     countLabel->setObjectName(QStringLiteral("control1040"));
     countLabel->setBuddy(m_pCount);
-    m_pArrange = new QCheckBox(QStringLiteral("Arrange"), m_pGroup);
+    m_pArrange = new QCheckBox(QCoreApplication::translate("CPrintBar", "Arrange"), m_pGroup);
     m_pArrange->setObjectName(QStringLiteral("control1037"));
     m_pArrange->setAccessibleName(m_pArrange->text());
-    m_pArrange->setToolTip(QStringLiteral("repeat the design in the chosen labels of the sheet"));
+    m_pArrange->setToolTip(QCoreApplication::translate(
+        "CPrintBar", "repeat the design in the chosen labels of the sheet"));
     m_pArrange->setChecked(true);
     // One row: the bar is low.
     grid->addWidget(startLabel, 0, 0);
@@ -66,25 +69,29 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
 
     auto* quality = new QVBoxLayout;
     auto* qualityRow = new QHBoxLayout;
-    auto* qualityLabel = new QLabel(QStringLiteral("print quality"), this);
+    auto* qualityLabel =
+        new QLabel(QCoreApplication::translate("CPrintBar", "print quality"), this);
     qualityLabel->setObjectName(QStringLiteral("control1071"));
     m_pQuality = new QComboBox(this);
     m_pQuality->setObjectName(QStringLiteral("control1072"));
-    m_pQuality->setAccessibleName(QStringLiteral("print quality"));
+    m_pQuality->setAccessibleName(QCoreApplication::translate("CPrintBar", "print quality"));
     m_pQuality->setEditable(true);
     m_pQuality->setInsertPolicy(QComboBox::NoInsert);
     m_pQuality->addItems(qv::PrintComposer::QualityNames());
     // "high" (300 dots per inch), spelt as in the list.
-    m_pQuality->setCurrentIndex(m_pQuality->findText(QStringLiteral("high")));
-    m_pQuality->setToolTip(
-        QStringLiteral("low 150, normal 200, high 300, excellent 400 dots per inch"));
+    m_pQuality->setCurrentIndex(
+        m_pQuality->findText(QCoreApplication::translate("PrintComposer", "high")));
+    m_pQuality->setToolTip(QCoreApplication::translate(
+        "CPrintBar", "low 150, normal 200, high 300, excellent 400 dots per inch"));
     m_pQuality->setMaximumWidth(96);
-    m_pQuality->lineEdit()->setAccessibleName(QStringLiteral("print quality"));
+    m_pQuality->lineEdit()->setAccessibleName(
+        QCoreApplication::translate("CPrintBar", "print quality"));
     qualityLabel->setBuddy(m_pQuality);
-    m_pMirror = new QCheckBox(QStringLiteral("Mirroring"), this);
+    m_pMirror = new QCheckBox(QCoreApplication::translate("CPrintBar", "Mirroring"), this);
     m_pMirror->setObjectName(QStringLiteral("control1074"));
     m_pMirror->setAccessibleName(m_pMirror->text());
-    m_pMirror->setToolTip(QStringLiteral("print the page mirrored left to right"));
+    m_pMirror->setToolTip(
+        QCoreApplication::translate("CPrintBar", "print the page mirrored left to right"));
     qualityRow->addWidget(qualityLabel);
     qualityRow->addWidget(m_pQuality);
     quality->setSpacing(2);

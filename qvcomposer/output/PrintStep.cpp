@@ -1,6 +1,7 @@
 #include "PrintStep.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSpinBox>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("print");
+const char* const kCaption = QT_TRANSLATE_NOOP("CPrintStep", "print");
 
 class WaitCursor {
 public:
@@ -49,10 +50,10 @@ bool CPrintStep::HasPrinter() const {
 
 bool CPrintStep::PrintToPdf() {
     qv::MessageLayer::FileDialogRequest request;
-    request.caption = QStringLiteral("Save the print as a PDF file");
+    request.caption = QCoreApplication::translate("CPrintStep", "Save the print as a PDF file");
     request.directory = QDir::homePath();
     request.fileName = QStringLiteral("lumetrion.pdf");
-    request.filter = QStringLiteral("PDF file (*.pdf)");
+    request.filter = QCoreApplication::translate("CPrintStep", "PDF file (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     request.objectName = QString::fromLatin1(kPdfDialogName);
     const QString path = qv::MessageLayer::getSaveFileName(m_pWindow, request);
@@ -85,10 +86,13 @@ bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
         case qv::PrintResult::Status::RenderFailed:
             qv::MessageLayer::messageBox(
                 m_pWindow,
-                QStringLiteral("The page cannot be printed: %1.\nPlease choose a lower print "
-                               "quality.")
+                QCoreApplication::translate(
+                    "CPrintStep",
+                    "The page cannot be printed: %1.\nPlease choose a lower print "
+                    "quality.")
                     .arg(result.reason),
-                kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+                QCoreApplication::translate("CPrintStep", kCaption),
+                qv::MB_OK | qv::MB_ICONWARNING);
             return false;
         case qv::PrintResult::Status::StartFailed:
         case qv::PrintResult::Status::JobFailed:
@@ -97,8 +101,11 @@ bool CPrintStep::Report(const qv::PrintResult& result, bool toPrinter) {
             else
                 qv::MessageLayer::messageBox(
                     m_pWindow,
-                    QStringLiteral("The PDF file could not be written: %1").arg(result.reason),
-                    kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+                    QCoreApplication::translate("CPrintStep",
+                                                "The PDF file could not be written: %1")
+                        .arg(result.reason),
+                    QCoreApplication::translate("CPrintStep", kCaption),
+                    qv::MB_OK | qv::MB_ICONWARNING);
             return false;
     }
     return false;

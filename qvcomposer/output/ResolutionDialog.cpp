@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,16 +16,18 @@
 
 namespace {
 
-constexpr const char* kResolutionTexts[] = {"low resolution\n75 DPI", "default resolution\n150 DPI",
-                                            "high resolution\n300 DPI",
-                                            "very high resolution\n600 DPI (long calculationtime)"};
+constexpr const char* kResolutionTexts[] = {
+    QT_TRANSLATE_NOOP("CResolutionDialog", "low resolution\n75 DPI"),
+    QT_TRANSLATE_NOOP("CResolutionDialog", "default resolution\n150 DPI"),
+    QT_TRANSLATE_NOOP("CResolutionDialog", "high resolution\n300 DPI"),
+    QT_TRANSLATE_NOOP("CResolutionDialog", "very high resolution\n600 DPI (long calculationtime)")};
 
 }  // namespace
 
 CResolutionDialog::CResolutionDialog(QWidget* parent)
     : QDialog(parent), m_pResolutions(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("qvcomposer-225"));
-    setWindowTitle(QStringLiteral("select resolution"));
+    setWindowTitle(QCoreApplication::translate("CResolutionDialog", "select resolution"));
     setProperty("qvMessageText", windowTitle());
     setProperty("qvDefaultResult", int(QDialog::Accepted));
 
@@ -35,11 +38,13 @@ CResolutionDialog::CResolutionDialog(QWidget* parent)
     body->setContentsMargins(12, 12, 12, 12);
     outer->addLayout(body, 1);
 
-    auto* group = new QGroupBox(QStringLiteral("resolution"), this);
+    auto* group =
+        new QGroupBox(QCoreApplication::translate("CResolutionDialog", "resolution"), this);
     auto* radios = new QVBoxLayout(group);
     for (std::size_t i = 0; i < qv::PictureExport::kResolutions.size(); ++i) {
         const int dpi = qv::PictureExport::kResolutions[i];
-        auto* radio = new QRadioButton(QString::fromLatin1(kResolutionTexts[i]), group);
+        auto* radio = new QRadioButton(
+            QCoreApplication::translate("CResolutionDialog", kResolutionTexts[i]), group);
         radio->setObjectName(QStringLiteral("resolution%1").arg(dpi));
         radio->setAccessibleName(radio->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
         radio->setChecked(dpi == 150);
@@ -47,10 +52,11 @@ CResolutionDialog::CResolutionDialog(QWidget* parent)
         radios->addWidget(radio);
     }
     body->addWidget(group);
-    m_pAutotrim = new QCheckBox(QStringLiteral("autotrim"), this);
-    m_pAutotrim->setObjectName(QStringLiteral("autotrim"));
+    m_pAutotrim = new QCheckBox(QCoreApplication::translate("CResolutionDialog", "autotrim"), this);
+    m_pAutotrim->setObjectName(QCoreApplication::translate("CResolutionDialog", "autotrim"));
     m_pAutotrim->setAccessibleName(m_pAutotrim->text());
-    m_pAutotrim->setToolTip(QStringLiteral("cut away the white borders around the design"));
+    m_pAutotrim->setToolTip(QCoreApplication::translate(
+        "CResolutionDialog", "cut away the white borders around the design"));
     body->addWidget(m_pAutotrim);
     body->addStretch(1);
 

@@ -10,14 +10,29 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
 #include "TempInstallation.h"
 #include "catalogue/QvcomposerView.h"
+#include "editing/CalendarSheet.h"
+#include "editing/Choosers.h"
+#include "editing/ImagePropertiesDialog.h"
+#include "editing/TextEntryDialog.h"
+#include "editing/TextPropertiesDialog.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "frame/PageFormatDialog.h"
+#include "interfaces/IQVMessageBox.h"
+#include "output/ImageFileDialog.h"
+#include "output/ImageInfoDialog.h"
+#include "output/Jpeg2000OptionsDialog.h"
+#include "output/JpegOptionsDialog.h"
+#include "output/ResolutionDialog.h"
+#include "platform/Components.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 #include "view/DesignView.h"
 
@@ -49,6 +64,7 @@ int IndexOf(CQvcomposerView* view, const QString& caption) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    qv::Language::install();  // QV_LANGUAGE or the locale, as the program does
     if (argc < 3) {
         std::fprintf(stderr, "usage: qvcomposer_screens CONTENT_DIR OUT_DIR\n");
         return 2;
@@ -68,10 +84,21 @@ int main(int argc, char** argv) {
         if (QFile::exists(library)) install.registerComponent(library);
     }
     CAppPaths::Init(install.programDir());
-    // Messages answered by themselves (no printer on the screenshot machine).
-    qv::ScopedMessageHandler quiet(
-        [](const qv::MessageRequest& m) { return m.defaultAnswer(); },
-        [](QDialog& d) { return d.property("qvDefaultResult").toInt(); });
+    // Messages answered by themselves (no printer on the screenshot machine);
+    // each modal dialog of the walk is photographed first.
+    auto dialogShot = [&out](QDialog& d, const QString& name) {
+        d.adjustSize();
+        d.show();
+        Settle();
+        d.grab().toImage().save(out + '/' + name);
+        std::printf("%s\n", qPrintable(name));
+    };
+    qv::ScopedMessageHandler quiet([](const qv::MessageRequest& m) { return m.defaultAnswer(); },
+                                   [&](QDialog& d) {
+                                       dialogShot(
+                                           d, QStringLiteral("modal-%1.png").arg(d.objectName()));
+                                       return d.property("qvDefaultResult").toInt();
+                                   });
 
     CComposerDocument document;
     document.OnNewDocument();
@@ -91,7 +118,8 @@ int main(int argc, char** argv) {
     };
     CQvcomposerView* catalogue = frame.GetCatalogueView();
     shot("step1-category.png");
-    catalogue->SelectItem(IndexOf(catalogue, QStringLiteral("Einladungen")));
+    catalogue->SelectItem(
+        IndexOf(catalogue, QCoreApplication::translate("Categories", "Einladungen")));
     frame.SendCommand(cmd::ID_WIZNEXT);
     shot("step2-template.png");
     catalogue->SelectItem(1);
@@ -106,6 +134,74 @@ int main(int argc, char** argv) {
     shot("step5-save.png");
     frame.SendCommand(cmd::ID_WIZNEXT);
     shot("step6-print.png");
+
+    // The dialogs of the steps, with sample values.
+    {
+        qv::TextProperties shown;
+        shown.text = QStringLiteral("Herzlichen Glückwunsch");
+        qv::CTextPropertiesDialog d(shown, &frame);
+        dialogShot(d, QStringLiteral("dialog-textproperties.png"));
+    }
+    {
+        qv::CTextEntryDialog d(
+            QStringLiteral("Herzlichen Glückwunsch"), [](const QString&) {}, &frame);
+        dialogShot(d, QStringLiteral("dialog-textentry.png"));
+    }
+    {
+        qv::ImageProperties shown;
+        shown.pictureWidth = 1600;
+        shown.pictureHeight = 1200;
+        qv::CImagePropertiesDialog d(
+            shown, [] { return QString(); }, &frame);
+        dialogShot(d, QStringLiteral("dialog-imageproperties.png"));
+    }
+    {
+        qv::CChoosers choosers;
+        qv::CalendarProperties shown;
+        qv::CCalendarSheet d(shown, choosers, &frame);
+        for (int page = 0; page < d.Pages()->count(); ++page) {
+            d.Pages()->setCurrentIndex(page);
+            dialogShot(d, QStringLiteral("dialog-calendar-%1.png").arg(page + 1));
+        }
+    }
+    {
+        CPageFormatDialog d(&frame);
+        dialogShot(d, QStringLiteral("dialog-pageformat.png"));
+    }
+    {
+        CResolutionDialog d(&frame);
+        dialogShot(d, QStringLiteral("dialog-resolution.png"));
+    }
+    {
+        CJpegOptionsDialog d({}, &frame);
+        dialogShot(d, QStringLiteral("dialog-jpeg.png"));
+    }
+    {
+        CJpeg2000OptionsDialog d({}, &frame);
+        dialogShot(d, QStringLiteral("dialog-jpeg2000.png"));
+    }
+    {
+        ImageInfoTexts texts;
+        texts.fileName = QStringLiteral("urlaub.jpg");
+        CImageInfoDialog d(texts, &frame);
+        dialogShot(d, QStringLiteral("dialog-imageinfo.png"));
+    }
+    {
+        CImageFileDialog open(CImageFileDialog::kOpen, install.programDir(), &frame);
+        open.resize(900, 600);
+        dialogShot(open, QStringLiteral("dialog-openimage.png"));
+        CImageFileDialog save(CImageFileDialog::kSave, install.programDir(), &frame);
+        dialogShot(save, QStringLiteral("dialog-saveimage.png"));
+    }
+    // Messages of the catalogue, through the message component.
+    qv::ComPtr<IQVMessageBox> box;
+    if (qv::Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId), box) ==
+            qv::S_OK &&
+        box) {
+        std::uint32_t answer = 0;
+        box->DisplayMsgBox3(9113, &answer);
+        box->DisplayMsgBox2(9139, &answer);
+    }
     document.SetModifiedFlag(false);
     frame.close();
     return 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,7 +29,7 @@ int Trunc(double v) {
 CDesignView::CDesignView(CComposerDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document) {
     setObjectName(QStringLiteral("designview"));
-    setAccessibleName(QStringLiteral("page"));
+    setAccessibleName(QCoreApplication::translate("CDesignView", "page"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "view/PageGeometry.h"
@@ -10,8 +11,8 @@ CRulerBar::CRulerBar(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), m_orientation(orientation) {
     const bool horizontal = orientation == Qt::Horizontal;
     setObjectName(horizontal ? QStringLiteral("ruler258") : QStringLiteral("ruler2632"));
-    setAccessibleName(horizontal ? QStringLiteral("horizontal ruler")
-                                 : QStringLiteral("vertical ruler"));
+    setAccessibleName(horizontal ? QCoreApplication::translate("CRulerBar", "horizontal ruler")
+                                 : QCoreApplication::translate("CRulerBar", "vertical ruler"));
     if (horizontal)
         setFixedHeight(kThickness);
     else

@@ -1,6 +1,7 @@
 #include "view/ZoomBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -10,7 +11,7 @@
 CZoomBar::CZoomBar(ActionFor actionFor, QWidget* parent)
     : QWidget(parent), m_actionFor(std::move(actionFor)) {
     setObjectName(QStringLiteral("zoombar191"));
-    setAccessibleName(QStringLiteral("zoom"));
+    setAccessibleName(QCoreApplication::translate("CZoomBar", "zoom"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xEC, 0xEF, 0xF4));
@@ -28,7 +29,7 @@ CZoomBar::CZoomBar(ActionFor actionFor, QWidget* parent)
     layout->addStretch(1);
     m_pStatus = new QLabel(this);
     m_pStatus->setObjectName(QStringLiteral("control1028"));
-    m_pStatus->setAccessibleName(QStringLiteral("pointer position"));
+    m_pStatus->setAccessibleName(QCoreApplication::translate("CZoomBar", "pointer position"));
     m_pStatus->setMinimumWidth(150);
     m_pStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_pStatus);

@@ -7,14 +7,17 @@ namespace qv {
 namespace {
 
 constexpr std::array<ExportType, 8> kTypes{{
-    {1, "Windows Bitmap (*.BMP)", "*.BMP", kFormatBmp, "BMP"},
-    {2, "JPEG-Datei (*.JPG)", "*.JPG", kFormatJpeg, "JPG"},
-    {3, "TIFF-Format (*.TIF)", "*.TIF", kFormatTiff, "TIF"},
-    {4, "Portable Network Graphic (*.PNG)", "*.PNG", kFormatPng, "PNG"},
-    {5, "PCX ZSoft (*.PCX)", "*.PCX", kFormatPcx, "PCX"},
-    {6, "IFF Interchange Format (*.IFF)", "*.IFF", kFormatIff, "IFF"},
-    {7, "JPEG2000 (*.J2K)", "*.J2K", kFormatJ2k, "J2K"},
-    {8, "Adobe Photoshop 3.0 (*.PSD)", "*.PSD", kFormatPsd, "PSD"},
+    {1, QT_TRANSLATE_NOOP("PictureExport", "Windows Bitmap (*.BMP)"), "*.BMP", kFormatBmp, "BMP"},
+    {2, QT_TRANSLATE_NOOP("PictureExport", "JPEG-Datei (*.JPG)"), "*.JPG", kFormatJpeg, "JPG"},
+    {3, QT_TRANSLATE_NOOP("PictureExport", "TIFF-Format (*.TIF)"), "*.TIF", kFormatTiff, "TIF"},
+    {4, QT_TRANSLATE_NOOP("PictureExport", "Portable Network Graphic (*.PNG)"), "*.PNG", kFormatPng,
+     "PNG"},
+    {5, QT_TRANSLATE_NOOP("PictureExport", "PCX ZSoft (*.PCX)"), "*.PCX", kFormatPcx, "PCX"},
+    {6, QT_TRANSLATE_NOOP("PictureExport", "IFF Interchange Format (*.IFF)"), "*.IFF", kFormatIff,
+     "IFF"},
+    {7, QT_TRANSLATE_NOOP("PictureExport", "JPEG2000 (*.J2K)"), "*.J2K", kFormatJ2k, "J2K"},
+    {8, QT_TRANSLATE_NOOP("PictureExport", "Adobe Photoshop 3.0 (*.PSD)"), "*.PSD", kFormatPsd,
+     "PSD"},
 }};
 
 constexpr int kJpegType = 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 
@@ -18,8 +19,10 @@ struct QualityName {
     const char* name;
     int dpi;
 };
-constexpr QualityName kQualities[] = {
-    {"low", 150}, {"normal", 200}, {"high", 300}, {"excellent", 400}};
+constexpr QualityName kQualities[] = {{QT_TRANSLATE_NOOP("PrintComposer", "low"), 150},
+                                      {QT_TRANSLATE_NOOP("PrintComposer", "normal"), 200},
+                                      {QT_TRANSLATE_NOOP("PrintComposer", "high"), 300},
+                                      {QT_TRANSLATE_NOOP("PrintComposer", "excellent"), 400}};
 
 // The page drawn into the box as its picture would be placed there: the
 // picture's size fitted, aspect kept, at the box's corner.
@@ -52,13 +55,17 @@ bool DrawPage(const CDesignPage& page, PrintTarget& target, const OutputRequest&
 int PrintComposer::QualityDpi(const QString& quality) {
     const QString q = quality.trimmed();
     for (const QualityName& entry : kQualities)
-        if (q.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) return entry.dpi;
+        if (q.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0 ||
+            q.compare(QCoreApplication::translate("PrintComposer", entry.name),
+                      Qt::CaseInsensitive) == 0)
+            return entry.dpi;
     return 300;
 }
 
 QStringList PrintComposer::QualityNames() {
     QStringList names;
-    for (const QualityName& entry : kQualities) names << QString::fromLatin1(entry.name);
+    for (const QualityName& entry : kQualities)
+        names << QCoreApplication::translate("PrintComposer", entry.name);
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "interfaces/IQVSettingsStore.h"
 #include "platform/Components.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 
 namespace qv {
@@ -33,7 +34,8 @@ HRESULT ModuleStart::start() {
     programDir_ = dir;
     languageId_ = language;
     started_ = true;
-    QLocale::setDefault(localeFromLanguageId(language));
+    // A component in a program of its own language keeps that language's formats.
+    if (Language::install().isEmpty()) QLocale::setDefault(localeFromLanguageId(language));
     return S_OK;
 }
 

@@ -16,6 +16,9 @@ inline void applyTestEnvironment() {
         const std::string name(*entry, eq);
         setenv(name.c_str(), eq + 1, 1);
     }
+    // Tests see the program's own texts, whatever the developer's locale,
+    // unless a test target asks for a language.
+    setenv("QV_LANGUAGE", "C", 0);
 }
 
 }  // namespace qv::testing
