@@ -1239,10 +1239,6 @@ Bitte prüfen Sie Ihren Drucker.</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>No printer is ready. Do you want to save the print as a PDF file instead? You can print that file later or on another computer.</source>
-        <translation>Es ist kein Drucker bereit. Möchten Sie den Druck stattdessen als PDF-Datei speichern? Sie können diese Datei später oder an einem anderen Computer drucken.</translation>
-    </message>
-    <message>
         <source>Save the print as a PDF file</source>
         <translation>Druck als PDF-Datei speichern</translation>
     </message>
@@ -1711,64 +1707,32 @@ löschen</translation>
         <translation>H</translation>
     </message>
     <message>
-        <source>center horizontally</source>
-        <translation>Waagerecht zentrieren</translation>
-    </message>
-    <message>
         <source>V</source>
         <translation>V</translation>
-    </message>
-    <message>
-        <source>center vertically</source>
-        <translation>Senkrecht zentrieren</translation>
     </message>
     <message>
         <source>Le</source>
         <translation>Li</translation>
     </message>
     <message>
-        <source>align left</source>
-        <translation>Links ausrichten</translation>
-    </message>
-    <message>
         <source>Ri</source>
         <translation>Re</translation>
-    </message>
-    <message>
-        <source>align right</source>
-        <translation>Rechts ausrichten</translation>
     </message>
     <message>
         <source>To</source>
         <translation>Ob</translation>
     </message>
     <message>
-        <source>align top</source>
-        <translation>Oben ausrichten</translation>
-    </message>
-    <message>
         <source>Bo</source>
         <translation>Un</translation>
-    </message>
-    <message>
-        <source>align bottom</source>
-        <translation>Unten ausrichten</translation>
     </message>
     <message>
         <source>undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <source>undo (Ctrl+Z)</source>
-        <translation>Rückgängig (Strg+Z)</translation>
-    </message>
-    <message>
         <source>redo</source>
         <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>redo (Ctrl+Y)</source>
-        <translation>Wiederholen (Strg+Y)</translation>
     </message>
     <message>
         <source>back</source>
@@ -1793,10 +1757,6 @@ löschen</translation>
     <message>
         <source>quit printwizzard</source>
         <translation>Den Druckassistenten beenden</translation>
-    </message>
-    <message>
-        <source>save design</source>
-        <translation>Entwurf speichern</translation>
     </message>
     <message>
         <source>200 %</source>
@@ -1875,6 +1835,50 @@ starten</translation>
     <message>
         <source>Click here to print your layout.</source>
         <translation>Ihren Entwurf drucken</translation>
+    </message>
+    <message>
+        <source>Centre horizontally</source>
+        <translation>Waagerecht zentrieren</translation>
+    </message>
+    <message>
+        <source>Centre vertically</source>
+        <translation>Senkrecht zentrieren</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Oben ausrichten</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Unten ausrichten</translation>
+    </message>
+    <message>
+        <source>save
+design</source>
+        <translation>Entwurf
+speichern</translation>
+    </message>
+    <message>
+        <source>save your design to use it again later</source>
+        <translation>Entwurf speichern, um ihn später wieder zu verwenden</translation>
+    </message>
+    <message>
+        <source>save design
+as…</source>
+        <translation>Entwurf
+speichern unter…</translation>
+    </message>
+    <message>
+        <source>save your design under a new name</source>
+        <translation>Entwurf unter einem neuen Namen speichern</translation>
     </message>
 </context>
 <context>
@@ -2537,10 +2541,6 @@ CD-Brennproblemen an.</translation>
 </context>
 <context>
     <name>PrintComposer</name>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
     <message>
         <source>low</source>
         <translation>niedrig</translation>

@@ -1239,10 +1239,6 @@ Please check your printer.</translation>
         <translation>Print</translation>
     </message>
     <message>
-        <source>No printer is ready. Do you want to save the print as a PDF file instead? You can print that file later or on another computer.</source>
-        <translation>No printer is ready. Do you want to save the print as a PDF file instead? You can print that file later or on another computer.</translation>
-    </message>
-    <message>
         <source>Save the print as a PDF file</source>
         <translation>Save the print as a PDF file</translation>
     </message>
@@ -1708,64 +1704,32 @@ clipboard</translation>
         <translation>H</translation>
     </message>
     <message>
-        <source>center horizontally</source>
-        <translation>Centre horizontally</translation>
-    </message>
-    <message>
         <source>V</source>
         <translation>V</translation>
-    </message>
-    <message>
-        <source>center vertically</source>
-        <translation>Centre vertically</translation>
     </message>
     <message>
         <source>Le</source>
         <translation>Le</translation>
     </message>
     <message>
-        <source>align left</source>
-        <translation>Align left</translation>
-    </message>
-    <message>
         <source>Ri</source>
         <translation>Ri</translation>
-    </message>
-    <message>
-        <source>align right</source>
-        <translation>Align right</translation>
     </message>
     <message>
         <source>To</source>
         <translation>To</translation>
     </message>
     <message>
-        <source>align top</source>
-        <translation>Align top</translation>
-    </message>
-    <message>
         <source>Bo</source>
         <translation>Bo</translation>
-    </message>
-    <message>
-        <source>align bottom</source>
-        <translation>Align bottom</translation>
     </message>
     <message>
         <source>undo</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <source>undo (Ctrl+Z)</source>
-        <translation>Undo (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>redo</source>
         <translation>Redo</translation>
-    </message>
-    <message>
-        <source>redo (Ctrl+Y)</source>
-        <translation>Redo (Ctrl+Y)</translation>
     </message>
     <message>
         <source>back</source>
@@ -1790,10 +1754,6 @@ clipboard</translation>
     <message>
         <source>quit printwizzard</source>
         <translation>Quit the print wizard</translation>
-    </message>
-    <message>
-        <source>save design</source>
-        <translation>Save design</translation>
     </message>
     <message>
         <source>200 %</source>
@@ -1872,6 +1832,50 @@ printing</translation>
     <message>
         <source>Click here to print your layout.</source>
         <translation>Print your design</translation>
+    </message>
+    <message>
+        <source>Centre horizontally</source>
+        <translation>Centre horizontally</translation>
+    </message>
+    <message>
+        <source>Centre vertically</source>
+        <translation>Centre vertically</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>save
+design</source>
+        <translation>Save
+design</translation>
+    </message>
+    <message>
+        <source>save your design to use it again later</source>
+        <translation>Save your design to use it again later</translation>
+    </message>
+    <message>
+        <source>save design
+as…</source>
+        <translation>Save design
+as…</translation>
+    </message>
+    <message>
+        <source>save your design under a new name</source>
+        <translation>Save your design under a new name</translation>
     </message>
 </context>
 <context>
@@ -2534,10 +2538,6 @@ CD writing problems.</translation>
 </context>
 <context>
     <name>PrintComposer</name>
-    <message>
-        <source>High</source>
-        <translation>High</translation>
-    </message>
     <message>
         <source>low</source>
         <translation>low</translation>
