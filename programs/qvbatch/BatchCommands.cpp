@@ -216,12 +216,19 @@ int RunRender(const ParsedCommand& command) {
                               .arg(i + 1)
                               .arg(sheets)
                               .arg(dpi));
-            qv::Bitmap sheet;
-            if (!page.RenderToBitmap(&sheet, dpi, command.has("trim"), command.has("keep-outside"),
-                                     command.has("lines-on-top"))) {
-                error = QStringLiteral("cannot render sheet %1 at %2 dpi").arg(i + 1).arg(dpi);
+            qv::OutputRequest request = qv::OutputRequest::ForPage(page, dpi);
+            request.trim = command.has("trim");
+            request.keepOutside = command.has("keep-outside");
+            request.linesOnTop = command.has("lines-on-top");
+            const qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
+            if (!rendered.ok()) {
+                error = QStringLiteral("cannot render sheet %1 at %2 dpi: %3")
+                            .arg(i + 1)
+                            .arg(dpi)
+                            .arg(rendered.reason);
                 return fail(kExitOutputFailed);
             }
+            const qv::Bitmap& sheet = rendered.picture;
             const QString name = NumberedName(out, i + 1);
             progress.step(QStringLiteral("writing %1").arg(name));
             if (const int status = SavePicture(command, name, sheet, quality)) return status;

@@ -11,6 +11,7 @@
 #include "merge/MergeJob.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
+#include "model/PageRenderer.h"
 #include "model/PdfPrintTarget.h"
 #include "model/SheetItemText.h"
 
@@ -88,9 +89,9 @@ TEST_F(MergePage, EachLabelShowsItsRecordAndThePageIsGivenBack) {
         EXPECT_EQ(job.recordForLabel(11), -1);
         // Drawing fills the text of each label: the last one drawn is record 30,
         // without the empty «Ort» line.
-        qv::Bitmap picture;
         page_.SetOutputRect(0, 0, 210, 297);
-        ASSERT_TRUE(page_.RenderToBitmap(&picture, 30, false, false, false));
+        ASSERT_TRUE(
+            qv::PageRenderer(page_).RenderOutput(qv::OutputRequest::ForPage(page_, 30)).ok());
         EXPECT_EQ(text_->GetText(), QStringLiteral("Person 30"));
     }
     EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));

@@ -12,6 +12,7 @@
 #include "ModelTestSupport.h"
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
+#include "model/PageRenderer.h"
 #include "model/PictureExport.h"
 
 namespace {
@@ -199,8 +200,10 @@ TEST_F(PictureExportFiles, AFailedSaveKeepsTheOldPictureInEveryType) {
     QImage blue(60, 30, QImage::Format_RGB32);
     blue.fill(Qt::blue);
     page_.AddImage(qv::Bitmap(blue, 24), 90.0, 130.0, 0.0, 40.0, 0, 0);
-    qv::Bitmap changed;
-    ASSERT_TRUE(page_.RenderToBitmap(&changed, 150, false, false, false));
+    qv::RenderResult rendered =
+        qv::PageRenderer(page_).RenderOutput(qv::OutputRequest::ForPage(page_, 150));
+    ASSERT_TRUE(rendered.ok()) << qPrintable(rendered.reason);
+    const qv::Bitmap changed = rendered.picture;
     for (const qv::ExportType& type : PictureExport::Types()) {
         SCOPED_TRACE(type.description);
         const QString folder = dir_.filePath(QString::fromLatin1(type.defaultExtension));
