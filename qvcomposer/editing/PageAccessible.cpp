@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -234,6 +235,17 @@ void InstallPageAccessibility() {
         return true;
     }();
     (void)installed;
+    // An interface asked for before the factory was there is the plain
+    // widget's, and Qt keeps it: drop it, so that the next question gets ours.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const bool view = dynamic_cast<CDesignView*>(widget) != nullptr;
+        if (!view && widget->objectName() != QLatin1String("control1028")) continue;
+        QAccessibleInterface* current = QAccessible::queryAccessibleInterface(widget);
+        if (!current) continue;
+        const bool ours = view ? dynamic_cast<PageAccessible*>(current) != nullptr
+                               : dynamic_cast<PointerPositionAccessible*>(current) != nullptr;
+        if (!ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
 }
 
 }  // namespace qv

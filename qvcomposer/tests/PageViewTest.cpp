@@ -227,8 +227,9 @@ TEST_F(PageViewTest, LabelSheetIsWashedOutOutsideTheLabels) {
     auto sheet = std::make_unique<qv::CSheetItem>();
     document.Page().AddItem(std::move(sheet));
     document.Page().ApplyLabelSheet();
-    auto* image = document.Page().AddImage(qv::Bitmap(QImage(10, 10, QImage::Format_RGB32), 24), 0,
-                                           0, 0, 297, 0, 0);
+    QImage dark(10, 10, QImage::Format_RGB32);
+    dark.fill(qRgb(0x40, 0x40, 0x40));
+    auto* image = document.Page().AddImage(qv::Bitmap(dark, 24), 0, 0, 0, 297, 0, 0);
     ASSERT_NE(image, nullptr);
     view->SetDrawMode(qv::DrawMode::RebuildAll);
     view->Refresh(false);

@@ -114,10 +114,11 @@ TEST_F(MergePage, RefusesWhatIsNoLabelSheetOrNoList) {
     EXPECT_TRUE(job.error().contains("label sheet"));
 }
 
-// Dark pixels in label `n` (from 1) of a page rasterised at 2 pixels per millimetre.
+// Dark pixels in label `n` (from 1) of a page rasterised at 4 pixels per
+// millimetre (fine enough for text drawn as text, whose strokes are thin).
 int InkInLabel(const QImage& page, int n) {
     const int r = (n - 1) / 3, c = (n - 1) % 3;
-    const QRect cell((c * 70 + 2) * 2, int((0.5 + r * 37 + 2) * 2), 66 * 2, 33 * 2);
+    const QRect cell((c * 70 + 2) * 4, int((0.5 + r * 37 + 2) * 4), 66 * 4, 33 * 4);
     int ink = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x)
@@ -146,7 +147,7 @@ TEST_F(MergePage, ThirtyAddressesFromLabelFiveMakeTwoPagesOfOnePdf) {
 
     QProcess raster;
     raster.start(QStringLiteral("pdftoppm"),
-                 {"-r", "50.8", "-gray", pdf, dir.filePath(QStringLiteral("page"))});
+                 {"-r", "101.6", "-gray", pdf, dir.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(raster.waitForFinished(60000));
     const QImage first(dir.filePath(QStringLiteral("page-1.pgm")));
     const QImage second(dir.filePath(QStringLiteral("page-2.pgm")));
