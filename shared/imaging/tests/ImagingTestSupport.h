@@ -1,14 +1,34 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include "imaging/Bitmap.h"
+#include "imaging/ImageFile.h"
 
 namespace qv::testing {
+
+// Writes `bytes` as the whole file `path` and gives the path back.
+inline QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    EXPECT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+    return path;
+}
+
+// The picture of `path`, which must load.
+inline Bitmap loadOk(const QString& path) {
+    Bitmap bitmap;
+    const ImageStatus status = ImageFile::load(path, bitmap);
+    EXPECT_TRUE(status.ok()) << path.toStdString() << ": " << status.reason.toStdString();
+    return bitmap;
+}
 
 // A picture whose every pixel differs from its neighbours, for exact comparisons.
 inline Bitmap patternBitmap(int width, int height, int bitsPerPixel = 24) {

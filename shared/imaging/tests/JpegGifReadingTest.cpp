@@ -25,18 +25,9 @@ namespace t = qv::testing;
 class JpegGifReading : public ::testing::Test {
 protected:
     QString save(const QString& name, const QByteArray& bytes) const {
-        const QString file = dir_.filePath(name);
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return file;
+        return qv::testing::writeFile(dir_.filePath(name), bytes);
     }
-    static Bitmap load(const QString& file) {
-        Bitmap b;
-        const ImageStatus s = ImageFile::load(file, b);
-        EXPECT_TRUE(s.ok()) << file.toStdString() << ": " << s.reason.toStdString();
-        return b;
-    }
+    static Bitmap load(const QString& file) { return qv::testing::loadOk(file); }
     QTemporaryDir dir_;
 };
 

@@ -50,18 +50,9 @@ struct Bytes {
 class PictureReaders : public ::testing::Test {
 protected:
     QString save(const QString& name, const QByteArray& bytes) const {
-        const QString file = dir_.filePath(name);
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return file;
+        return qv::testing::writeFile(dir_.filePath(name), bytes);
     }
-    static Bitmap load(const QString& file) {
-        Bitmap b;
-        const ImageStatus s = ImageFile::load(file, b);
-        EXPECT_TRUE(s.ok()) << file.toStdString() << ": " << s.reason.toStdString();
-        return b;
-    }
+    static Bitmap load(const QString& file) { return qv::testing::loadOk(file); }
     // Loads the file and expects ImageMagick (orientation applied) to see the same pixels.
     Bitmap loadAgreeingWithImageMagick(const QString& file, int tolerance = 0) const {
         const Bitmap b = load(file);

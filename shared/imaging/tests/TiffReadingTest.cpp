@@ -130,12 +130,7 @@ QByteArray writeTiff(const QString& path, const TiffSpec& s,
 class TiffReading : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir_.filePath(name); }
-    static Bitmap load(const QString& file) {
-        Bitmap b;
-        const ImageStatus s = ImageFile::load(file, b);
-        EXPECT_TRUE(s.ok()) << file.toStdString() << ": " << s.reason.toStdString();
-        return b;
-    }
+    static Bitmap load(const QString& file) { return qv::testing::loadOk(file); }
     QTemporaryDir dir_;
 };
 
