@@ -132,10 +132,9 @@ function(qv_add_gtest name)
     target_link_libraries(${name} PRIVATE qvtesting GTest::gtest GTest::gmock ${ARG_LIBS})
     # Readable QString, QByteArray and QSize values in failure messages.
     target_compile_options(${name} PRIVATE -include "${CMAKE_SOURCE_DIR}/shared/testing/QtPrinters.h")
-    target_compile_definitions(${name} PRIVATE
-        QV_BIN_DIR="${QV_RUNTIME_DIR}"
-        QV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        QV_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata")
+    # The build's folders reach the tests through qv::testing::binDir() and
+    # its siblings (TestPaths.h), not as definitions: a test's object then
+    # does not depend on where the clone lies, and a compiler cache shares it.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     if(ARG_DEPENDS)
         add_dependencies(${name} ${ARG_DEPENDS})

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "TestPaths.h"
 #include "XvfbServer.h"
 
 // Failure messages name files and texts.
@@ -148,9 +149,8 @@ TEST_F(SystemInstall, AnOrdinaryUserWithAFreshHomeStartsListsAndSavesATemplate) 
     installEnv.insert(QStringLiteral("QV_INSTALL_LAYOUT"), QStringLiteral("system"));
     install.setProcessEnvironment(installEnv);
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral("cmake"),
-                  {QStringLiteral("--install"), QStringLiteral(QV_BUILD_DIR),
-                   QStringLiteral("--prefix"), prefix});
+    install.start(QStringLiteral("cmake"), {QStringLiteral("--install"), qv::testing::buildDir(),
+                                            QStringLiteral("--prefix"), prefix});
     ASSERT_TRUE(install.waitForFinished(300000));
     ASSERT_EQ(install.exitCode(), 0) << QString::fromLocal8Bit(install.readAll()).right(3000);
 
@@ -197,7 +197,7 @@ TEST_F(SystemInstall, AnOrdinaryUserWithAFreshHomeStartsListsAndSavesATemplate) 
     gui.insert(QStringLiteral("QV_MESSAGE_LOG"), log);
     gui.insert(QStringLiteral("QV_EXIT_AFTER_MS"), QStringLiteral("8000"));
     const QString catalogueShot =
-        QStringLiteral(QV_BUILD_DIR "/tests/screens/system-install-first-start.png");
+        (qv::testing::buildDir() + QStringLiteral("/tests/screens/system-install-first-start.png"));
     QDir().mkpath(QFileInfo(catalogueShot).absolutePath());
     // Pictures of the screen once a second, until the catalogue shows (after the splash).
     int colourful = 0;

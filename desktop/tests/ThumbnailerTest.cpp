@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "TemplatePreview.h"
+#include "TestPaths.h"
 
 // Failure messages name files and texts.
 inline std::ostream& operator<<(std::ostream& os, const QString& text) {
@@ -30,7 +31,7 @@ QColor Mean(const QImage& image) {
 
 int Thumbnail(const QStringList& args, QString* errors = nullptr) {
     QProcess process;
-    process.start(QStringLiteral(QV_BIN_DIR "/qvthumbnailer"), args);
+    process.start((qv::testing::binDir() + QStringLiteral("/qvthumbnailer")), args);
     if (!process.waitForFinished(30000)) return -1;
     if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
     return process.exitCode();

@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "CommandLine.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ TEST(CommandLine, HelpAndVersionPrintWithoutADisplay) {
         env.insert(QStringLiteral("QV_MACHINE_REGISTRY"),
                    QStringLiteral("/nonexistent/registry.json"));
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(QV_BIN_DIR "/qvcomposer"), {QString::fromLatin1(c.option)});
+        program.start((qv::testing::binDir() + QStringLiteral("/qvcomposer")),
+                      {QString::fromLatin1(c.option)});
         ASSERT_TRUE(program.waitForFinished(20000)) << c.option;
         EXPECT_EQ(program.exitCode(), 0) << c.option;
         const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());

@@ -26,6 +26,7 @@
 #include "CatalogueFixture.h"
 #include "ComposerDocument.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "catalogue/QvcomposerView.h"
 #include "frame/CommandIds.h"
 #include "frame/HeaderBar.h"
@@ -322,7 +323,7 @@ struct Answers {
 };
 
 QString ScreenshotDir() {
-    const QString dir = QStringLiteral(QV_BIN_DIR "/../screenshots");
+    const QString dir = (qv::testing::binDir() + QStringLiteral("/../screenshots"));
     QDir().mkpath(dir);
     return dir;
 }

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "ComposerDocument.h"
+#include "TestPaths.h"
 #include "model/SheetItem.h"
 #include "view/DesignView.h"
 #include "view/PageGeometry.h"
@@ -248,7 +249,7 @@ TEST_F(PageViewTest, LabelSheetIsWashedOutOutsideTheLabels) {
 TEST_F(PageViewTest, TextIsSmoothAtOneAndTwoTimes) {
     document.Page().AddText(QStringLiteral("Einladung"), QStringLiteral("DejaVu Serif"), 0, 18, 20,
                             30, 0, 0, 0x4a18c9);
-    const QString dir = QStringLiteral(QV_BIN_DIR "/../screenshots");
+    const QString dir = (qv::testing::binDir() + QStringLiteral("/../screenshots"));
     QDir().mkpath(dir);
     for (const double zoom : {1.0, 2.0}) {
         view->SetZoom(zoom);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "SplashWnd.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST_F(SplashWndTest, ShowsThePictureCentredAtItsOwnSize) {
     ASSERT_EQ(picture.size(), QSize(640, 480));
     for (const QPoint p : {QPoint(0, 0), QPoint(100, 380), QPoint(320, 240), QPoint(639, 479)})
         EXPECT_EQ(shown.pixel(p), picture.pixel(p)) << p.x() << "," << p.y();
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(QV_BIN_DIR "/../tests/screens")));
-    shown.save(QStringLiteral(QV_BIN_DIR "/../tests/screens/splash.png"));
+    ASSERT_TRUE(QDir().mkpath((qv::testing::binDir() + QStringLiteral("/../tests/screens"))));
+    shown.save((qv::testing::binDir() + QStringLiteral("/../tests/screens/splash.png")));
 }
 
 TEST_F(SplashWndTest, ASecondShowWhileOneIsUpDoesNothing) {

@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "XvfbServer.h"
 #include "platform/Registry.h"
 
@@ -88,7 +89,7 @@ bool showsSplash(const QImage& screen, const QImage& splash) {
 }
 
 QString screensDir() {
-    const QString dir = QStringLiteral(QV_BIN_DIR "/../tests/screens");
+    const QString dir = (qv::testing::binDir() + QStringLiteral("/../tests/screens"));
     QDir().mkpath(dir);
     return dir;
 }
@@ -382,8 +383,9 @@ TEST_F(StartupTest, ShowsTheSplashThenTheMaximisedMainWindow) {
     if (!haveScreenTools()) GTEST_SKIP() << "xwininfo, xprop or import is not installed";
     XvfbServer x(1024, 768, 24);
     ASSERT_TRUE(x.IsRunning()) << x.Error().toStdString();
-    const QImage splash = QImage(QStringLiteral(QV_SOURCE_DIR "/qvcomposer/app/res/splash.png"))
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage splash =
+        QImage((qv::testing::sourceDir() + QStringLiteral("/qvcomposer/app/res/splash.png")))
+            .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(splash.isNull());
     const QString shot = home.filePath(QStringLiteral("screen.png"));
 

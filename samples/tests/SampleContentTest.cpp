@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "TestPaths.h"
 #include "imaging/ImageFile.h"
 #include "model/DesignPage.h"
 #include "platform/WinText.h"
@@ -177,7 +178,7 @@ TEST(SampleContent, EveryBuildWritesTheSameFiles) {
     QTemporaryDir again;
     ASSERT_TRUE(again.isValid());
     QProcess generator;
-    generator.start(QStringLiteral(QV_BIN_DIR "/qvsamplegen"),
+    generator.start((qv::testing::binDir() + QStringLiteral("/qvsamplegen")),
                     {QStringLiteral(QV_SAMPLES_SOURCES "/catalogue.txt"), again.path()});
     ASSERT_TRUE(generator.waitForFinished(120000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();

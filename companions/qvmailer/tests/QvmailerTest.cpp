@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
         env.insert(QStringLiteral("QVMAILER_TEST_RECORD"), dir_.filePath(QStringLiteral("record")));
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(dir_.path());
-        process.start(QStringLiteral(QV_BIN_DIR "/qvmailer"), args);
+        process.start((qv::testing::binDir() + QStringLiteral("/qvmailer")), args);
         MailerRun run;
         if (!process.waitForFinished(60000)) return run;
         run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -5,13 +5,14 @@
 
 #include "IExpandBMP.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "imaging/Bitmap.h"
 #include "platform/Components.h"
 
 namespace {
 
 QString screenshot(const char* name) {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.filePath(QString::fromLatin1(name));
 }

@@ -9,6 +9,7 @@
 #include "FillPainter.h"
 #include "IFill.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "bitmapwindow/BitmapWindow.h"
 #include "imaging/Bitmap.h"
 #include "interfaces/IImageEffect.h"
@@ -17,7 +18,7 @@
 namespace {
 
 QString screenshot(const char* name) {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.filePath(QString::fromLatin1(name));
 }

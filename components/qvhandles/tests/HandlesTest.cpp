@@ -12,6 +12,7 @@
 #include "DragTestEvents.h"
 #include "IQVHandlesObj.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "platform/Components.h"
 
 namespace {
@@ -339,7 +340,7 @@ TEST_F(HandlesTest, PicturesOfTheFrame) {
     EXPECT_GT(corner.red(), 150);
     EXPECT_GT(corner.green(), 120);
     EXPECT_LT(corner.blue(), 120);
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     EXPECT_TRUE(upright.save(dir.filePath("tracker-upright.png")));
     EXPECT_TRUE(turned.save(dir.filePath("tracker-turned.png")));
@@ -348,7 +349,7 @@ TEST_F(HandlesTest, PicturesOfTheFrame) {
 // What the user sees during drags: the feedback frame of a turned corner
 // drag and the line and outline of a rotation drag, taken mid-drag.
 TEST_F(HandlesTest, PicturesOfTheDragFeedback) {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     const auto shotDuringDrag = [&](QPoint press, QPoint to, const QString& name) {
         QImage shot;

@@ -15,6 +15,7 @@
 #include "HueWheel.h"
 #include "RgbCube.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "interfaces/IQVColorDlg.h"
 #include "platform/Components.h"
 #include "platformui/MessageLayer.h"
@@ -88,7 +89,7 @@ protected:
         QTest::keyClicks(edit, text);
     }
     static QString shots() {
-        QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+        QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
         dir.mkpath(QStringLiteral("."));
         return dir.absolutePath();
     }

@@ -15,6 +15,7 @@
 #include "HtmlCtrl.h"
 #include "PageTable.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "interfaces/IHtmlCtrl.h"
 #include "platform/ComPtr.h"
 #include "platform/Components.h"
@@ -26,7 +27,7 @@ namespace {
 const QString kContent = QStringLiteral(QV_PROMO_CONTENT_DIR);
 
 QString screenshotPath(const QString& name) {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.filePath(name);
 }

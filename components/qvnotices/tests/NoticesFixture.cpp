@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "TestPaths.h"
 #include "platform/Components.h"
 
 void NoticesTest::SetUp() {
@@ -47,7 +48,7 @@ int NoticesTest::press(QDialog& dialog, int id) {
 }
 
 QString screenshotDir() {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.absolutePath();
 }

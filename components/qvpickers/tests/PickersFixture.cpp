@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "TestPaths.h"
 #include "platform/Components.h"
 
 void PickersTest::SetUp() {
@@ -50,7 +51,7 @@ int PickersTest::press(QDialog& dialog, int id) {
 }
 
 QString PickersTest::screenshotDir() {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.absolutePath();
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "TestPaths.h"
 #include "platform/Components.h"
 #include "testing/PdfQueueOutput.h"
 
@@ -23,7 +24,7 @@ void PressTest::SetUp() {
             inst->registerComponent(qv::testing::TempInstallation::built(QString::fromLatin1(lib))))
             << lib;
     // The sheet's pictures, as the installation lays them out.
-    const QDir pictures(QStringLiteral(QV_BIN_DIR "/../qvdata"));
+    const QDir pictures((qv::testing::binDir() + QStringLiteral("/../qvdata")));
     for (const QString& name : pictures.entryList({QStringLiteral("A4*.bmp")}, QDir::Files))
         QFile::copy(pictures.filePath(name), inst->path(QStringLiteral("qvdata/") + name));
 
@@ -82,7 +83,7 @@ QString PressTest::outputFolder() {
 }
 
 QString PressTest::screenshotDir() {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.absolutePath();
 }

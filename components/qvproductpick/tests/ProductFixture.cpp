@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "TestPaths.h"
 #include "model/DesignPage.h"
 #include "model/SheetItemText.h"
 #include "model/TemplateCodes.h"
@@ -81,7 +82,7 @@ int ProductTest::press(QDialog& dialog, int id) {
 }
 
 QString ProductTest::screenshotDir() {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.absolutePath();
 }

@@ -8,6 +8,7 @@
 
 #include "PreviewFrame.h"
 #include "TemplatePreview.h"
+#include "TestPaths.h"
 #include "imaging/PictureStream.h"
 #include "platform/SuiteFileHeader.h"
 
@@ -61,7 +62,8 @@ TEST(TemplatePreviewTest, RefusesWhatIsNotATemplate) {
 }
 
 TEST(TemplatePreviewTest, FuzzSeedsRead) {
-    const QString seeds = QStringLiteral(QV_SOURCE_DIR "/components/qvproductpick/fuzz/seeds");
+    const QString seeds =
+        (qv::testing::sourceDir() + QStringLiteral("/components/qvproductpick/fuzz/seeds"));
     EXPECT_EQ(readTemplatePreview(seeds + QStringLiteral("/preview.lqd")).size(), QSize(6, 4));
     EXPECT_TRUE(readTemplatePreview(seeds + QStringLiteral("/empty-preview.lqd")).isNull());
 }

@@ -8,6 +8,7 @@
 
 #include "AdvImgHolder.h"
 #include "PromoContainer.h"
+#include "TestPaths.h"
 
 const QRgb BarTest::kColours[4] = {qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220),
                                    qRgb(240, 220, 20)};
@@ -67,7 +68,7 @@ QRgb BarTest::shownColour() {
 }
 
 QString screenshotPath(const QString& name) {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.filePath(name);
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
 
@@ -27,7 +28,7 @@ struct ProcessResult {
 };
 
 inline QString ProgramPath() {
-    return QStringLiteral(QV_BIN_DIR "/qvbatch");
+    return (qv::testing::binDir() + QStringLiteral("/qvbatch"));
 }
 
 // Runs qvbatch with the test's environment, without a display and with its

@@ -21,6 +21,7 @@
 #include "BrowserWindow.h"
 #include "DeleteDialog.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "interfaces/IAdvBar.h"
 #include "platformui/MessageLayer.h"
 
@@ -30,7 +31,7 @@ namespace {
 const QString kContent = QStringLiteral(QV_PROMO_CONTENT_DIR);
 
 QString screenshotPath(const QString& name) {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.filePath(name);
 }

@@ -8,6 +8,7 @@
 
 #include "LibraryLists.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "platformui/MessageLayer.h"
 
 TEST(EnlistDialog, WorksThroughTheListAfterHalfASecondAndCloses) {
@@ -22,8 +23,8 @@ TEST(EnlistDialog, WorksThroughTheListAfterHalfASecondAndCloses) {
     EnlistDialog dialog(EnlistRunner::Mode::Unregister, list);
     dialog.show();
     // Save what a person sees before the work starts, for a look.
-    QDir().mkpath(QStringLiteral(QV_BIN_DIR "/../screenshots"));
-    dialog.grab().save(QStringLiteral(QV_BIN_DIR "/../screenshots/qvenlist.png"));
+    QDir().mkpath((qv::testing::binDir() + QStringLiteral("/../screenshots")));
+    dialog.grab().save((qv::testing::binDir() + QStringLiteral("/../screenshots/qvenlist.png")));
     EXPECT_TRUE(dialog.modeTitle().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -5,6 +5,7 @@
 #include "ITestCalc.h"
 #include "LibraryLists.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "platform/Components.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct Recorder {
     }
 };
 
-const QString kCalc = QStringLiteral(QV_TESTLIB_DIR "/qvtestcalc.so");
+const QString kCalc = (qv::testing::testlibDir() + QStringLiteral("/qvtestcalc.so"));
 
 }  // namespace
 
@@ -67,7 +68,7 @@ TEST(EnlistRunner, MissingLibraryGivesThreeMessagesInTurn) {
 
 TEST(EnlistRunner, LibraryWithoutEntryPointGivesOneMessage) {
     qv::testing::TempInstallation inst;
-    const QString plain = QStringLiteral(QV_TESTLIB_DIR "/qvtestplain.so");
+    const QString plain = (qv::testing::testlibDir() + QStringLiteral("/qvtestplain.so"));
     Recorder rec;
     EnlistRunner(EnlistRunner::Mode::Unregister, {"atl.dll", plain}, rec.callbacks()).run();
     EXPECT_EQ(rec.messages, QStringList{plain + "Error: GetProcAdress"});

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "TestPaths.h"
 #include "app/AppPaths.h"
 #include "app/ComposerDocument.h"
 #include "editing/PageEditing.h"
@@ -288,7 +289,7 @@ TEST_F(PageEditingTest, ACardMadeStepByStepReadsBackThroughQvbatch) {
     ASSERT_EQ(page().Save(saved), 0);
 
     QProcess batch;
-    batch.start(QStringLiteral(QV_BIN_DIR "/qvbatch"),
+    batch.start((qv::testing::binDir() + QStringLiteral("/qvbatch")),
                 {QStringLiteral("info"), saved, QStringLiteral("--compact")});
     ASSERT_TRUE(batch.waitForFinished(30000));
     ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();

@@ -16,6 +16,7 @@
 
 #include "GifReader.h"
 #include "GifTestSupport.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using gif_test::RecordingSink;
 using gif_test::Rgb;
 using Texts = std::vector<std::string>;
 
-const fs::path kSuite = fs::path(QV_TESTDATA_DIR) / "gif-suite";
+const fs::path kSuite = fs::path(qv::testing::testdataDir().toStdString()) / "gif-suite";
 
 // The key = value lines of one section of a .conf file.
 std::map<std::string, std::string> section(const fs::path& conf, const std::string& name) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GifTestSupport.h"
+#include "TestPaths.h"
 #include "platform/PlainLibrary.h"
 #include "qvlzwcodec.h"
 
@@ -45,7 +46,7 @@ TEST_F(GifFiles, VersionCheckAndOrdinals) {
     EXPECT_EQ(QVCONV_CheckIsGIFFile(path("missing.gif").c_str()), 0);
 
     qv::PlainLibrary library;
-    ASSERT_TRUE(library.load(QStringLiteral(QV_BIN_DIR "/qvlzwcodec.so")))
+    ASSERT_TRUE(library.load((qv::testing::binDir() + QStringLiteral("/qvlzwcodec.so"))))
         << library.errorString().toStdString();
     EXPECT_EQ(library.function<int (*)(int)>(1)(0), 1);
     EXPECT_EQ(library.function<void*>(2), reinterpret_cast<void*>(&QVCONV_GIF2DIB));

@@ -10,6 +10,7 @@
 
 #include "DibTestSupport.h"
 #include "LogicalPalette.h"
+#include "TestPaths.h"
 #include "qvrasterkit.h"
 
 using namespace qv;
@@ -18,7 +19,7 @@ using namespace qv::rktest;
 namespace {
 
 QString suiteDir(const char* part) {
-    return QStringLiteral(QV_TESTDATA_DIR "/bmpsuite/") + QString::fromUtf8(part);
+    return (qv::testing::testdataDir() + QStringLiteral("/bmpsuite/")) + QString::fromUtf8(part);
 }
 
 QStringList bmpFiles(const char* part) {
@@ -69,7 +70,8 @@ void exercise(HDIB dib) {
 
 TEST(BmpSuite, GoodFilesReadLikeImageMagickOrAreRefused) {
     const QStringList files = bmpFiles("g");
-    ASSERT_GE(files.size(), 20) << "the BMP suite is missing under " << QV_TESTDATA_DIR;
+    ASSERT_GE(files.size(), 20) << "the BMP suite is missing under "
+                                << qv::testing::testdataDir().toStdString();
     if (!haveMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
     int compared = 0;
     for (const QString& name : files) {

@@ -9,6 +9,7 @@
 #include "DeviceBitmap.h"
 #include "DibTestSupport.h"
 #include "ProgressWindow.h"
+#include "TestPaths.h"
 #include "qvrasterkit.h"
 
 using namespace qv;
@@ -97,7 +98,8 @@ TEST(RasterkitDrawing, ProgressWindowShowsVersionPercentAndSteps) {
         }
         // A picture of the window for a person to look at.
         if (window && item == kProgressPercentItem && text == QStringLiteral("60"))
-            window->grab().save(QStringLiteral(QV_BIN_DIR "/../rasterkit-progress.png"));
+            window->grab().save(
+                (qv::testing::binDir() + QStringLiteral("/../rasterkit-progress.png")));
     });
     GlobalMemory dib = photoDib(50, 40);
     GlobalMemory out(ReduceColors(dib.get(), 8, 3));

@@ -17,6 +17,7 @@
 #include "DibTestSupport.h"
 #include "LogicalPalette.h"
 #include "ProgressWindow.h"
+#include "TestPaths.h"
 #include "platform/PlainLibrary.h"
 #include "qvrasterkit.h"
 
@@ -48,7 +49,7 @@ void setHeaderField(HDIB dib, std::size_t offset, std::uint32_t value, int bytes
 
 TEST(RasterkitLibrary, ExportsAllFunctionsAtTheirOrdinals) {
     PlainLibrary lib;
-    ASSERT_TRUE(lib.load(QStringLiteral(QV_BIN_DIR "/qvrasterkit.so")))
+    ASSERT_TRUE(lib.load((qv::testing::binDir() + QStringLiteral("/qvrasterkit.so"))))
         << lib.errorString().toStdString();
     const std::map<int, const char*> expected = {{1, "WEP"},
                                                  {2, "GetDIBWidth"},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "TiffReader.h"
 #include "TiffTestSupport.h"
 
@@ -18,7 +19,7 @@ using tiff_test::RecordingSink;
 using tiff_test::Rgb;
 using Texts = std::vector<std::string>;
 
-const fs::path kImages = fs::path(QV_TESTDATA_DIR) / "tiff-images";
+const fs::path kImages = fs::path(qv::testing::testdataDir().toStdString()) / "tiff-images";
 
 // The files this reader refuses, with its messages; every other file must give
 // libtiff's pixels.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "TiffTestSupport.h"
 #include "platform/PlainLibrary.h"
 #include "qvtagcodec.h"
@@ -86,7 +87,7 @@ TEST_F(TiffFiles, VersionCheckAndOrdinals) {
     EXPECT_EQ(QVCONV_CheckIsTIFFile(path("missing.tif").c_str()), 0);
 
     qv::PlainLibrary library;
-    ASSERT_TRUE(library.load(QStringLiteral(QV_BIN_DIR "/qvtagcodec.so")))
+    ASSERT_TRUE(library.load((qv::testing::binDir() + QStringLiteral("/qvtagcodec.so"))))
         << library.errorString().toStdString();
     EXPECT_EQ(library.function<int (*)(int)>(1)(0), 1);
     EXPECT_EQ(library.function<void*>(2), reinterpret_cast<void*>(&QVCONV_TIF2DIB));

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "TestPaths.h"
 #include "bitmapwindow/BitmapWindow.h"
 
 namespace {
@@ -292,7 +293,7 @@ TEST(BitmapWindowScreenshot, FittedWithSelectionAndMagnifier) {
     s.window.setRegion(QRegion(QRect(380, 40, 200, 160), QRegion::Ellipse));
     s.window.setTool(Tool::Magnifier);
     QTest::mousePress(s.window.viewport(), Qt::LeftButton, {}, QPoint(110, 150));
-    const QString dir = QStringLiteral(QV_BIN_DIR "/../screenshots");
+    const QString dir = (qv::testing::binDir() + QStringLiteral("/../screenshots"));
     QDir().mkpath(dir);
     EXPECT_TRUE(s.window.grab().save(dir + QStringLiteral("/bitmapwindow.png")));
     QTest::mouseRelease(s.window.viewport(), Qt::LeftButton, {}, QPoint(110, 150));

@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 
+#include "TestPaths.h"
 #include "imaging/Bitmap.h"
 
 namespace {
@@ -175,7 +176,7 @@ TEST(Gradients, PicturesOfEveryStyle) {
         ASSERT_TRUE(drawGradient(sheet, cell, style, rgb(255, 200, 0), rgb(30, 40, 160), 16).ok());
         ++i;
     }
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     EXPECT_TRUE(sheet.image().save(dir.filePath("gradient-styles.png")));
 }

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "ImagingTestSupport.h"
+#include "TestPaths.h"
 #include "imaging/KeyRegion.h"
 #include "imaging/PictureStream.h"
 
@@ -514,7 +515,7 @@ TEST_F(ImageFileTest, InformationOfAFile) {
     EXPECT_EQ(ImageFile::compressionText(5), QStringLiteral("Internes Imageformat"));
     EXPECT_EQ(ImageFile::formatText(23), QStringLiteral("JPEG - FileInterchange Format"));
 
-    const QString rle = QStringLiteral(QV_TESTDATA_DIR "/bmpsuite/g/pal8rle.bmp");
+    const QString rle = (qv::testing::testdataDir() + QStringLiteral("/bmpsuite/g/pal8rle.bmp"));
     const ImageStatus rleStatus = ImageFile::info(rle, info);
     ASSERT_TRUE(rleStatus.ok()) << rleStatus.reason.toStdString();
     EXPECT_EQ(info.format, qv::kFormatBmpRle);
@@ -743,7 +744,8 @@ TEST_F(ImageFileBadInput, AbsurdResolutionIsReadAsUnknown) {
 // ---- public suites ----
 
 TEST(ImageFileSuites, GoodBmpFilesMatchImageMagick) {
-    QDirIterator it(QStringLiteral(QV_TESTDATA_DIR "/bmpsuite/g"), {QStringLiteral("*.bmp")});
+    QDirIterator it((qv::testing::testdataDir() + QStringLiteral("/bmpsuite/g")),
+                    {QStringLiteral("*.bmp")});
     int count = 0;
     while (it.hasNext()) {
         const QString file = it.next();
@@ -762,7 +764,7 @@ TEST(ImageFileSuites, GoodBmpFilesMatchImageMagick) {
 
 TEST(ImageFileSuites, BadAndQuestionableFilesNeverCrash) {
     for (const char* folder : {"/bmpsuite/b", "/bmpsuite/q", "/tiff-images", "/gif-suite"}) {
-        QDirIterator it(QStringLiteral(QV_TESTDATA_DIR) + QLatin1String(folder), QDir::Files,
+        QDirIterator it(qv::testing::testdataDir() + QLatin1String(folder), QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
@@ -776,10 +778,10 @@ TEST(ImageFileSuites, BadAndQuestionableFilesNeverCrash) {
     for (const char* name :
          {"badbitcount.bmp", "badplanes.bmp", "badwidth.bmp", "reallybig.bmp", "shortfile.bmp"}) {
         Bitmap bitmap;
-        EXPECT_FALSE(
-            ImageFile::load(QStringLiteral(QV_TESTDATA_DIR "/bmpsuite/b/") + QLatin1String(name),
-                            bitmap)
-                .ok())
+        EXPECT_FALSE(ImageFile::load((qv::testing::testdataDir() + QStringLiteral("/bmpsuite/b/")) +
+                                         QLatin1String(name),
+                                     bitmap)
+                         .ok())
             << name;
     }
 }

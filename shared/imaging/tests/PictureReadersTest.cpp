@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ImagingTestSupport.h"
+#include "TestPaths.h"
 #include "imaging/ImageFile.h"
 
 namespace {
@@ -377,7 +378,7 @@ TEST_F(PictureReaders, LabTiffReadsAsColour) {
 
 TEST_F(PictureReaders, LibtiffSuiteAgreesWithImageMagick) {
     int compared = 0;
-    QDirIterator it(QStringLiteral(QV_TESTDATA_DIR "/tiff-images"),
+    QDirIterator it((qv::testing::testdataDir() + QStringLiteral("/tiff-images")),
                     {QStringLiteral("*.tif"), QStringLiteral("*.tiff")});
     while (it.hasNext()) {
         const QString file = it.next();
@@ -513,7 +514,7 @@ TEST_F(PictureReaders, BmpOs2HeadersAndLongColourTables) {
 TEST_F(PictureReaders, BmpSuiteGoodAndQuestionableFilesMatchImageMagick) {
     int compared = 0;
     for (const char* folder : {"/bmpsuite/g", "/bmpsuite/q"}) {
-        QDirIterator it(QStringLiteral(QV_TESTDATA_DIR) + QLatin1String(folder),
+        QDirIterator it(qv::testing::testdataDir() + QLatin1String(folder),
                         {QStringLiteral("*.bmp")});
         while (it.hasNext()) {
             const QString file = it.next();
@@ -567,7 +568,8 @@ TEST_F(PictureReaders, DamagedGifGivesTheSameDefinedPictureEveryTime) {
 // RGBA; where that is opaque, our pixels must be the same.
 TEST_F(PictureReaders, GifSuiteFirstFramesMatchTheirReferences) {
     int compared = 0;
-    QDirIterator it(QStringLiteral(QV_TESTDATA_DIR "/gif-suite"), {QStringLiteral("*.conf")});
+    QDirIterator it((qv::testing::testdataDir() + QStringLiteral("/gif-suite")),
+                    {QStringLiteral("*.conf")});
     while (it.hasNext()) {
         const QString conf = it.next();
         QFile f(conf);

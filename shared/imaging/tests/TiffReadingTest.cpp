@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ImagingTestSupport.h"
+#include "TestPaths.h"
 #include "imaging/ImageFile.h"
 
 namespace {
@@ -432,7 +433,7 @@ TEST_F(TiffReading, FileWhoseRowsPerStripOverflowsIsRefusedNotGarbled) {
 TEST_F(TiffReading, ErrorsInTheDirectoryThatLibtiffSkipsLeaveThePictureReadable) {
     // libtiff reports an error for a tag it cannot take and reads on; the
     // pixels are whole. A fax strip that overflows its lines is refused.
-    const QString suite = QStringLiteral(QV_TESTDATA_DIR "/tiff-images/");
+    const QString suite = (qv::testing::testdataDir() + QStringLiteral("/tiff-images/"));
     const Bitmap b = load(suite + QStringLiteral("ojpeg_single_strip_no_rowsperstrip.tiff"));
     EXPECT_EQ(b.size(), QSize(234, 213));
     Bitmap damaged;

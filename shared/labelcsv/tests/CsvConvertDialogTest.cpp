@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "labelcsv/ConvertCsv.h"
 #include "model/DesignPage.h"
 #include "platformui/MessageLayer.h"
@@ -18,7 +19,7 @@
 namespace {
 
 QString fixture(const char* name) {
-    return QStringLiteral(QV_SOURCE_DIR "/shared/labelcsv/tests/fixtures/") +
+    return (qv::testing::sourceDir() + QStringLiteral("/shared/labelcsv/tests/fixtures/")) +
            QString::fromLatin1(name);
 }
 
@@ -124,7 +125,7 @@ TEST_F(CsvConvertDialogTest, ShowsTheToolsTexts) {
     dialog.setOutputFolder(QStringLiteral("/home/user/labels/out"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const QString shots = QStringLiteral(QV_BIN_DIR "/../screenshots");
+    const QString shots = (qv::testing::binDir() + QStringLiteral("/../screenshots"));
     QDir().mkpath(shots);
     EXPECT_TRUE(dialog.grab().save(shots + QStringLiteral("/qvlabelcsv-dialog-262.png")));
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "labelcsv/ConvertCsv.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
@@ -18,7 +19,7 @@
 namespace {
 
 QString fixture(const char* name) {
-    return QStringLiteral(QV_SOURCE_DIR "/shared/labelcsv/tests/fixtures/") +
+    return (qv::testing::sourceDir() + QStringLiteral("/shared/labelcsv/tests/fixtures/")) +
            QString::fromLatin1(name);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "labelcsv/ProductGroups.h"
 #include "model/DesignPage.h"
 #include "model/SheetItemText.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-const QString kList = QStringLiteral(QV_SOURCE_DIR "/shared/labelcsv/products/products.csv");
+const QString kList =
+    (qv::testing::sourceDir() + QStringLiteral("/shared/labelcsv/products/products.csv"));
 
 QList<QByteArray> productLines() {
     QFile file(kList);

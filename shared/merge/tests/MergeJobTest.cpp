@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "merge/AddressList.h"
 #include "merge/MergeJob.h"
 #include "model/DesignPage.h"
@@ -157,7 +158,7 @@ TEST_F(MergePage, ThirtyAddressesFromLabelFiveMakeTwoPagesOfOnePdf) {
         EXPECT_EQ(InkInLabel(first, n) > 20, n >= 5) << "page 1, label " << n;
         EXPECT_EQ(InkInLabel(second, n) > 20, n <= 10) << "page 2, label " << n;
     }
-    first.save(QStringLiteral(QV_BIN_DIR "/../screenshots/merge-page1.png"));
+    first.save((qv::testing::binDir() + QStringLiteral("/../screenshots/merge-page1.png")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "ByteBuilder.h"
 #include "ModelTestSupport.h"
+#include "TestPaths.h"
 #include "model/DesignPage.h"
 #include "model/SheetItem.h"
 #include "model/TemplateCodes.h"
@@ -139,7 +140,7 @@ TEST(BadTemplateFiles, EveryTruncationOfAGoodFileFailsCleanly) {
 }
 
 TEST(BadTemplateFiles, TheFuzzSeedsAreGoodFiles) {
-    const QDir seeds(QStringLiteral(QV_SOURCE_DIR "/shared/model/tests/seeds"));
+    const QDir seeds((qv::testing::sourceDir() + QStringLiteral("/shared/model/tests/seeds")));
     const QStringList names = seeds.entryList({QStringLiteral("*.lqd")}, QDir::Files);
     ASSERT_GE(names.size(), 4);
     for (const QString& name : names) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "TestPaths.h"
 #include "model/DesignCalendar.h"
 #include "model/DesignImage.h"
 #include "model/DesignLine.h"
@@ -104,7 +105,7 @@ double differingShare(const QImage& a, const QImage& b) {
 TEST(RenderReference, BusyPageMatchesTheReferencePicture) {
     const QImage rendered = renderBusyPage();
     // Kept beside the build for a look at what was drawn.
-    const QString outDir = QStringLiteral(QV_BIN_DIR "/../render-output");
+    const QString outDir = (qv::testing::binDir() + QStringLiteral("/../render-output"));
     QDir().mkpath(outDir);
     ASSERT_TRUE(rendered.save(outDir + QStringLiteral("/busy-page.png")));
     const QString reference = QStringLiteral(QV_MODEL_REFERENCE_DIR "/busy-page.png");

@@ -4,6 +4,7 @@
 
 #include "ITestCalc.h"
 #include "TempInstallation.h"
+#include "TestPaths.h"
 #include "platform/Registry.h"
 
 using qv::Components;
@@ -11,7 +12,7 @@ using qv::ComPtr;
 
 namespace {
 
-const QString kLibrary = QStringLiteral(QV_TESTLIB_DIR "/qvtestcalc.so");
+const QString kLibrary = (qv::testing::testlibDir() + QStringLiteral("/qvtestcalc.so"));
 
 }  // namespace
 
@@ -79,7 +80,7 @@ TEST(Components, FailuresGiveTestableCodes) {
 
     // A library without the component entry points.
     reg.setValue("Software\\Classes\\CLSID\\" + clsid + "\\InprocServer32", "",
-                 QStringLiteral(QV_TESTLIB_DIR "/qvtestplain.so"));
+                 (qv::testing::testlibDir() + QStringLiteral("/qvtestplain.so")));
     EXPECT_EQ(Components::create(QStringLiteral("Missing.1"), calc), qv::CO_E_ERRORINDLL);
     EXPECT_FALSE(calc);
 }

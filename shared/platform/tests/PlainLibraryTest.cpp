@@ -1,10 +1,11 @@
 #include "platform/PlainLibrary.h"
 
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 TEST(PlainLibrary, FunctionsAreFoundByOrdinalAndByName) {
     qv::PlainLibrary lib;
-    ASSERT_TRUE(lib.load(QStringLiteral(QV_TESTLIB_DIR "/qvtestplain.so")))
+    ASSERT_TRUE(lib.load((qv::testing::testlibDir() + QStringLiteral("/qvtestplain.so"))))
         << lib.errorString().toStdString();
     using Fn = int (*)(int);
     auto twice = lib.function<Fn>(18);

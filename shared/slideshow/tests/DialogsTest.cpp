@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ShowTestSupport.h"
+#include "TestPaths.h"
 #include "slideshow/SettingsDialog.h"
 #include "slideshow/ShowDialog.h"
 #include "slideshow/Transition.h"
@@ -20,7 +21,7 @@ using namespace qv::slideshow;
 namespace {
 
 QString screenshotDir() {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.absolutePath();
 }

@@ -11,6 +11,7 @@
 #include "PasswordDialog.h"
 #include "PeiContainer.h"
 #include "SealerCipher.h"
+#include "TestPaths.h"
 #include "ViewerDialog.h"
 #include "bitmapwindow/BitmapWindow.h"
 #include "imaging/Bitmap.h"
@@ -22,7 +23,7 @@ using namespace qv::fullview;
 namespace {
 
 QString screenshotDir() {
-    QDir dir(QStringLiteral(QV_BIN_DIR "/../screenshots"));
+    QDir dir((qv::testing::binDir() + QStringLiteral("/../screenshots")));
     dir.mkpath(QStringLiteral("."));
     return dir.absolutePath();
 }
