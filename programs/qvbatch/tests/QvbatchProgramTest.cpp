@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +27,7 @@
 #include "model/SheetItemText.h"
 #include "model/TemplateCodes.h"
 #include "testing/TempInstallation.h"
+#include "testing/TestPaths.h"
 
 namespace {
 
@@ -92,6 +94,31 @@ TEST_F(QvbatchTest, HelpAndVersionGoToStandardOutputWithStatusZero) {
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(run.out.contains(c.expected)) << run.out.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
+// The manual page's synopsis of each command names every option its --help lists.
+TEST_F(QvbatchTest, TheManualPageSynopsisNamesEveryOption) {
+    QFile man(qv::testing::sourceDir() + QStringLiteral("/programs/qvbatch/qvbatch.1"));
+    ASSERT_TRUE(man.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(man.readAll());
+    const QString synopsis = page.section(QStringLiteral(".SH SYNOPSIS"), 1).section(".SH ", 0, 0);
+    QHash<QString, QString> blocks;  // command -> its synopsis lines
+    for (const QString& block : synopsis.split(QStringLiteral(".br\n")))
+        blocks[block.section('\n', 0, 0).section(' ', 2, 2)] = block;
+    for (const char* command : {"info", "render", "preview", "csv", "products", "print"}) {
+        SCOPED_TRACE(command);
+        const ProcessResult help = RunQvbatch({command, "--help"});
+        ASSERT_EQ(help.status, 0);
+        ASSERT_TRUE(blocks.contains(command));
+        const QString options = help.out.section(QStringLiteral("Options:\n"), 1);
+        for (const QString& line : options.split('\n')) {
+            const QString name = line.trimmed().section(' ', 0, 0);
+            if (!name.startsWith(QStringLiteral("--"))) continue;
+            QString spelt = name;
+            spelt.replace('-', QStringLiteral("\\-"));
+            EXPECT_TRUE(blocks[command].contains(spelt)) << name.toStdString();
+        }
     }
 }
 
