@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "merge/AddressList.h"
-#include "merge/MergeFields.h"
 #include "merge/SpanningPrintTarget.h"
 #include "model/CellHook.h"
 #include "model/DesignPage.h"
-#include "model/DesignText.h"
 
 namespace qv {
 
@@ -30,8 +28,28 @@ std::vector<MergeJob::Sheet> MergeJob::plan(int labels, int start, int records) 
     return sheets;
 }
 
+MergeJob::Sheet MergeJob::sheetOf(int labels, int start, int records, int record) {
+    if (labels < 1 || records < 1) return {};
+    Sheet s;
+    s.firstLabel = std::clamp(start, 1, labels);
+    record = std::clamp(record, 0, records - 1);
+    const int room = labels - s.firstLabel + 1;  // the first sheet's labels
+    if (record >= room) {
+        const long long later = (record - room) / labels;  // sheets after the first
+        s.firstLabel = 1;
+        s.firstRecord = int(room + later * labels);
+    }
+    s.lastLabel = s.firstLabel + std::min(labels - s.firstLabel, records - 1 - s.firstRecord);
+    return s;
+}
+
+int MergeJob::recordOn(const Sheet& sheet, int label) {
+    if (label < sheet.firstLabel || label > sheet.lastLabel) return -1;
+    return sheet.firstRecord + (label - sheet.firstLabel);
+}
+
 MergeJob::MergeJob(CDesignPage& page, const AddressList& list, int startLabel)
-    : page_(page), list_(list) {
+    : page_(page), filled_(list) {
     page_.GetLabelSheet(&rows_, &cols_, &pitchX_, &pitchY_, &first_, &last_);
     multiLabel_ = page_.GetMultiLabel();
     const long long labels = static_cast<long long>(rows_) * cols_;
@@ -44,18 +62,16 @@ MergeJob::MergeJob(CDesignPage& page, const AddressList& list, int startLabel)
         return;
     }
     sheets_ = plan(int(labels), startLabel, list.size());
-    for (int i = 0; i < page_.GetSize(); ++i) {
-        auto* text = dynamic_cast<CDesignText*>(page_.GetAt(i));
-        if (text && MergeFields::hasFields(text->GetText())) originals_[text] = text->GetText();
-    }
-    SetCellHook(page_,
-                [this](CDesignObject& object, int label) { return fillCell(object, label); });
+    filled_.collect(page_);
+    if (const CellHook* previous = FindCellHook(page_)) previousHook_ = *previous;
+    SetCellHook(page_, [this](const CDesignObject& object, int label) {
+        return filled_.cell(object, label, recordForLabel(label));
+    });
     page_.SetMultiLabel(true);
 }
 
 MergeJob::~MergeJob() {
-    SetCellHook(page_, {});
-    for (auto& [object, text] : originals_) static_cast<CDesignText*>(object)->SetText(text);
+    if (valid()) SetCellHook(page_, previousHook_);
     page_.SetLabelSheet(rows_, cols_, pitchX_, pitchY_, first_, last_);
     page_.SetMultiLabel(multiLabel_);
 }
@@ -68,20 +84,7 @@ void MergeJob::prepareSheet(int index) {
 
 int MergeJob::recordForLabel(int label) const {
     if (current_ < 0) return -1;
-    const Sheet& s = sheets_[std::size_t(current_)];
-    if (label < s.firstLabel || label > s.lastLabel) return -1;
-    return s.firstRecord + (label - s.firstLabel);
-}
-
-bool MergeJob::fillCell(CDesignObject& object, int label) {
-    const auto original = originals_.find(&object);
-    const int record = recordForLabel(label);
-    if (original == originals_.end() || record < 0) return false;
-    const QString filled = MergeFields::fill(original->second, list_, record);
-    auto& text = static_cast<CDesignText&>(object);
-    if (text.GetText() == filled) return false;
-    text.SetText(filled);
-    return true;
+    return recordOn(sheets_[std::size_t(current_)], label);
 }
 
 PrintResult MergeJob::Print(CDesignPage& page, PrintTarget& target, const PrintRequest& request,

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include <QString>
 
+#include "merge/FilledTexts.h"
+#include "model/CellHook.h"
 #include "model/PrintComposer.h"
 
 namespace qv {
@@ -18,9 +19,9 @@ class PrintTarget;
 // Address labels: one label of a sheet per record of an address list, in
 // order, from the start label of the first sheet on, on as many sheets as the
 // list needs. While the job lives, the page draws the labels of the prepared
-// sheet, each text's «fields» filled from its record; afterwards the page's
-// texts, label range and multi-label drawing are as they were. Nothing of the
-// list is kept in the page or its file.
+// sheet, each text's «fields» filled from its record (the texts themselves stay
+// as written); afterwards the page's label range, multi-label drawing and cell
+// hook are as they were. Nothing of the list is kept in the page or its file.
 class MergeJob {
 public:
     struct Sheet {
@@ -49,6 +50,10 @@ public:
     // Which labels of which sheets `records` records fill on sheets of `labels`
     // labels from `start` on (kept within 1..labels).
     static std::vector<Sheet> plan(int labels, int start, int records);
+    // The sheet of that plan that holds record `record` (from 0; kept within the list).
+    static Sheet sheetOf(int labels, int start, int records, int record);
+    // The record label `label` of `sheet` shows; -1 for an empty label.
+    static int recordOn(const Sheet& sheet, int label);
 
     // Prints every sheet as one job of as many pages on `target`, through the
     // page's print composition; `progress(sheet, sheets)` before each sheet.
@@ -58,14 +63,12 @@ public:
                              const std::function<void(int, int)>& progress = {});
 
 private:
-    bool fillCell(CDesignObject& object, int label);
-
     CDesignPage& page_;
-    const AddressList& list_;
     QString error_;
     std::vector<Sheet> sheets_;
     int current_ = -1;
-    std::map<CDesignObject*, QString> originals_;  // texts with fields, as written
+    FilledTexts filled_;
+    CellHook previousHook_;  // the page's hook before the job (the page view's)
     // The page's label multiples and drawing as they were.
     int rows_ = 0, cols_ = 0, first_ = 0, last_ = 0;
     double pitchX_ = 0, pitchY_ = 0;

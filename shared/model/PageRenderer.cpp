@@ -45,12 +45,12 @@ void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
                                const RenderParameters& params, bool rebuild) const {
     DrawnPicture scratch;
     const double pictureScale = params.layoutScale.value_or(params.scale);
-    const DrawnPicture* picture = &object.PictureAt(pictureScale, rebuild, &scratch);
-    auto paint = [&](const ObjectPlacement& at) {
+    auto paint = [&](const CDesignObject& shown, const DrawnPicture& picture,
+                     const ObjectPlacement& at) {
         if (params.layoutScale)
-            object.PaintDrawing(&dc, *picture, at, *params.layoutScale);
+            shown.PaintDrawing(&dc, picture, at, *params.layoutScale);
         else
-            object.PaintAt(&dc, *picture, at);
+            shown.PaintAt(&dc, picture, at);
     };
     ObjectPlacement at;
     at.scale = params.scale;
@@ -58,22 +58,35 @@ void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
     at.shift = params.shift;
     at.clip = params.clip;
     if (!params.labels || m_page.GetItemCount() == 0) {
-        paint(at);
+        paint(object, object.PictureAt(pictureScale, rebuild, &scratch), at);
         return;
     }
     const LabelCells& cells = *params.labels;
-    // Labels that differ (address labels) change the object per label through
-    // the page's cell hook; its picture is then built again for that label.
+    // Labels that differ (address labels) are the page's cell hook's to fill:
+    // it answers what each label shows in place of the object.
     const CellHook* hook = FindCellHook(m_page);
+    const DrawnPicture* own = nullptr;  // the object's picture, built at its first label
+    DrawnPicture standInScratch;
     int walked = 0;
     for (int r = 0; r < cells.rows && walked < kMaxLabelsWalked; ++r)
         for (int c = 0; c < cells.cols && walked < kMaxLabelsWalked; ++c, ++walked) {
             const long long n = c + static_cast<long long>(r) * cells.cols + 1;
-            if (n < cells.first || n > cells.last) continue;
+            CellObject shown{&object, false};
+            if (hook)
+                shown = (*hook)(object, int(n));
+            else if (n < cells.first || n > cells.last)
+                continue;
+            if (!shown.object) continue;
             at.cell = QPointF(c * cells.pitchX, r * cells.pitchY);
-            if (hook && (*hook)(const_cast<CDesignObject&>(object), int(n)))
-                picture = &object.PictureAt(pictureScale, true, &scratch);
-            paint(at);
+            if (shown.object == &object) {
+                if (!own) own = &object.PictureAt(pictureScale, rebuild, &scratch);
+                paint(object, *own, at);
+            } else {
+                paint(
+                    *shown.object,
+                    shown.object->PictureAt(pictureScale, rebuild || shown.fresh, &standInScratch),
+                    at);
+            }
         }
 }
 

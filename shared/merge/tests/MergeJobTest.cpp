@@ -1,6 +1,8 @@
 // Address labels: which record lands in which label of which sheet, and a
 // merged print of 30 addresses onto a 3 x 8 sheet from label 5, read back
 // from the PDF file with poppler's tools.
+#include <tuple>
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,9 +12,11 @@
 #include "TestPaths.h"
 #include "merge/AddressList.h"
 #include "merge/MergeJob.h"
+#include "model/CellHook.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
 #include "model/PageRenderer.h"
+#include "model/PdfExport.h"
 #include "model/PdfPrintTarget.h"
 #include "model/SheetItemText.h"
 
@@ -45,6 +49,27 @@ TEST(MergePlan, RecordsFillLabelsFromTheStartOnAsManySheetsAsNeeded) {
         }
         EXPECT_TRUE(sheets == c.sheets) << c.labels << " " << c.start << " " << c.records;
     }
+}
+
+// The sheet of any one record is the sheet of the whole plan that holds it.
+TEST(MergePlan, TheSheetOfARecordIsThePlansSheetHoldingIt) {
+    const struct {
+        int labels, start, records;
+    } cases[] = {{24, 5, 30}, {24, 1, 24}, {24, 24, 50}, {24, 99, 3}, {1, 1, 4}, {10, -3, 21}};
+    for (const auto& c : cases) {
+        const auto sheets = qv::MergeJob::plan(c.labels, c.start, c.records);
+        for (const Sheet& sheet : sheets)
+            for (int label = sheet.firstLabel; label <= sheet.lastLabel; ++label) {
+                const int record = qv::MergeJob::recordOn(sheet, label);
+                EXPECT_TRUE(qv::MergeJob::sheetOf(c.labels, c.start, c.records, record) == sheet)
+                    << c.labels << " " << c.start << " " << c.records << " record " << record;
+            }
+    }
+    // Records past either end are kept within the list.
+    EXPECT_TRUE(qv::MergeJob::sheetOf(24, 5, 30, 99) == (Sheet{1, 10, 20}));
+    EXPECT_TRUE(qv::MergeJob::sheetOf(24, 5, 30, -1) == (Sheet{5, 24, 0}));
+    EXPECT_EQ(qv::MergeJob::recordOn(Sheet{5, 24, 0}, 4), -1);
+    EXPECT_EQ(qv::MergeJob::recordOn(Sheet{1, 10, 20}, 11), -1);
 }
 
 // An A4 sheet of 3 x 8 labels of 70 x 37 mm with one text «Name» in the first label.
@@ -88,13 +113,24 @@ TEST_F(MergePage, EachLabelShowsItsRecordAndThePageIsGivenBack) {
         EXPECT_EQ(job.recordForLabel(1), 20);
         EXPECT_EQ(job.recordForLabel(10), 29);
         EXPECT_EQ(job.recordForLabel(11), -1);
-        // Drawing fills the text of each label: the last one drawn is record 30,
-        // without the empty «Ort» line.
+        // Each label shows a stand-in of the text filled with its record,
+        // without the empty «Ort» line; drawing leaves the page's text as written.
+        const qv::CellHook* hook = qv::FindCellHook(page_);
+        ASSERT_NE(hook, nullptr);
+        const auto shown = [&](int label) {
+            const qv::CellObject cell = (*hook)(*text_, label);
+            return cell.object ? static_cast<const qv::CDesignText*>(cell.object)->GetText()
+                               : QStringLiteral("(empty)");
+        };
+        EXPECT_EQ(shown(1), QStringLiteral("Person 21"));
+        EXPECT_EQ(shown(10), QStringLiteral("Person 30"));
+        EXPECT_EQ(shown(11), QStringLiteral("(empty)"));
         page_.SetOutputRect(0, 0, 210, 297);
         ASSERT_TRUE(
             qv::PageRenderer(page_).RenderOutput(qv::OutputRequest::ForPage(page_, 30)).ok());
-        EXPECT_EQ(text_->GetText(), QStringLiteral("Person 30"));
+        EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
     }
+    EXPECT_EQ(qv::FindCellHook(page_), nullptr);
     EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
     int rows, cols, first, last;
     double px, py;
@@ -102,6 +138,35 @@ TEST_F(MergePage, EachLabelShowsItsRecordAndThePageIsGivenBack) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(last, 24);
     EXPECT_FALSE(page_.GetMultiLabel());
+}
+
+// Each sheet drawn with its texts as text reads back record by record, row by
+// row (three labels a row): records 1-20 in labels 5-24 of the first sheet,
+// 21-30 in labels 1-10 of the second.
+TEST_F(MergePage, SheetsDrawnAsTextReadBackRecordByRecord) {
+    QTemporaryDir dir;
+    qv::MergeJob job(page_, list_, 5);
+    ASSERT_TRUE(job.valid());
+    ASSERT_EQ(job.sheets().size(), 2u);
+    page_.SetOutputRect(0, 0, 210, 297);
+    for (const auto& [sheet, from, to] : {std::tuple{0, 1, 20}, std::tuple{1, 21, 30}}) {
+        SCOPED_TRACE(sheet);
+        job.prepareSheet(sheet);
+        const QString pdf = dir.filePath(QStringLiteral("sheet%1.pdf").arg(sheet));
+        ASSERT_TRUE(qv::PdfExport::Write(page_, qv::OutputRequest::ForPage(page_, 100), pdf).ok());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        QStringList names;
+        for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
+            for (const QString& cell : line.split(QStringLiteral("  "), Qt::SkipEmptyParts))
+                if (cell.trimmed().startsWith(QStringLiteral("Person")))
+                    names << cell.trimmed();
+        QStringList expected;
+        for (int i = from; i <= to; ++i) expected << QStringLiteral("Person %1").arg(i);
+        EXPECT_EQ(names, expected);
+    }
+    EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
 }
 
 TEST_F(MergePage, RefusesWhatIsNoLabelSheetOrNoList) {
