@@ -53,7 +53,7 @@ QString DatabaseProduct::categoryWords(const QString& id) {
 }
 
 QString DatabaseProduct::sizeText() const {
-    if (shape == Shape::Rectangle)
+    if (shape == Shape::Rectangle || shape == Shape::Ellipse)
         return shortLength(width) + QStringLiteral(" × ") + shortLength(height) +
                QStringLiteral(" mm");
     return QStringLiteral("Ø ") + shortLength(width) + QStringLiteral(" mm");
@@ -83,7 +83,8 @@ double DatabaseProduct::toMillimetres(const QString& length, bool* ok) {
 }
 
 CsvLine DatabaseProduct::toCsvLine() const {
-    const bool rectangle = shape == Shape::Rectangle;
+    // Ellipses are drawn in the rectangle of a rectangular sheet (shape 2).
+    const bool rectangle = shape == Shape::Rectangle || shape == Shape::Ellipse;
     // A single column or row has no pitch of its own (the database often says 0).
     const double gapX = columns > 1 ? pitchX - width : 0.0;
     const double gapY = rows > 1 ? pitchY - height : 0.0;
@@ -112,9 +113,11 @@ CsvLine DatabaseProduct::toCsvLine() const {
         field(top),
         field(gapX),
         field(gapY),
-        field(cornerRadius),
+        field(shape == Shape::Rectangle ? cornerRadius : 0.0),
         sheetHeight >= sheetWidth ? QByteArray("Hochformat") : QByteArray("Querformat"),
-        rectangle ? QByteArray("0") : QByteArray("1"),
+        shape == Shape::Ellipse ? QByteArray("2")
+        : rectangle             ? QByteArray("0")
+                                : QByteArray("1"),
         field(shape == Shape::Disc ? holeDiameter : 0.0),
         fullName().toUtf8(),
         text2.toUtf8(),

@@ -11,7 +11,7 @@ namespace qv {
 // every length in millimetres, as our label-sheet item can hold it: one
 // layout of equal labels in rows and columns.
 struct DatabaseProduct {
-    enum class Shape { Rectangle, Round, Disc };
+    enum class Shape { Rectangle, Round, Disc, Ellipse };
 
     QString brand;           // "Zweckform"
     QString part;            // "3474"
@@ -23,8 +23,8 @@ struct DatabaseProduct {
     double sheetHeight = 0.0;
 
     Shape shape = Shape::Rectangle;
-    double width = 0.0;         // rectangle width; round and disc: outer diameter
-    double height = 0.0;        // rectangle height; round and disc: outer diameter
+    double width = 0.0;         // rectangle and ellipse width; round and disc: outer diameter
+    double height = 0.0;        // rectangle and ellipse height; round and disc: outer diameter
     double cornerRadius = 0.0;  // rectangles
     double holeDiameter = 0.0;  // discs
     int columns = 0;

@@ -110,11 +110,15 @@ QString complete(RawTemplate& t, const QMap<QString, Paper>& papers) {
         p.shape = DatabaseProduct::Shape::Round;
         p.width = p.height = 2.0 * length(l, "radius", &ok);
     } else if (t.shapeName == QLatin1String("ellipse")) {
-        p.shape = DatabaseProduct::Shape::Round;
+        // A circle is a round label; other ellipses fill their label rectangle.
         p.width = length(l, "width", &ok);
         p.height = length(l, "height", &ok);
-        if (ok && std::fabs(p.width - p.height) > 0.05) return QStringLiteral("elliptical labels");
-        p.height = p.width;
+        if (std::fabs(p.width - p.height) > 0.05) {
+            p.shape = DatabaseProduct::Shape::Ellipse;
+        } else {
+            p.shape = DatabaseProduct::Shape::Round;
+            p.height = p.width;
+        }
     } else if (t.shapeName == QLatin1String("cd")) {
         p.shape = DatabaseProduct::Shape::Disc;
         p.width = p.height = 2.0 * length(l, "radius", &ok);

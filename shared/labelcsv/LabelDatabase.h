@@ -24,8 +24,8 @@ struct LabelDatabaseContents {
 // Reads the label database of the gLabels project: the folder of its
 // "*-templates.xml" files with "paper-sizes.xml" beside them. A product
 // becomes a DatabaseProduct when it has one label shape of those we draw
-// (rectangles, round labels, CD/DVD labels without cut edges, ellipses that
-// are circles) in one layout on a sheet of known size; an "equiv" alias takes
+// (rectangles with or without rounded corners, round labels, CD/DVD labels
+// without cut edges, ellipses) in one layout on a sheet of known size; an "equiv" alias takes
 // the geometry, categories and description of the product it names (same
 // brand). Everything else is counted with its reason.
 class LabelDatabase {

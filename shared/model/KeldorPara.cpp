@@ -1,6 +1,7 @@
 #include "model/KeldorPara.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <QtEndian>
@@ -160,6 +161,12 @@ void KeldorPara::setProductBytes(const QByteArray& code, const QByteArray& descr
     setCut(ProductDescription, description);
     setCut(ProductSizeText, sizeText);
     setCut(ColorText, colorText);
+}
+
+double KeldorPara::cornerRadius() const {
+    if (Shape != 0 || !(Extra > 0) || !std::isfinite(Extra)) return 0.0;
+    const double shorter = std::min(std::fabs(LabelWidth), std::fabs(LabelHeight));
+    return std::isfinite(shorter) ? std::min(Extra, shorter / 2) : 0.0;
 }
 
 }  // namespace qv

@@ -17,7 +17,8 @@ struct KeldorPara {
     static constexpr std::size_t kSize = 242;
     using Bytes = std::array<std::uint8_t, kSize>;
 
-    std::int32_t Shape = 0;  // 1: round labels
+    // 1: round labels; 2: elliptical labels (in the rectangle of a rectangular kind).
+    std::int32_t Shape = 0;
     std::array<char, 10> ProductCode{};
     std::array<char, 64> ProductDescription{};
     std::array<char, 32> ProductSizeText{};
@@ -34,8 +35,15 @@ struct KeldorPara {
     double Bottom = 13.5;
     double GapX = 10.0;
     double GapY = 0.0;
-    double Extra = 0.0;
+    double Extra = 0.0;            // rectangular labels: the corner radius (0: square corners)
     std::int32_t Orientation = 2;  // 1 portrait, 2 landscape
+
+    static constexpr std::int32_t kRoundShape = 1;
+    static constexpr std::int32_t kEllipseShape = 2;
+
+    // The corner radius of rectangular labels, at most half the shorter side; 0
+    // for other shapes and for what is no length.
+    double cornerRadius() const;
 
     Bytes toBytes() const;
     static KeldorPara fromBytes(const Bytes& bytes);

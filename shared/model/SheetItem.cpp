@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QRegion>
 
@@ -58,10 +59,18 @@ void CSheetItem::DrawRectangularLabels(QPainter* dc, const ItemPlacement& at) co
     const QPaintDevice* device = dc->device();
     const int lastX = device ? device->width() - 1 : INT_MAX;
     const int lastY = device ? device->height() - 1 : INT_MAX;
+    const bool ellipse = m_para.Shape == KeldorPara::kEllipseShape;
+    const double radius = m_para.cornerRadius() * at.scale;
     WalkLabels(at, m_para.LabelHeight + m_para.GapY, [&](int x, int y) {
         const int right = std::min(x + w, lastX), bottom = std::min(y + h, lastY);
-        const QPoint pts[5] = {{x, y}, {right, y}, {right, bottom}, {x, bottom}, {x, y}};
-        dc->drawPolyline(pts, 5);
+        if (ellipse) {
+            dc->drawEllipse(QRect(x, y, right - x, bottom - y));
+        } else if (radius >= 1.0) {
+            dc->drawRoundedRect(QRectF(x, y, right - x, bottom - y), radius, radius);
+        } else {
+            const QPoint pts[5] = {{x, y}, {right, y}, {right, bottom}, {x, bottom}, {x, y}};
+            dc->drawPolyline(pts, 5);
+        }
     });
     dc->restore();
 }
@@ -114,8 +123,23 @@ void CSheetItem::CutRectangularLabels(QRegion* region, const ItemPlacement& at) 
     const int w = TruncPx(m_para.LabelWidth * at.scale);
     const int h = TruncPx(m_para.LabelHeight * at.scale);
     if (!IsDrawableShape(w, h)) return;
-    WalkLabels(at, m_para.LabelHeight + m_para.GapY,
-               [&](int x, int y) { *region -= QRegion(x, y, w + 1, h + 1); });
+    const bool ellipse = m_para.Shape == KeldorPara::kEllipseShape;
+    const double radius = m_para.cornerRadius() * at.scale;
+    // A rounded label's shape, made once and moved to each label.
+    QRegion rounded;
+    if (!ellipse && radius >= 1.0) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(0, 0, w + 1, h + 1), radius, radius);
+        rounded = QRegion(path.toFillPolygon().toPolygon());
+    }
+    WalkLabels(at, m_para.LabelHeight + m_para.GapY, [&](int x, int y) {
+        if (ellipse)
+            *region -= QRegion(x - 2, y - 2, w + 4, h + 4, QRegion::Ellipse);
+        else if (!rounded.isEmpty())
+            *region -= rounded.translated(x, y);
+        else
+            *region -= QRegion(x, y, w + 1, h + 1);
+    });
 }
 
 void CSheetItem::CutRoundLabels(QRegion* region, const ItemPlacement& at) const {

@@ -150,15 +150,32 @@ TEST_F(LabelDatabaseRead, KeepsWhatOurSheetsCanHoldAndCountsTheRest) {
     EXPECT_TRUE(db_.errors.isEmpty()) << db_.errors.join(u'\n').toStdString();
     QStringList parts;
     for (const auto& p : db_.products) parts << p.part;
-    EXPECT_EQ(parts, QStringList({"R1", "L1", "C1", "O1", "E1", "S1", "A1"}));
-    EXPECT_EQ(db_.aliases, 1);
-    EXPECT_EQ(db_.skipped.size(), 6) << db_.skipped.join(u'\n').toStdString();
+    EXPECT_EQ(parts, QStringList({"R1", "L1", "C1", "O1", "E1", "E2", "S1", "A1", "A2"}));
+    EXPECT_EQ(db_.aliases, 2);
+    EXPECT_EQ(db_.skipped.size(), 4) << db_.skipped.join(u'\n').toStdString();
     EXPECT_TRUE(skippedFor("C2", "straight cut edges"));
-    EXPECT_TRUE(skippedFor("E2", "elliptical labels"));
     EXPECT_TRUE(skippedFor("T1", "several layouts"));
     EXPECT_TRUE(skippedFor("P1", "unknown paper size"));
-    EXPECT_TRUE(skippedFor("A2", "alias of E2, which is skipped"));
     EXPECT_TRUE(skippedFor("A3", "alias of NONE, which the database lacks"));
+}
+
+TEST_F(LabelDatabaseRead, EllipsesBecomeEllipticalLabelsInTheirRectangle) {
+    const qv::LabelProduct lp = converted("E2");
+    ASSERT_TRUE(lp.item) << lp.problem.toStdString();
+    const qv::KeldorPara& k = lp.item->m_para;
+    EXPECT_EQ(lp.item->Kind(), qv::CLayoutItem::kSheetItemText);
+    EXPECT_EQ(k.Shape, qv::KeldorPara::kEllipseShape);
+    EXPECT_DOUBLE_EQ(k.LabelWidth, 60.0);
+    EXPECT_DOUBLE_EQ(k.LabelHeight, 30.0);
+    EXPECT_NEAR(k.GapX, 5.0, 1e-9);
+    EXPECT_NEAR(k.GapY, 5.0, 1e-9);
+    EXPECT_DOUBLE_EQ(k.Extra, 0.0);
+    EXPECT_EQ(k.productSizeText(), QString::fromUtf8("60 × 30 mm"));
+    // The alias shares it.
+    const qv::LabelProduct alias = converted("A2");
+    ASSERT_TRUE(alias.item);
+    EXPECT_EQ(alias.item->m_para.Shape, qv::KeldorPara::kEllipseShape);
+    EXPECT_DOUBLE_EQ(alias.item->m_para.LabelWidth, 60.0);
 }
 
 TEST_F(LabelDatabaseRead, RoundCorneredRectanglesKeepOffsetsPitchAndRadius) {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <cmath>
 #include <cstring>
 
 #include <QPainter>
@@ -255,6 +256,56 @@ TEST(RectangularSheet, CutsEveryLabelWithItsOutline) {
     EXPECT_TRUE(region.contains(QPoint(105, 30)));
     EXPECT_FALSE(region.contains(QPoint(110, 283)));
     EXPECT_TRUE(region.contains(QPoint(50, 300)));
+}
+
+// Rectangular labels with a corner radius (Extra) and elliptical labels
+// (Shape 2): the outline drawn and the label cut follow the shape; square
+// corners stay as they were. One label of 100 x 60 pixels at (20, 20).
+TEST(RectangularSheet, RoundedCornersAndEllipsesAreDrawnAndCut) {
+    struct Case {
+        const char* name;
+        int shape;
+        double extra;
+        bool cornerDrawn;      // (20, 20), the box's corner
+        bool cornerInLabel;    // (21, 21), just inside the box's corner
+        bool edgeMiddleDrawn;  // (70, 20), the middle of the top edge
+    };
+    const Case cases[] = {
+        {"square", 0, 0.0, true, true, true},
+        {"radius below a pixel", 0, 0.4, true, true, true},
+        {"radius 10", 0, 10.0, false, false, true},
+        {"radius past half the height", 0, 500.0, false, false, true},
+        {"radius not a number", 0, std::nan(""), true, true, true},
+        {"ellipse", 2, 10.0, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSheetItemText sheet;
+        KeldorPara& k = sheet.m_para;
+        k.Shape = c.shape;
+        k.Extra = c.extra;
+        k.Columns = k.Rows = 1;
+        k.LabelWidth = 100;
+        k.LabelHeight = 60;
+        k.Left = k.Top = 20;
+        QImage img = canvas();
+        draw(sheet, img);
+        const QRgb black = qRgb(0, 0, 0);
+        // Curves may fall a pixel either way.
+        const auto drawnNear = [&](int x, int y) {
+            return countColor(img, black, QRect(x - 1, y - 1, 3, 3)) > 0;
+        };
+        EXPECT_EQ(img.pixel(20, 20) == black, c.cornerDrawn);
+        EXPECT_EQ(drawnNear(70, 20), c.edgeMiddleDrawn);
+        EXPECT_TRUE(drawnNear(120, 50));  // the middle of the right edge
+        EXPECT_EQ(countColor(img, black, QRect(50, 40, 40, 20)), 0);  // inside
+        QRegion outside(0, 0, 300, 340);
+        sheet.AddToRegion(&outside);
+        EXPECT_EQ(!outside.contains(QPoint(21, 21)), c.cornerInLabel);
+        EXPECT_FALSE(outside.contains(QPoint(70, 50)));
+        EXPECT_FALSE(outside.contains(QPoint(70, 21)));
+        EXPECT_TRUE(outside.contains(QPoint(130, 50)));
+    }
 }
 
 TEST(Guides, LineIsRedAndDottedRectangleIsBlackAndCut) {
