@@ -26,10 +26,13 @@ struct ProductEntry {
 // The label templates of a folder ("*.lqd", case ignored), each read through
 // the template helper. Files come in the order of their names (case ignored),
 // so that "the first template found" is the same on every machine. A file the
-// helper cannot read gives an entry with empty texts.
+// helper cannot read gives an entry with empty texts. With an index file
+// (ProductIndex), only templates that are new or changed since it was written
+// are read, and the index is brought up to date.
 class ProductCatalogue {
 public:
-    static std::vector<ProductEntry> read(const QString& labelFolder, ILQDHelper& helper);
+    static std::vector<ProductEntry> read(const QString& labelFolder, ILQDHelper& helper,
+                                          const QString& indexFile = {});
 
     // The template files of the folder, sorted by name without regard to case.
     static QStringList templateFiles(const QString& labelFolder);

@@ -18,6 +18,7 @@
 
 #include "CaptionStatic.h"
 #include "PreviewFrame.h"
+#include "ProductIndex.h"
 #include "TemplatePreview.h"
 #include "interfaces/ILQDHelper.h"
 #include "interfaces/IWXB.h"
@@ -250,7 +251,8 @@ void ProductDialog::readEntries() {
         helperAvailable_ = false;
         return;
     }
-    entries_ = ProductCatalogue::read(labelFolder_, *helper.get());
+    entries_ = ProductCatalogue::read(labelFolder_, *helper.get(),
+                                      ProductIndex::defaultFile(labelFolder_));
     // A file the helper could not read has no code or description: nothing to choose.
     for (int i = 0; i < int(entries_.size()); ++i) {
         const ProductEntry& e = entries_[std::size_t(i)];

@@ -1,9 +1,11 @@
 #include "ProductFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
+#include "ProductIndex.h"
 #include "TestPaths.h"
 #include "model/DesignPage.h"
 #include "model/SheetItemText.h"
@@ -37,6 +39,8 @@ void ProductTest::SetUp() {
 }
 
 void ProductTest::TearDown() {
+    // The dialog's index of this throw-away folder in the user's cache goes with it.
+    QFile::remove(qvproductpick::ProductIndex::defaultFile(labelFolder()));
     wxb = {};
     handler_.reset();
     inst_.reset();
