@@ -105,13 +105,14 @@ TEST_F(QvbatchTest, TheManualPageSynopsisNamesEveryOption) {
     const QString synopsis = page.section(QStringLiteral(".SH SYNOPSIS"), 1).section(".SH ", 0, 0);
     QHash<QString, QString> blocks;  // command -> its synopsis lines
     for (const QString& block : synopsis.split(QStringLiteral(".br\n")))
-        blocks[block.section('\n', 0, 0).section(' ', 2, 2)] = block;
+        blocks[block.trimmed().section('\n', 0, 0).section(' ', 2, 2)] = block;
     for (const char* command : {"info", "render", "preview", "csv", "products", "print"}) {
         SCOPED_TRACE(command);
         const ProcessResult help = RunQvbatch({command, "--help"});
         ASSERT_EQ(help.status, 0);
         ASSERT_TRUE(blocks.contains(command));
-        const QString options = help.out.section(QStringLiteral("Options:\n"), 1);
+        const QString options =
+            QString::fromUtf8(help.out).section(QStringLiteral("Options:\n"), 1);
         for (const QString& line : options.split('\n')) {
             const QString name = line.trimmed().section(' ', 0, 0);
             if (!name.startsWith(QStringLiteral("--"))) continue;
