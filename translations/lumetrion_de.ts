@@ -1072,6 +1072,17 @@ Bitte prüfen Sie Ihren Drucker.</translation>
     </message>
 </context>
 <context>
+    <name>CPageEditing</name>
+    <message>
+        <source>no address list chosen</source>
+        <translation>keine Adressliste gewählt</translation>
+    </message>
+    <message>
+        <source>choose address list...</source>
+        <translation>Adressliste wählen…</translation>
+    </message>
+</context>
+<context>
     <name>CPageEditor</name>
     <message>
         <source>New Text</source>
@@ -1431,6 +1442,14 @@ Bitte wählen Sie eine geringere Druckqualität.</translation>
     <message>
         <source>refresh</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>insert field</source>
+        <translation>Feld einfügen</translation>
+    </message>
+    <message>
+        <source>put a field of the address list at the cursor: each label shows its address there</source>
+        <translation>ein Feld der Adressliste an der Schreibmarke einfügen: jedes Etikett zeigt dort seine Adresse</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +1898,16 @@ speichern unter…</translation>
     <message>
         <source>save your design under a new name</source>
         <translation>Entwurf unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>insert
+field</source>
+        <translation>Feld
+einfügen</translation>
+    </message>
+    <message>
+        <source>insert a field of the address list («Name»): each address label shows its own address there</source>
+        <translation>ein Feld der Adressliste einfügen («Name»): jedes Adressetikett zeigt dort seine eigene Adresse</translation>
     </message>
 </context>
 <context>

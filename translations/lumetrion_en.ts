@@ -1072,6 +1072,17 @@ Please check your printer.</translation>
     </message>
 </context>
 <context>
+    <name>CPageEditing</name>
+    <message>
+        <source>no address list chosen</source>
+        <translation>No address list chosen</translation>
+    </message>
+    <message>
+        <source>choose address list...</source>
+        <translation>Choose address list…</translation>
+    </message>
+</context>
+<context>
     <name>CPageEditor</name>
     <message>
         <source>New Text</source>
@@ -1431,6 +1442,14 @@ print heading.</translation>
     <message>
         <source>refresh</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>insert field</source>
+        <translation>Insert field</translation>
+    </message>
+    <message>
+        <source>put a field of the address list at the cursor: each label shows its address there</source>
+        <translation>Insert a field of the address list at the cursor: each label shows its own address there</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1895,16 @@ as…</translation>
     <message>
         <source>save your design under a new name</source>
         <translation>Save your design under a new name</translation>
+    </message>
+    <message>
+        <source>insert
+field</source>
+        <translation>Insert
+field</translation>
+    </message>
+    <message>
+        <source>insert a field of the address list («Name»): each address label shows its own address there</source>
+        <translation>Insert a field of the address list («Name»): each address label shows its own address there</translation>
     </message>
 </context>
 <context>

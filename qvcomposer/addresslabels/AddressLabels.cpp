@@ -27,7 +27,37 @@ QSettings UserSettings() {
 CAddressLabels::CAddressLabels(PageFn page, QWidget* window, std::function<void()> refreshView)
     : m_page(std::move(page)), m_pWindow(window), m_refresh(std::move(refreshView)) {}
 
-CAddressLabels::~CAddressLabels() = default;
+CAddressLabels::~CAddressLabels() {
+    if (m_pHooked) qv::SetCellHook(*m_pHooked, {});
+}
+
+void CAddressLabels::SetHook(bool on) {
+    if (m_pHooked) qv::SetCellHook(*m_pHooked, {});
+    m_pHooked = nullptr;
+    m_filled.reset();
+    if (!on || !m_list) return;
+    const qv::CDesignPage& page = m_page();
+    m_filled.emplace(*m_list);
+    m_filled->collect(page);
+    m_pHooked = &page;
+    qv::SetCellHook(
+        page, [this](const qv::CDesignObject& object, int label) { return Cell(object, label); });
+}
+
+qv::CellObject CAddressLabels::Cell(const qv::CDesignObject& object, int label) {
+    const qv::CDesignPage& page = m_page();
+    // A page emptied or loaded since: its objects are drawn as they are.
+    if (!m_list || !m_filled || page.GetContentsGeneration() != m_generation)
+        return {&object, false};
+    int rows = 0, cols = 0, first = 0, last = 0;
+    double pitchX = 0, pitchY = 0;
+    page.GetLabelSheet(&rows, &cols, &pitchX, &pitchY, &first, &last);
+    const long long labels = static_cast<long long>(rows) * cols;
+    if (labels < 1 || labels > 1000000) return {&object, false};
+    const qv::MergeJob::Sheet sheet =
+        qv::MergeJob::sheetOf(int(labels), first, m_list->size(), m_nShown);
+    return m_filled->cell(object, label, qv::MergeJob::recordOn(sheet, label));
+}
 
 QString CAddressLabels::SettingsKey(const QString& templatePath) {
     // A hash keeps separators and case of the path out of the key.
@@ -39,28 +69,58 @@ QString CAddressLabels::SettingsKey(const QString& templatePath) {
     return QStringLiteral("AddressLists/") + QString::fromLatin1(hash);
 }
 
-bool CAddressLabels::Choose(const QString& templatePath) {
+bool CAddressLabels::Ask(QString* path) {
     qv::MessageLayer::FileDialogRequest request;
     request.caption = QStringLiteral("Choose an address list");
-    request.directory =
-        m_strPath.isEmpty() ? QDir::homePath() : QFileInfo(m_strPath).absolutePath();
+    const QString last = m_strPath.isEmpty() ? m_strFieldsPath : m_strPath;
+    request.directory = last.isEmpty() ? QDir::homePath() : QFileInfo(last).absolutePath();
     request.filter =
         QStringLiteral("Address lists (*.csv *.txt *.tsv *.vcf *.vcard);;All files (*)");
     request.objectName = QString::fromLatin1(kOpenDialogName);
-    const QString path = qv::MessageLayer::getOpenFileName(m_pWindow, request);
-    if (path.isEmpty()) return false;
+    *path = qv::MessageLayer::getOpenFileName(m_pWindow, request);
+    if (path->isEmpty()) return false;
     qv::AddressList list;
     QString error;
-    if (!qv::AddressList::load(path, &list, &error) || list.size() == 0) {
+    if (!qv::AddressList::load(*path, &list, &error) || list.size() == 0) {
         qv::MessageLayer::messageBox(
             m_pWindow,
             error.isEmpty() ? QStringLiteral("The address list holds no address.") : error,
             kCaption, qv::MB_OK | qv::MB_ICONWARNING);
         return false;
     }
-    CAddressListDialog dialog(list, path, m_pWindow);
-    if (qv::MessageLayer::runModal(dialog) != QDialog::Accepted) return false;
-    return Use(path, templatePath);
+    CAddressListDialog dialog(list, *path, m_pWindow);
+    return qv::MessageLayer::runModal(dialog) == QDialog::Accepted;
+}
+
+bool CAddressLabels::Choose(const QString& templatePath) {
+    QString path;
+    return Ask(&path) && Use(path, templatePath);
+}
+
+bool CAddressLabels::ChooseForFields(const QString& templatePath) {
+    QString path;
+    if (!Ask(&path)) return false;
+    m_strFieldsPath = path;
+    if (!templatePath.isEmpty()) UserSettings().setValue(SettingsKey(templatePath), path);
+    return !FieldNames(templatePath).isEmpty();
+}
+
+QStringList CAddressLabels::FieldNames(const QString& templatePath) {
+    if (m_list) return m_list->fields;
+    QString path = templatePath.isEmpty()
+                       ? QString()
+                       : UserSettings().value(SettingsKey(templatePath)).toString();
+    if (path.isEmpty()) path = m_strFieldsPath;
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile()) return {};
+    // Read again only when the file changed.
+    if (path != m_fieldsCache.path || file.lastModified() != m_fieldsCache.modified) {
+        qv::AddressList list;
+        QString error;
+        m_fieldsCache = {path, file.lastModified(), {}};
+        if (qv::AddressList::load(path, &list, &error)) m_fieldsCache.names = list.fields;
+    }
+    return m_fieldsCache.names;
 }
 
 bool CAddressLabels::Use(const QString& listPath, const QString& templatePath) {
@@ -84,6 +144,7 @@ bool CAddressLabels::Use(const QString& listPath, const QString& templatePath) {
         if (text && qv::MergeFields::hasFields(text->GetText()))
             m_originals[text] = text->GetText();
     }
+    SetHook(true);
     ShowRecord(0);
     return true;
 }
@@ -95,6 +156,7 @@ void CAddressLabels::Enter(const QString& templatePath) {
 }
 
 void CAddressLabels::Leave() {
+    SetHook(false);
     RestoreTexts();
     m_list.reset();
     m_strPath.clear();

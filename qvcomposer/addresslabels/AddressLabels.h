@@ -5,9 +5,13 @@
 #include <map>
 #include <optional>
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include "merge/AddressList.h"
+#include "merge/FilledTexts.h"
+#include "model/CellHook.h"
 #include "model/PrintComposer.h"
 
 class QWidget;
@@ -22,9 +26,11 @@ class PrintTarget;
 // file, shown first in a preview of its first records), remembered per
 // template in the user's settings, never stored in the template. While a list
 // is in use the page shows one record filled into its texts («Name» «Ort»),
-// stepped through with Previous and Next, and printing fills one label per
-// record (MergeJob). The texts as written come back whenever the list is put
-// away or the step is left, and before every print.
+// stepped through with Previous and Next; where the page shows the labels of
+// its sheet, it shows the sheet holding that record as printing fills it (each
+// label its own record, from the start label on), and printing fills one label
+// per record (MergeJob). The texts as written come back whenever the list is
+// put away or the step is left, and before every print.
 class CAddressLabels {
 public:
     using PageFn = std::function<qv::CDesignPage&()>;
@@ -34,6 +40,12 @@ public:
     // Asks for the list (file dialog "qvcomposer-openaddresses", preview
     // dialog "qvcomposer-addresslist"); true when a list is now in use.
     bool Choose(const QString& templatePath);
+    // Asks for a list only to know its field names (the text step's "insert
+    // field"); remembered for the template as Choose does. True when it has fields.
+    bool ChooseForFields(const QString& templatePath);
+    // The field names of the list in use, else of the list remembered for the
+    // template (or chosen for its fields); none without a list.
+    QStringList FieldNames(const QString& templatePath);
     // Takes a list into use without asking (false with a message when it
     // cannot be read).
     bool Use(const QString& listPath, const QString& templatePath);
@@ -60,14 +72,28 @@ public:
     static constexpr const char* kOpenDialogName = "qvcomposer-openaddresses";
 
 private:
+    // The file and preview dialogs; true when the user took the list at `path`.
+    bool Ask(QString* path);
     void RestoreTexts();
+    // What label `label` of the sheet on view shows of `object`.
+    qv::CellObject Cell(const qv::CDesignObject& object, int label);
+    void SetHook(bool on);
 
     PageFn m_page;
     QWidget* m_pWindow;
     std::function<void()> m_refresh;
     std::optional<qv::AddressList> m_list;
     QString m_strPath;
+    QString m_strFieldsPath;  // a list chosen for its field names only
+    struct FieldsCache {
+        QString path;
+        QDateTime modified;
+        QStringList names;
+    };
+    FieldsCache m_fieldsCache;  // the field names last read, and of which file
     int m_nShown = 0;
     std::map<qv::CDesignObject*, QString> m_originals;  // texts with fields, as written
-    std::uint64_t m_generation = 0;  // the page's contents the originals belong to
+    std::uint64_t m_generation = 0;              // the page's contents the originals belong to
+    std::optional<qv::FilledTexts> m_filled;     // the labels' stand-ins while a list is in use
+    const qv::CDesignPage* m_pHooked = nullptr;  // the page whose labels are filled
 };

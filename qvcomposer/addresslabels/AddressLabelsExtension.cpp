@@ -95,6 +95,11 @@ void InstallAddressLabels(CMainFrame& frame, CPrintStep& printStep) {
                                                              : Qt::ToolButtonIconOnly);
         }
     }
+    // The text step's "insert field" lists the fields of the template's list.
+    FieldSource fields;
+    fields.names = [&labels, &document] { return labels.FieldNames(document.GetPathName()); };
+    fields.choose = [&labels, &document] { return labels.ChooseForFields(document.GetPathName()); };
+    frame.SetFieldSource(std::move(fields));
     printStep.SetMergePrint(
         [&labels](qv::PrintTarget& target, const qv::PrintRequest& request, int startLabel) {
             return labels.Print(target, request, startLabel);

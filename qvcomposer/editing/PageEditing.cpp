@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -109,6 +111,10 @@ CPageEditing::CPageEditing(CMainFrame& frame, std::unique_ptr<CChoosers> chooser
         if (!frame_.GetDocument().Model().GetPrinterMargins(&l, &t, &r, &b)) return QMarginsF();
         return QMarginsF(l, t, r, b);
     };
+    host.fieldNames = [this] {
+        const FieldSource& source = frame_.GetFieldSource();
+        return source.names ? source.names() : QStringList();
+    };
     host.programDir = CAppPaths::IsInitialised() ? CAppPaths::ProgramDir() : QString();
     editor_ = std::make_unique<CPageEditor>(document.Page(), std::move(host), std::move(choosers));
     frame.setProperty(kEditingProperty, QVariant::fromValue(static_cast<QObject*>(this)));
@@ -149,6 +155,7 @@ void CPageEditing::InstallCommands() {
         cmd::ID_EDIT_TEXT, [&e] { e.EditText(false); }, text);
     c.Add(
         cmd::ID_DELETE_TEXT, [&e] { e.DeleteSelection(QStringLiteral("Delete Text")); }, text);
+    c.Add(cmd::ID_INSERT_FIELD, [this] { FieldMenu(); });
     c.Add(cmd::ID_TEXT_FONT, [&e] { e.ChooseFont(); });
     c.Add(cmd::ID_TEXT_COLOR, [&e] { e.ChooseColor(); });
     c.Add(cmd::ID_TEXT_REDRAW, [this] {
@@ -239,6 +246,11 @@ void CPageEditing::AddButtons() {
     add(cmd::ID_DELETE_TEXT, QT_TRANSLATE_NOOP("Commands", "delete text"),
         QT_TRANSLATE_NOOP("Commands", "delete the selected text"), {},
         CMenuIcons::Icon(CMenuIcons::Delete));
+    add(cmd::ID_INSERT_FIELD, QT_TRANSLATE_NOOP("Commands", "insert\nfield"),
+        QT_TRANSLATE_NOOP("Commands",
+                          "insert a field of the address list («Name»): each address label "
+                          "shows its own address there"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), CMenuIcons::Icon(CMenuIcons::Edit));
     add(cmd::ID_TEXT_FONT, QT_TRANSLATE_NOOP("Commands", "choose\nfont"),
         QT_TRANSLATE_NOOP("Commands", "choose the font"), {}, CMenuIcons::Icon(CMenuIcons::Font));
     add(cmd::ID_TEXT_COLOR, QT_TRANSLATE_NOOP("Commands", "choose fontcolor"),
@@ -296,8 +308,8 @@ void CPageEditing::AddButtons() {
         frame_.GetCommand(id);
 
     if (CStepBar* bar = frame_.GetStepBar(3)) {
-        for (int id : {cmd::ID_NEW_TEXT, cmd::ID_EDIT_TEXT, cmd::ID_DELETE_TEXT, cmd::ID_TEXT_FONT,
-                       cmd::ID_TEXT_COLOR})
+        for (int id : {cmd::ID_NEW_TEXT, cmd::ID_EDIT_TEXT, cmd::ID_DELETE_TEXT,
+                       cmd::ID_INSERT_FIELD, cmd::ID_TEXT_FONT, cmd::ID_TEXT_COLOR})
             bar->AddCommandButton(id);
         sizeBar_ = new CTextSizeBar(
             [this](double size, int distance) { editor_->ApplyBarSize(size, distance); }, bar);
@@ -315,6 +327,41 @@ void CPageEditing::AddButtons() {
                 button->defaultAction()->toolTip().section(QStringLiteral(" ("), 0, 0));
         }
     frame_.UpdateCommandStates();
+}
+
+// The field names of the address list as a menu under "insert field"; the
+// one chosen goes into the selected text (a new text without one). Without a
+// list the menu offers to choose one.
+void CPageEditing::FieldMenu() {
+    const FieldSource& source = frame_.GetFieldSource();
+    const QStringList names = source.names ? source.names() : QStringList();
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("fieldMenu"));
+    // A name is only text: an "&" in it is shown, never taken for a shortcut.
+    for (const QString& name : names)
+        menu.addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")))
+            ->setData(name);
+    if (names.isEmpty())
+        menu.addAction(QCoreApplication::translate("CPageEditing", "no address list chosen"))
+            ->setEnabled(false);
+    QAction* choose = nullptr;
+    if (source.choose) {
+        menu.addSeparator();
+        choose =
+            menu.addAction(QCoreApplication::translate("CPageEditing", "choose address list..."));
+    }
+    QPoint global = view_ ? view_->mapToGlobal(view_->rect().center()) : QCursor::pos();
+    if (CStepBar* bar = frame_.GetStepBar(3))
+        if (QToolButton* button = bar->GetButton(cmd::ID_INSERT_FIELD);
+            button && button->isVisible())
+            global = button->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height());
+    QAction* chosen = menuRunner_ ? menuRunner_(menu, global) : menu.exec(global);
+    if (!chosen) return;
+    if (chosen == choose) {
+        if (source.choose()) FieldMenu();  // now with the list's fields
+        return;
+    }
+    editor_->InsertField(chosen->data().toString());
 }
 
 // ---------------------------------------------------------------- selection

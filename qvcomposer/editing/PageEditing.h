@@ -120,6 +120,7 @@ private:
     // Tab past the last object (Shift+Tab before the first): the focus leaves the page.
     void LeavePage(bool backward);
     void ZoomStep(int direction);
+    void FieldMenu();
     void ShowHelp();
     void PaintFocus(QPainter& painter) const;
 

@@ -123,7 +123,7 @@ bool CPageEditor::Redo() {
 
 // ---------------------------------------------------------------- texts
 
-CDesignText* CPageEditor::NewText() {
+CDesignText* CPageEditor::NewText(const QString& field) {
     Sync();
     auto text = std::make_unique<CDesignText>();
     text->SetText(QCoreApplication::translate("CPageEditor", "New Text"));
@@ -142,11 +142,18 @@ CDesignText* CPageEditor::NewText() {
         static_cast<CDesignText*>(funnel_.Insert(std::move(text), QStringLiteral("Add Text")));
     if (!added) return nullptr;
     Select(added);
-    EditText(false);
+    EditText(false, field, true);
     return added;
 }
 
-bool CPageEditor::EditText(bool fromMenu) {
+bool CPageEditor::InsertField(const QString& field) {
+    if (field.isEmpty()) return false;
+    Sync();
+    if (SelectedText()) return EditText(false, field);
+    return NewText(field) != nullptr;
+}
+
+bool CPageEditor::EditText(bool fromMenu, const QString& field, bool fresh) {
     Sync();
     CDesignText* text = SelectedText();
     if (!text) return false;
@@ -159,6 +166,12 @@ bool CPageEditor::EditText(bool fromMenu) {
             Redraw(index);
         },
         Owner());
+    if (host_.fieldNames) dialog.OfferFields(host_.fieldNames());
+    if (!field.isEmpty()) {
+        // A new text's words are selected and give way; an old text keeps them.
+        if (!fresh) dialog.CursorToEnd();
+        dialog.InsertField(field);
+    }
     const bool ok = MessageLayer::runModal(dialog) == QDialog::Accepted;
     // The undo step holds the text as it was when the dialog opened, whatever
     // "refresh" showed in between.

@@ -46,6 +46,8 @@ public:
         std::function<QStringList(QWidget* owner, const QString& folder, bool many)> pickPictures;
         // Printer margins of the page in mm (left, top, right, bottom).
         std::function<QMarginsF()> margins;
+        // The address list's field names the text dialog offers (none: no offer).
+        std::function<QStringList()> fieldNames;
         QString programDir;
     };
     // Alignment commands of the zoom bar.
@@ -80,8 +82,13 @@ public:
     bool Redo();
 
     // --- texts
-    CDesignText* NewText();
-    bool EditText(bool fromMenu);
+    // With `field`, the new text is «field» (the edit shows it, to be changed on).
+    CDesignText* NewText(const QString& field = {});
+    // With `field`, «field» is put at the end of the text in the dialog (over
+    // the whole text of a new one, `fresh`).
+    bool EditText(bool fromMenu, const QString& field = {}, bool fresh = false);
+    // «field» into the selected text (a new text without one), in the text dialog.
+    bool InsertField(const QString& field);
     bool ChooseFont();
     bool ChooseColor();
     // The bar's size (mm) and line distance (%) for the selected text.

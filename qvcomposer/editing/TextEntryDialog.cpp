@@ -3,11 +3,13 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "editing/DialogParts.h"
 #include "editing/ObjectEdits.h"
+#include "merge/MergeFields.h"
 
 namespace qv {
 
@@ -33,10 +35,42 @@ CTextEntryDialog::CTextEntryDialog(const QString& fileText,
     dialogparts::Name(refreshButton, 3, QCoreApplication::translate("CTextEntryDialog", "refresh"));
     refreshButton->setAutoDefault(false);
     row->insertWidget(0, refreshButton);
+    buttonRow_ = row;
     connect(ok, &QPushButton::clicked, this, &CTextEntryDialog::accept);
     connect(refreshButton, &QPushButton::clicked, this, &CTextEntryDialog::Refresh);
     edit_->selectAll();
     edit_->setFocus();
+}
+
+void CTextEntryDialog::OfferFields(const QStringList& names) {
+    if (names.isEmpty() || fieldButton_) return;
+    fieldButton_ =
+        new QPushButton(QCoreApplication::translate("CTextEntryDialog", "insert field"), this);
+    fieldButton_->setObjectName(QStringLiteral("insertField"));
+    fieldButton_->setAccessibleName(
+        QCoreApplication::translate("CTextEntryDialog", "insert field"));
+    fieldButton_->setToolTip(QCoreApplication::translate(
+        "CTextEntryDialog",
+        "put a field of the address list at the cursor: each label shows its address there"));
+    fieldButton_->setAutoDefault(false);
+    auto* menu = new QMenu(fieldButton_);
+    menu->setObjectName(QStringLiteral("fieldMenu"));
+    // A name is only text: an "&" in it is shown, never taken for a shortcut.
+    for (const QString& name : names)
+        menu->addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")), this,
+                        [this, name] { InsertField(name); });
+    fieldButton_->setMenu(menu);
+    buttonRow_->insertWidget(1, fieldButton_);
+    setTabOrder(edit_, fieldButton_);
+}
+
+void CTextEntryDialog::InsertField(const QString& name) {
+    edit_->insertPlainText(MergeFields::placeholder(name));
+    edit_->setFocus();
+}
+
+void CTextEntryDialog::CursorToEnd() {
+    edit_->moveCursor(QTextCursor::End);
 }
 
 QString CTextEntryDialog::Text() const {

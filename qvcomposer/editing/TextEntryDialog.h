@@ -4,8 +4,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
+class QBoxLayout;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace qv {
 
@@ -23,6 +26,15 @@ public:
     QString Text() const;
     QPlainTextEdit* Edit() const { return edit_; }
 
+    // "insert field" (button "insertField") lists `names`, the fields of the
+    // address list; none: no button.
+    void OfferFields(const QStringList& names);
+    // Puts «name» at the edit's cursor (over what is selected there).
+    void InsertField(const QString& name);
+    // Puts the cursor at the end of the text, nothing selected.
+    void CursorToEnd();
+    QPushButton* FieldButton() const { return fieldButton_; }
+
     void accept() override;
 
 private:
@@ -30,6 +42,8 @@ private:
     void Refresh();
 
     QPlainTextEdit* edit_;
+    QPushButton* fieldButton_ = nullptr;
+    QBoxLayout* buttonRow_ = nullptr;
     std::function<void(const QString&)> refresh_;
 };
 

@@ -41,6 +41,7 @@ inline constexpr int ID_EDIT_TEXT = 4151;
 inline constexpr int ID_DELETE_TEXT = 34780;
 inline constexpr int ID_TEXT_REDRAW = 2000;
 inline constexpr int ID_TEXT_REFRESH = 2001;
+inline constexpr int ID_INSERT_FIELD = 47414;  // a field of the address list into a text
 
 // Zoom bar.
 inline constexpr int ID_UNDO = 1036;  // Ctrl+Z

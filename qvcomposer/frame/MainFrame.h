@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include "frame/CommandMap.h"
+#include "frame/FieldSource.h"
 #include "platform/ComPtr.h"
 
 class CComposerDocument;
@@ -108,6 +109,9 @@ public:
     // --- plugged-in parts
     void SetProductPicker(std::unique_ptr<CProductPicker> picker);
     CProductPicker* GetProductPicker() const { return m_pProductPicker.get(); }
+    // The field names texts may hold (set by the address labels).
+    void SetFieldSource(FieldSource source) { m_fieldSource = std::move(source); }
+    const FieldSource& GetFieldSource() const { return m_fieldSource; }
     // The promotion bar component at the right side (created at Create when
     // installed); the place it fills.
     IAdvBar* GetPromoBar() const;
@@ -136,6 +140,7 @@ private:
     std::map<int, QAction*> m_actions;  // owned by the frame as children
     std::unique_ptr<CWizardState> m_pWizard;
     std::unique_ptr<CProductPicker> m_pProductPicker;
+    FieldSource m_fieldSource;
     std::unique_ptr<CWindowIdentity> m_pIdentity;
     std::vector<StepListener> m_stepListeners;
     qv::ComPtr<IAdvBar> m_pPromoBar;

@@ -10,6 +10,7 @@
 
 #include "ProductCatalogue.h"
 #include "ProductDialog.h"
+#include "ProductIndex.h"
 #include "TempInstallation.h"
 #include "interfaces/ILQDHelper.h"
 #include "model/DesignPage.h"
@@ -53,8 +54,35 @@ qv::testing::TempInstallation& installation() {
     return *inst;
 }
 
+// The dialog's index of the label folder in the user's cache.
+QString indexFile() {
+    return qvproductpick::ProductIndex::defaultFile(
+        installation().path(QStringLiteral("qvdata/drv/labels")));
+}
+
+// The first opening ever: every template is read (and the index written).
+void BM_OpenProductDialogWithoutIndex(benchmark::State& state) {
+    const QString dir = installation().programDir();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(indexFile());
+        state.ResumeTiming();
+        qvproductpick::ProductDialog dialog(dir, QString());
+        dialog.show();
+        const QImage painted = dialog.grab().toImage();
+        benchmark::DoNotOptimize(painted.constBits());
+        if (dialog.entries().size() != std::size_t(kTemplates))
+            state.SkipWithError("not all listed");
+        dialog.hide();
+    }
+    state.SetLabel("1800 label templates");
+}
+BENCHMARK(BM_OpenProductDialogWithoutIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every later opening: the index answers for the unchanged templates.
 void BM_OpenProductDialogToFirstPaint(benchmark::State& state) {
     const QString dir = installation().programDir();
+    { qvproductpick::ProductDialog warm(dir, QString()); }
     for (auto _ : state) {
         qvproductpick::ProductDialog dialog(dir, QString());
         dialog.show();
@@ -117,6 +145,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    QFile::remove(indexFile());
     benchmark::Shutdown();
     return 0;
 }

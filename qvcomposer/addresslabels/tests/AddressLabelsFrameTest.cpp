@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -20,14 +22,18 @@
 #include "ComposerDocument.h"
 #include "OutputTestSupport.h"
 #include "PrintBar.h"
+#include "editing/PageEditing.h"
+#include "editing/TextEntryDialog.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/StepBar.h"
+#include "model/CellHook.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
 #include "model/SheetItemText.h"
 #include "model/TemplateCodes.h"
 #include "platformui/MessageLayer.h"
+#include "view/DesignView.h"
 
 namespace {
 
@@ -199,6 +205,119 @@ TEST_F(AddressLabelsFrameTest, ChooseStepThroughPrintAndLeave) {
     Press(ID_NO_ADDRESS_LIST);
     EXPECT_EQ(Text(), kWritten);
     EXPECT_FALSE(Enabled(ID_NO_ADDRESS_LIST));
+}
+
+// The page view shows the sheet that holds the shown address, each label with
+// its own record as printing fills it: from the start label on the first sheet.
+TEST_F(AddressLabelsFrameTest, TheSheetOnViewShowsEachLabelItsOwnAddress) {
+    GoTo(6);
+    auto* bar = dynamic_cast<CPrintBar*>(
+        frame->GetStepBar(6)->findChild<QWidget*>(QStringLiteral("printBarFields")));
+    ASSERT_NE(bar, nullptr);
+    bar->StartField()->setValue(5);
+    AnswerWithList(fixture.Path("addresses.csv"));
+    Press(ID_ADDRESS_LIST);
+    const qv::CellHook* hook = qv::FindCellHook(document.Page());
+    ASSERT_NE(hook, nullptr);
+    qv::CDesignText* text = nullptr;
+    for (int i = 0; i < document.Page().GetSize() && !text; ++i)
+        text = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i));
+    ASSERT_NE(text, nullptr);
+    const auto shown = [&](int label) {
+        const qv::CellObject cell = (*hook)(*text, label);
+        if (!cell.object) return QStringLiteral("(empty)");
+        return static_cast<const qv::CDesignText*>(cell.object)->GetText().section('\r', 0, 0);
+    };
+    const struct {
+        int label;
+        const char* first;   // with the first address shown
+        const char* second;  // with address 21 shown
+    } cases[] = {{1, "(empty)", "Person 21"},   {4, "(empty)", "Person 24"},
+                 {5, "Person 1", "Person 25"},  {6, "Person 2", "Person 26"},
+                 {10, "Person 6", "Person 30"}, {11, "Person 7", "(empty)"},
+                 {24, "Person 20", "(empty)"}};
+    for (const auto& c : cases) EXPECT_EQ(shown(c.label), QString::fromUtf8(c.first)) << c.label;
+    frame->GetDesignView()->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(frame->GetDesignView(), Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(Text().section('\r', 0, 0), QStringLiteral("Person 21"));
+    for (const auto& c : cases) EXPECT_EQ(shown(c.label), QString::fromUtf8(c.second)) << c.label;
+    EXPECT_TRUE(
+        frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step6-merge-sheet2.png")));
+    // Putting the list away ends the filling of the labels.
+    Press(ID_NO_ADDRESS_LIST);
+    EXPECT_EQ(qv::FindCellHook(document.Page()), nullptr);
+}
+
+// "insert field" in the text step: without a list its menu offers to choose
+// one; then it lists the list's fields, and the one chosen goes into the
+// selected text, where the text dialog's own "insert field" adds more at the
+// cursor.
+TEST_F(AddressLabelsFrameTest, InsertFieldPutsFieldsOfTheListIntoTheText) {
+    ASSERT_EQ(frame->GetStep(), 3);
+    QToolButton* button = frame->GetStepBar(3)->GetButton(cmd::ID_INSERT_FIELD);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->accessibleName().compare(QStringLiteral("insert field"), Qt::CaseInsensitive),
+              0);
+    EXPECT_FALSE(button->toolTip().isEmpty());
+    EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
+    qv::CPageEditing* editing = qv::EditingOf(*frame);
+    ASSERT_NE(editing, nullptr);
+    qv::CDesignText* text = nullptr;
+    for (int i = 0; i < document.Page().GetSize() && !text; ++i)
+        text = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i));
+    ASSERT_NE(text, nullptr);
+    editing->Editor().Select(text);
+    EXPECT_TRUE(
+        frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step3-insertfield.png")));
+
+    // Each menu as its field names, "(off)" for an entry that cannot be
+    // chosen and "(choose)" for the offer to choose a list.
+    QList<QStringList> menus;
+    editing->SetMenuRunner([&menus](QMenu& menu, QPoint) -> QAction* {
+        QStringList entries;
+        QAction* choose = nullptr;
+        QAction* ort = nullptr;
+        for (QAction* a : menu.actions()) {
+            if (a->isSeparator()) continue;
+            const QString field = a->data().toString();
+            if (!a->isEnabled())
+                entries << QStringLiteral("(off)");
+            else if (field.isEmpty())
+                entries << QStringLiteral("(choose)");
+            else
+                entries << field;
+            if (a->isEnabled() && field.isEmpty()) choose = a;
+            if (field == QStringLiteral("Ort")) ort = a;
+        }
+        menus << entries;
+        return menus.size() == 1 ? choose : ort;
+    });
+    AnswerWithList(fixture.Path("addresses.csv"));
+    const auto chooseList = modal;
+    QStringList offered;
+    modal = [&](QDialog& d) {
+        if (d.objectName() != QLatin1String("qvcomposer-2631")) return chooseList(d);
+        auto* entry = dynamic_cast<qv::CTextEntryDialog*>(&d);
+        EXPECT_NE(entry, nullptr);
+        if (!entry || !entry->FieldButton()) return int(QDialog::Rejected);
+        for (QAction* a : entry->FieldButton()->menu()->actions()) {
+            offered << a->text();
+            if (a->text() == QStringLiteral("PLZ")) a->trigger();
+        }
+        EXPECT_FALSE(entry->FieldButton()->accessibleName().isEmpty());
+        EXPECT_FALSE(entry->FieldButton()->toolTip().isEmpty());
+        return int(QDialog::Accepted);
+    };
+    QTest::keyClick(frame.get(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0], QStringList({"(off)", "(choose)"}));
+    EXPECT_EQ(menus[1], QStringList({"Name", "Strasse", "PLZ", "Ort", "(choose)"}));
+    EXPECT_EQ(offered, QStringList({"Name", "Strasse", "PLZ", "Ort"}));
+    EXPECT_EQ(text->GetText(), kWritten + QString::fromUtf8("«Ort»«PLZ»"));
+    // The list chosen is the template's: the print step takes it up.
+    GoTo(6);
+    EXPECT_TRUE(Enabled(ID_NO_ADDRESS_LIST));
 }
 
 TEST_F(AddressLabelsFrameTest, AListThatCannotBeUsedIsSaidAndChangesNothing) {
