@@ -76,6 +76,18 @@ QPixmap CMenuIcons::Draw(Kind kind, int size) {
             p.drawLine(QPointF(3, 13), QPointF(2, 15));
             p.drawLine(QPointF(12, 4), QPointF(14, 5));
             break;
+        case Field: {
+            const auto chevron = [&p](double x, double dir) {
+                p.drawPolyline(
+                    QPolygonF({QPointF(x, 4.5), QPointF(x + 3 * dir, 8), QPointF(x, 11.5)}));
+            };
+            chevron(4.5, -1);
+            chevron(7.5, -1);
+            p.setPen(QPen(kAccent, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            chevron(8.5, 1);
+            chevron(11.5, 1);
+            break;
+        }
         case Delete:
             p.setPen(QPen(QColor(200, 30, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(4, 4), QPointF(12, 12));

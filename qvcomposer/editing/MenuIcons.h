@@ -28,7 +28,8 @@ public:
         Colour,
         Picture,
         Undo,
-        Redo
+        Redo,
+        Field  // «»: a field of the address list
     };
     // Drawn at 16 and 32 pixels, so bar buttons show them sharp too.
     static QIcon Icon(Kind kind);

@@ -111,12 +111,12 @@ CPageEditing::CPageEditing(CMainFrame& frame, std::unique_ptr<CChoosers> chooser
         if (!frame_.GetDocument().Model().GetPrinterMargins(&l, &t, &r, &b)) return QMarginsF();
         return QMarginsF(l, t, r, b);
     };
-    host.fieldNames = [this] {
-        const FieldSource& source = frame_.GetFieldSource();
-        return source.names ? source.names() : QStringList();
-    };
     host.programDir = CAppPaths::IsInitialised() ? CAppPaths::ProgramDir() : QString();
     editor_ = std::make_unique<CPageEditor>(document.Page(), std::move(host), std::move(choosers));
+    editor_->SetFieldNames([this] {
+        const FieldSource& source = frame_.GetFieldSource();
+        return source.names ? source.names() : QStringList();
+    });
     frame.setProperty(kEditingProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     InstallPageAccessibility();
     if (view_) {
@@ -250,7 +250,7 @@ void CPageEditing::AddButtons() {
         QT_TRANSLATE_NOOP("Commands",
                           "insert a field of the address list («Name»): each address label "
                           "shows its own address there"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), CMenuIcons::Icon(CMenuIcons::Edit));
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), CMenuIcons::Icon(CMenuIcons::Field));
     add(cmd::ID_TEXT_FONT, QT_TRANSLATE_NOOP("Commands", "choose\nfont"),
         QT_TRANSLATE_NOOP("Commands", "choose the font"), {}, CMenuIcons::Icon(CMenuIcons::Font));
     add(cmd::ID_TEXT_COLOR, QT_TRANSLATE_NOOP("Commands", "choose fontcolor"),
@@ -309,8 +309,12 @@ void CPageEditing::AddButtons() {
 
     if (CStepBar* bar = frame_.GetStepBar(3)) {
         for (int id : {cmd::ID_NEW_TEXT, cmd::ID_EDIT_TEXT, cmd::ID_DELETE_TEXT,
-                       cmd::ID_INSERT_FIELD, cmd::ID_TEXT_FONT, cmd::ID_TEXT_COLOR})
-            bar->AddCommandButton(id);
+                       cmd::ID_INSERT_FIELD, cmd::ID_TEXT_FONT, cmd::ID_TEXT_COLOR}) {
+            QToolButton* button = bar->AddCommandButton(id);
+            // The bar is full: "insert field" shows its picture; its name and
+            // tooltip say what it does.
+            if (id == cmd::ID_INSERT_FIELD) button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
         sizeBar_ = new CTextSizeBar(
             [this](double size, int distance) { editor_->ApplyBarSize(size, distance); }, bar);
         bar->AddWidget(sizeBar_);

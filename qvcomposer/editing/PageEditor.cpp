@@ -166,7 +166,7 @@ bool CPageEditor::EditText(bool fromMenu, const QString& field, bool fresh) {
             Redraw(index);
         },
         Owner());
-    if (host_.fieldNames) dialog.OfferFields(host_.fieldNames());
+    if (fieldNames_) dialog.OfferFields(fieldNames_());
     if (!field.isEmpty()) {
         // A new text's words are selected and give way; an old text keeps them.
         if (!fresh) dialog.CursorToEnd();

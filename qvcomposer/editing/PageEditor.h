@@ -46,8 +46,6 @@ public:
         std::function<QStringList(QWidget* owner, const QString& folder, bool many)> pickPictures;
         // Printer margins of the page in mm (left, top, right, bottom).
         std::function<QMarginsF()> margins;
-        // The address list's field names the text dialog offers (none: no offer).
-        std::function<QStringList()> fieldNames;
         QString programDir;
     };
     // Alignment commands of the zoom bar.
@@ -82,6 +80,8 @@ public:
     bool Redo();
 
     // --- texts
+    // The address list's field names the text dialog offers (none: no offer).
+    void SetFieldNames(std::function<QStringList()> names) { fieldNames_ = std::move(names); }
     // With `field`, the new text is «field» (the edit shows it, to be changed on).
     CDesignText* NewText(const QString& field = {});
     // With `field`, «field» is put at the end of the text in the dialog (over
@@ -129,6 +129,7 @@ private:
 
     CDesignPage& page_;
     Host host_;
+    std::function<QStringList()> fieldNames_;
     std::unique_ptr<CChoosers> choosers_;
     CEditFunnel funnel_;
     CDesignObject* selected_ = nullptr;
