@@ -160,8 +160,7 @@ TEST_F(MergePage, SheetsDrawnAsTextReadBackRecordByRecord) {
         QStringList names;
         for (const QString& line : QString::fromUtf8(text.readAllStandardOutput()).split('\n'))
             for (const QString& cell : line.split(QStringLiteral("  "), Qt::SkipEmptyParts))
-                if (cell.trimmed().startsWith(QStringLiteral("Person")))
-                    names << cell.trimmed();
+                if (cell.trimmed().startsWith(QStringLiteral("Person"))) names << cell.trimmed();
         QStringList expected;
         for (int i = from; i <= to; ++i) expected << QStringLiteral("Person %1").arg(i);
         EXPECT_EQ(names, expected);
