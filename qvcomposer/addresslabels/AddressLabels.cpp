@@ -8,10 +8,8 @@
 #include <QSettings>
 
 #include "AddressListDialog.h"
-#include "merge/MergeFields.h"
 #include "merge/MergeJob.h"
 #include "model/DesignPage.h"
-#include "model/DesignText.h"
 #include "platformui/MessageLayer.h"
 
 namespace {
@@ -52,6 +50,8 @@ qv::CellObject CAddressLabels::Cell(const qv::CDesignObject& object, int label) 
     int rows = 0, cols = 0, first = 0, last = 0;
     double pitchX = 0, pitchY = 0;
     page.GetLabelSheet(&rows, &cols, &pitchX, &pitchY, &first, &last);
+    // The page drawn once (labels not arranged): the record shown.
+    if (label == 0) return m_filled->cell(object, 0, m_nShown);
     const long long labels = static_cast<long long>(rows) * cols;
     if (labels < 1 || labels > 1000000) return {&object, false};
     const qv::MergeJob::Sheet sheet =
@@ -133,17 +133,10 @@ bool CAddressLabels::Use(const QString& listPath, const QString& templatePath) {
             kCaption, qv::MB_OK | qv::MB_ICONWARNING);
         return false;
     }
-    RestoreTexts();
     m_list = std::move(list);
     m_strPath = listPath;
     if (!templatePath.isEmpty()) UserSettings().setValue(SettingsKey(templatePath), listPath);
-    qv::CDesignPage& page = m_page();
-    m_generation = page.GetContentsGeneration();
-    for (int i = 0; i < page.GetSize(); ++i) {
-        auto* text = dynamic_cast<qv::CDesignText*>(page.GetAt(i));
-        if (text && qv::MergeFields::hasFields(text->GetText()))
-            m_originals[text] = text->GetText();
-    }
+    m_generation = m_page().GetContentsGeneration();
     SetHook(true);
     ShowRecord(0);
     return true;
@@ -157,7 +150,6 @@ void CAddressLabels::Enter(const QString& templatePath) {
 
 void CAddressLabels::Leave() {
     SetHook(false);
-    RestoreTexts();
     m_list.reset();
     m_strPath.clear();
     m_nShown = 0;
@@ -168,21 +160,9 @@ void CAddressLabels::Clear() {
     if (m_refresh) m_refresh();
 }
 
-void CAddressLabels::RestoreTexts() {
-    // Objects of a page emptied or loaded since are gone: nothing to give back.
-    if (m_page().GetContentsGeneration() == m_generation)
-        for (auto& [object, text] : m_originals)
-            static_cast<qv::CDesignText*>(object)->SetText(text);
-    m_originals.clear();
-}
-
 void CAddressLabels::ShowRecord(int index) {
     if (!m_list || m_list->size() == 0) return;
-    if (m_page().GetContentsGeneration() != m_generation) m_originals.clear();
     m_nShown = std::clamp(index, 0, m_list->size() - 1);
-    for (auto& [object, text] : m_originals)
-        static_cast<qv::CDesignText*>(object)->SetText(
-            qv::MergeFields::fill(text, *m_list, m_nShown));
     if (m_refresh) m_refresh();
 }
 
@@ -200,9 +180,6 @@ std::optional<qv::PrintResult> CAddressLabels::Print(qv::PrintTarget& target,
         refused.status = qv::PrintResult::Status::Cancelled;
         return refused;
     }
-    // The job fills the texts as written, label by label.
-    if (m_page().GetContentsGeneration() != m_generation) m_originals.clear();
-    for (auto& [object, text] : m_originals) static_cast<qv::CDesignText*>(object)->SetText(text);
     const qv::PrintResult result =
         qv::MergeJob::Print(m_page(), target, request, *m_list, startLabel);
     ShowRecord(m_nShown);

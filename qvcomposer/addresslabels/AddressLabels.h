@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 
 #include <QDateTime>
@@ -29,8 +28,9 @@ class PrintTarget;
 // stepped through with Previous and Next; where the page shows the labels of
 // its sheet, it shows the sheet holding that record as printing fills it (each
 // label its own record, from the start label on), and printing fills one label
-// per record (MergeJob). The texts as written come back whenever the list is
-// put away or the step is left, and before every print.
+// per record (MergeJob). Only the drawing shows the records (the page's cell
+// hook): the page's texts stay as written, so whatever saves the design while
+// a list is in use saves its fields.
 class CAddressLabels {
 public:
     using PageFn = std::function<qv::CDesignPage&()>;
@@ -74,7 +74,6 @@ public:
 private:
     // The file and preview dialogs; true when the user took the list at `path`.
     bool Ask(QString* path);
-    void RestoreTexts();
     // What label `label` of the sheet on view shows of `object`.
     qv::CellObject Cell(const qv::CDesignObject& object, int label);
     void SetHook(bool on);
@@ -92,7 +91,6 @@ private:
     };
     FieldsCache m_fieldsCache;  // the field names last read, and of which file
     int m_nShown = 0;
-    std::map<qv::CDesignObject*, QString> m_originals;  // texts with fields, as written
     std::uint64_t m_generation = 0;              // the page's contents the originals belong to
     std::optional<qv::FilledTexts> m_filled;     // the labels' stand-ins while a list is in use
     const qv::CDesignPage* m_pHooked = nullptr;  // the page whose labels are filled

@@ -15,10 +15,11 @@ struct CellObject {
     bool fresh = false;  // its picture is out of date (the stand-in was just made or changed)
 };
 
-// A hook of a page's multi-label drawing, for labels that differ (address
-// labels): asked for each object and every label of the sheet (numbered from 1,
-// row by row) — not only those of the page's range: with a hook, the hook alone
-// decides which labels show what. Drawing never changes the page's objects.
+// A hook of a page's drawing, for labels that differ (address labels): asked
+// for each object and every label of the sheet (numbered from 1, row by row) —
+// not only those of the page's range: with a hook, the hook alone decides which
+// labels show what — and with label 0 when the page is drawn once, without
+// label cells. Drawing never changes the page's objects.
 // Kept beside the page, so that the page's own fields and file stay as they are.
 using CellHook = std::function<CellObject(const CDesignObject& object, int label)>;
 

@@ -57,14 +57,17 @@ void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
     at.origin = params.origin;
     at.shift = params.shift;
     at.clip = params.clip;
-    if (!params.labels || m_page.GetItemCount() == 0) {
-        paint(object, object.PictureAt(pictureScale, rebuild, &scratch), at);
-        return;
-    }
-    const LabelCells& cells = *params.labels;
     // Labels that differ (address labels) are the page's cell hook's to fill:
     // it answers what each label shows in place of the object.
     const CellHook* hook = FindCellHook(m_page);
+    if (!params.labels || m_page.GetItemCount() == 0) {
+        const CellObject shown = hook ? (*hook)(object, 0) : CellObject{&object, false};
+        if (shown.object)
+            paint(*shown.object,
+                  shown.object->PictureAt(pictureScale, rebuild || shown.fresh, &scratch), at);
+        return;
+    }
+    const LabelCells& cells = *params.labels;
     const DrawnPicture* own = nullptr;  // the object's picture, built at its first label
     DrawnPicture standInScratch;
     int walked = 0;

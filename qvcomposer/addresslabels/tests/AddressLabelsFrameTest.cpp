@@ -121,6 +121,19 @@ protected:
                 return t->GetText();
         return {};
     }
+    // The text the page shows when it is drawn once: the page's cell hook
+    // answers for it while a list is in use.
+    QString Shown() {
+        for (int i = 0; i < document.Page().GetSize(); ++i)
+            if (auto* t = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i))) {
+                const qv::CellHook* hook = qv::FindCellHook(document.Page());
+                if (!hook) return t->GetText();
+                const qv::CellObject cell = (*hook)(*t, 0);
+                return cell.object ? static_cast<const qv::CDesignText*>(cell.object)->GetText()
+                                   : QString();
+            }
+        return {};
+    }
     // Answers the list's file dialog and accepts its preview.
     void AnswerWithList(const QString& list) {
         modal = [this, list](QDialog& d) {
@@ -164,15 +177,16 @@ TEST_F(AddressLabelsFrameTest, ChooseStepThroughPrintAndLeave) {
     dialogs.clear();  // the missing printer, said when the page was first shown
     Press(ID_ADDRESS_LIST);
     EXPECT_EQ(dialogs, QStringList({"qvcomposer-openaddresses", "qvcomposer-addresslist"}));
-    EXPECT_EQ(Text(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
+    EXPECT_EQ(Shown(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
+    EXPECT_EQ(Text(), kWritten);  // only the drawing shows addresses: a save keeps the fields
     EXPECT_FALSE(Enabled(ID_PREVIOUS_ADDRESS));
     EXPECT_TRUE(
         frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step6-merge.png")));
 
     Press(ID_NEXT_ADDRESS);
-    EXPECT_EQ(Text(), QStringLiteral("Person 2\r\nWeg 2\r\n10002"));  // no «Ort»: no blank
+    EXPECT_EQ(Shown(), QStringLiteral("Person 2\r\nWeg 2\r\n10002"));  // no «Ort»: no blank
     Press(ID_PREVIOUS_ADDRESS);
-    EXPECT_EQ(Text(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
+    EXPECT_EQ(Shown(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
 
     // Without a printer, into a PDF file: 30 addresses from label 5, two pages.
     if (fixture.HasMessages()) {
@@ -188,7 +202,7 @@ TEST_F(AddressLabelsFrameTest, ChooseStepThroughPrintAndLeave) {
         ASSERT_TRUE(info.waitForFinished(30000));
         EXPECT_TRUE(
             QString::fromUtf8(info.readAllStandardOutput()).simplified().contains("Pages: 2"));
-        EXPECT_EQ(Text(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));  // shown again
+        EXPECT_EQ(Shown(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));  // shown again
         QProcess raster;
         raster.start(QStringLiteral("pdftoppm"),
                      {"-r", "40", "-png", "-f", "2", "-l", "2", "-singlefile", pdf,
@@ -201,7 +215,7 @@ TEST_F(AddressLabelsFrameTest, ChooseStepThroughPrintAndLeave) {
     GoTo(5);
     EXPECT_EQ(Text(), kWritten);
     GoTo(6);
-    EXPECT_EQ(Text(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
+    EXPECT_EQ(Shown(), QStringLiteral("Person 1\r\nWeg 1\r\n10001 Ort 1"));
     Press(ID_NO_ADDRESS_LIST);
     EXPECT_EQ(Text(), kWritten);
     EXPECT_FALSE(Enabled(ID_NO_ADDRESS_LIST));
@@ -240,7 +254,7 @@ TEST_F(AddressLabelsFrameTest, TheSheetOnViewShowsEachLabelItsOwnAddress) {
     frame->GetDesignView()->setFocus();
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(frame->GetDesignView(), Qt::Key_PageDown, Qt::ControlModifier);
-    ASSERT_EQ(Text().section('\r', 0, 0), QStringLiteral("Person 21"));
+    ASSERT_EQ(Shown().section('\r', 0, 0), QStringLiteral("Person 21"));
     for (const auto& c : cases) EXPECT_EQ(shown(c.label), QString::fromUtf8(c.second)) << c.label;
     EXPECT_TRUE(
         frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step6-merge-sheet2.png")));

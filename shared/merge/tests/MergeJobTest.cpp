@@ -11,6 +11,7 @@
 
 #include "TestPaths.h"
 #include "merge/AddressList.h"
+#include "merge/FilledTexts.h"
 #include "merge/MergeJob.h"
 #include "model/CellHook.h"
 #include "model/DesignPage.h"
@@ -165,6 +166,30 @@ TEST_F(MergePage, SheetsDrawnAsTextReadBackRecordByRecord) {
         for (int i = from; i <= to; ++i) expected << QStringLiteral("Person %1").arg(i);
         EXPECT_EQ(names, expected);
     }
+    EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
+}
+
+// Drawn once, without label cells (labels not arranged), the page shows what
+// the hook answers for label 0: here the third record.
+TEST_F(MergePage, APageDrawnOnceShowsTheHooksStandIn) {
+    qv::FilledTexts filled(list_);
+    filled.collect(page_);
+    qv::SetCellHook(page_, [&filled](const qv::CDesignObject& object, int label) {
+        return filled.cell(object, label, label == 0 ? 2 : -1);
+    });
+    page_.SetMultiLabel(false);
+    page_.SetOutputRect(0, 0, 210, 297);
+    const qv::OutputRequest request = qv::OutputRequest::ForPage(page_, 100);
+    ASSERT_FALSE(request.labels);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("once.pdf"));
+    ASSERT_TRUE(qv::PdfExport::Write(page_, request, pdf).ok());
+    qv::SetCellHook(page_, {});
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).simplified(),
+              QStringLiteral("Person 3"));
     EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
 }
 
