@@ -266,17 +266,16 @@ TEST(RectangularSheet, RoundedCornersAndEllipsesAreDrawnAndCut) {
         const char* name;
         int shape;
         double extra;
-        bool cornerDrawn;      // (20, 20), the box's corner
-        bool cornerInLabel;    // (21, 21), just inside the box's corner
-        bool edgeMiddleDrawn;  // (70, 20), the middle of the top edge
+        bool cornerDrawn;    // (20, 20), the box's corner
+        bool cornerInLabel;  // (21, 21), just inside the box's corner
     };
     const Case cases[] = {
-        {"square", 0, 0.0, true, true, true},
-        {"radius below a pixel", 0, 0.4, true, true, true},
-        {"radius 10", 0, 10.0, false, false, true},
-        {"radius past half the height", 0, 500.0, false, false, true},
-        {"radius not a number", 0, std::nan(""), true, true, true},
-        {"ellipse", 2, 10.0, false, false, true},
+        {"square", 0, 0.0, true, true},
+        {"radius below a pixel", 0, 0.4, true, true},
+        {"radius 10", 0, 10.0, false, false},
+        {"radius past half the height", 0, 500.0, false, false},
+        {"radius not a number", 0, std::nan(""), true, true},
+        {"ellipse", 2, 10.0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,7 +295,7 @@ TEST(RectangularSheet, RoundedCornersAndEllipsesAreDrawnAndCut) {
             return countColor(img, black, QRect(x - 1, y - 1, 3, 3)) > 0;
         };
         EXPECT_EQ(img.pixel(20, 20) == black, c.cornerDrawn);
-        EXPECT_EQ(drawnNear(70, 20), c.edgeMiddleDrawn);
+        EXPECT_TRUE(drawnNear(70, 20));   // the middle of the top edge
         EXPECT_TRUE(drawnNear(120, 50));  // the middle of the right edge
         EXPECT_EQ(countColor(img, black, QRect(50, 40, 40, 20)), 0);  // inside
         QRegion outside(0, 0, 300, 340);
