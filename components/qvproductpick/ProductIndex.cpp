@@ -33,8 +33,12 @@ QString ProductIndex::defaultFile(const QString& labelFolder) {
 bool ProductIndex::load(const QString& indexFile) {
     entries_.clear();
     QFile file(indexFile);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QDataStream in(&file);
+    return file.open(QIODevice::ReadOnly) && load(file);
+}
+
+bool ProductIndex::load(QIODevice& device) {
+    entries_.clear();
+    QDataStream in(&device);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0, version = 0, count = 0;
     in >> magic >> version >> count;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 
 #include "ProductCatalogue.h"
@@ -25,6 +26,7 @@ public:
 
     // False (and empty) when the file is missing, damaged or of another version.
     bool load(const QString& indexFile);
+    bool load(QIODevice& device);
     // Writes the entries atomically; false when the file cannot be written.
     bool save(const QString& indexFile) const;
 

@@ -8,6 +8,7 @@
 #include "ProductCatalogue.h"
 #include "ProductFixture.h"
 #include "ProductIndex.h"
+#include "TestPaths.h"
 #include "interfaces/ILQDHelper.h"
 #include "platform/Components.h"
 
@@ -104,6 +105,22 @@ TEST_F(ProductIndexTest, ADamagedIndexIsReadAgainFromTheTemplates) {
         EXPECT_TRUE(again.load(index()));  // written anew
         EXPECT_EQ(again.size(), 2);
     }
+}
+
+// An index as the file stores it (the fuzz target's seed): entries by file
+// name, each with its size, time and texts.
+TEST(ProductIndexFile, ReadsTheStoredLayout) {
+    qvproductpick::ProductIndex index;
+    ASSERT_TRUE(index.load(qv::testing::sourceDir() +
+                           QStringLiteral("/components/qvproductpick/fuzz/index-seeds/"
+                                          "two-entries.index")));
+    EXPECT_EQ(index.size(), 2);
+    const ProductEntry* a = index.find(QStringLiteral("a.lqd"), {1234, 1700000000000});
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->code, QStringLiteral("A1"));
+    EXPECT_EQ(a->description, QStringLiteral("Alpha"));
+    EXPECT_EQ(a->sizeText, QString::fromUtf8("70 × 37 mm"));
+    EXPECT_EQ(index.find(QStringLiteral("a.lqd"), {1234, 1700000000001}), nullptr);  // stale
 }
 
 }  // namespace
