@@ -1,5 +1,7 @@
 #include "ProductIndex.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -46,7 +48,8 @@ bool ProductIndex::load(QIODevice& device) {
         count > kMaxEntries)
         return false;
     QHash<QString, Known> read;
-    read.reserve(qsizetype(count));
+    // The count is the file's word: room is made for what real folders hold.
+    read.reserve(qsizetype(std::min<quint32>(count, 4096)));
     for (quint32 i = 0; i < count; ++i) {
         Known k;
         in >> k.entry.fileName >> k.stamp.size >> k.stamp.modified >> k.entry.text1 >>
