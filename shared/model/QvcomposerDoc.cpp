@@ -1,5 +1,8 @@
 #include "model/QvcomposerDoc.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include "interfaces/IQVMessageBox.h"
 #include "model/AuxLine.h"
 #include "model/AuxRect.h"
@@ -8,6 +11,23 @@
 #include "platform/Components.h"
 
 namespace qv {
+namespace {
+
+// The design's name as the user knows it, from the document title
+// "qvcomposer - <path>": the file's name without folder and ending, "_" as
+// blanks ("Bester_Papa.lqd" is "Bester Papa"); a design without a file is untitled.
+QString DesignName(const QString& title) {
+    static const QString prefix = QStringLiteral("qvcomposer - ");
+    QString name;
+    if (title.startsWith(prefix)) {
+        name = QFileInfo(title.mid(prefix.size())).completeBaseName();
+        name.replace('_', ' ');
+        name = name.simplified();
+    }
+    return name.isEmpty() ? QCoreApplication::translate("CQvcomposerDoc", "Untitled design") : name;
+}
+
+}  // namespace
 
 CQvcomposerDoc::CQvcomposerDoc() {
     // Without the engine the document works as with no printer installed.
@@ -34,13 +54,15 @@ bool CQvcomposerDoc::OnOpenDocument(const QString& path) {
 }
 
 std::uint32_t CQvcomposerDoc::Ask(MessageKind kind, std::uint32_t id) {
-    if (m_message) return m_message(kind, m_strTitle, id);
+    // The save prompt names the design, not the window.
+    const QString fileTitle = DesignName(m_strTitle);
+    if (m_message) return m_message(kind, fileTitle, id);
     ComPtr<IQVMessageBox> box;
     std::uint32_t answer = 0;
     if (failed(Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId), box)))
         return answer;
     if (kind == MessageKind::Box6)
-        box->DisplayMsgBox6(m_strTitle, id, &answer);
+        box->DisplayMsgBox6(fileTitle, id, &answer);
     else
         box->DisplayMsgBox3(id, &answer);
     return answer;
