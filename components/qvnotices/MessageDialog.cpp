@@ -101,6 +101,11 @@ MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const Q
         if (fileTitle != kNoFileTitle) fileTitle_->setText(fileTitle);
         fileTitle_->setVisible(!fileTitle_->text().isEmpty());
         body->addWidget(fileTitle_);
+        // The name stays right under the question; the two stand in the middle.
+        text_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        body->setStretchFactor(message, 0);
+        body->insertStretch(0, 1);
+        body->addStretch(1);
     }
 
     auto* buttons = new QHBoxLayout;
