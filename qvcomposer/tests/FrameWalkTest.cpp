@@ -608,6 +608,25 @@ TEST_F(WizardWalk, ExitPromptNamesTheDesign) {
     EXPECT_EQ(icon, 3) << "a question";
 }
 
+// A template chosen in the catalogue is called by its caption there, not by its file.
+TEST_F(WizardWalk, ExitPromptNamesATemplateByItsCaption) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    clickCell(1);
+    next();
+    ASSERT_EQ(frame->GetStep(), 3);
+    document.SetModifiedFlag(true);
+    QString name;
+    modal = [&](QDialog& d) {
+        if (auto* label = d.findChild<QLabel*>(QStringLiteral("control214"))) name = label->text();
+        return 2;
+    };
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_EQ(name, "Party");
+    EXPECT_TRUE(frame->isVisible());
+}
+
 TEST_F(WizardWalk, WalkedWithTheKeyboardAlone) {
     catalogue()->setFocus();
     QTest::keyClick(catalogue(), Qt::Key_Home);

@@ -11,24 +11,6 @@
 #include "platform/Components.h"
 
 namespace qv {
-namespace {
-
-// The design's name as the user knows it, from the document title
-// "qvcomposer - <path>": the file's name without folder and ending, "_" as
-// blanks ("Bester_Papa.lqd" is "Bester Papa"); a design without a file is untitled.
-QString DesignName(const QString& title) {
-    static const QString prefix = QStringLiteral("qvcomposer - ");
-    QString name;
-    if (title.startsWith(prefix)) {
-        name = QFileInfo(title.mid(prefix.size())).completeBaseName();
-        name.replace('_', ' ');
-        name = name.simplified();
-    }
-    return name.isEmpty() ? QCoreApplication::translate("CQvcomposerDoc", "Untitled design") : name;
-}
-
-}  // namespace
-
 CQvcomposerDoc::CQvcomposerDoc() {
     // Without the engine the document works as with no printer installed.
     Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), m_pPressing);
@@ -36,8 +18,21 @@ CQvcomposerDoc::CQvcomposerDoc() {
 
 CQvcomposerDoc::~CQvcomposerDoc() = default;
 
+QString CQvcomposerDoc::GetDesignName() const {
+    if (!m_strDesignName.simplified().isEmpty()) return m_strDesignName.simplified();
+    // The title is "qvcomposer - <path>"; "Bester_Papa.lqd" is "Bester Papa".
+    static const QString prefix = QStringLiteral("qvcomposer - ");
+    QString name;
+    if (m_strTitle.startsWith(prefix)) {
+        name = QFileInfo(m_strTitle.mid(prefix.size())).completeBaseName();
+        name.replace('_', ' ');
+        name = name.simplified();
+    }
+    return name.isEmpty() ? QCoreApplication::translate("CQvcomposerDoc", "Untitled design") : name;
+}
+
 bool CQvcomposerDoc::OnNewDocument() {
-    m_strTitle = QStringLiteral("qvcomposer");
+    SetTitle(QStringLiteral("qvcomposer"));
     m_strPathName = QStringLiteral("noname.lqd");
     m_bModified = false;
     return true;
@@ -47,7 +42,7 @@ bool CQvcomposerDoc::OnOpenDocument(const QString& path) {
     m_page.DeleteContents();
     m_nLastLoadCode = m_page.Load(path);
     if (m_nLastLoadCode != TemplateCode::kOk) return false;
-    m_strTitle = QStringLiteral("qvcomposer - ") + path;
+    SetTitle(QStringLiteral("qvcomposer - ") + path);
     m_strPathName = path;
     m_bModified = false;
     return true;
@@ -55,7 +50,7 @@ bool CQvcomposerDoc::OnOpenDocument(const QString& path) {
 
 std::uint32_t CQvcomposerDoc::Ask(MessageKind kind, std::uint32_t id) {
     // The save prompt names the design, not the window.
-    const QString fileTitle = DesignName(m_strTitle);
+    const QString fileTitle = GetDesignName();
     if (m_message) return m_message(kind, fileTitle, id);
     ComPtr<IQVMessageBox> box;
     std::uint32_t answer = 0;

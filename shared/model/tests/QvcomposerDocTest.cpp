@@ -108,6 +108,20 @@ TEST(Document, SavePromptNamesTheDesign) {
     }
 }
 
+// A template keeps the name it was chosen by until it is saved as a file of its own.
+TEST(Document, AGivenDesignNameLastsUntilTheTitleChanges) {
+    CQvcomposerDoc doc;
+    doc.SetTitle(QStringLiteral("qvcomposer - /inst/qvdata/drv/inv_garden.lqd"));
+    EXPECT_EQ(doc.GetDesignName(), QStringLiteral("inv garden"));
+    doc.SetDesignName(QStringLiteral("Gartenfest"));
+    EXPECT_EQ(doc.GetDesignName(), QStringLiteral("Gartenfest"));
+    doc.SetTitle(QStringLiteral("qvcomposer - /home/anna/Mein Fest.lqd"));
+    EXPECT_EQ(doc.GetDesignName(), QStringLiteral("Mein Fest"));
+    doc.SetDesignName(QStringLiteral("Gartenfest"));
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.GetDesignName(), QStringLiteral("Untitled design"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, SavePrompt,
                          ::testing::Values(PromptCase{6, true, true, 1},
                                            PromptCase{6, false, false, 1},
