@@ -1351,6 +1351,13 @@ Bitte wählen Sie eine geringere Druckqualität.</translation>
     </message>
 </context>
 <context>
+    <name>CQvcomposerDoc</name>
+    <message>
+        <source>Untitled design</source>
+        <translation>Unbenannter Entwurf</translation>
+    </message>
+</context>
+<context>
     <name>CQvcomposerView</name>
     <message>
         <source>catalogue</source>

@@ -1351,6 +1351,13 @@ print heading.</translation>
     </message>
 </context>
 <context>
+    <name>CQvcomposerDoc</name>
+    <message>
+        <source>Untitled design</source>
+        <translation>Untitled design</translation>
+    </message>
+</context>
+<context>
     <name>CQvcomposerView</name>
     <message>
         <source>catalogue</source>

@@ -259,6 +259,9 @@ bool CWizardState::ContinueFromTemplate() {
                                                            "The picture could not be placed.")));
     } else if (catalogue->IsChosenDesign()) {
         if (!LoadTemplate(chosen)) return false;
+        // The prompts call the design by its caption in the catalogue.
+        m_frame.GetDocument().Model().SetDesignName(
+            catalogue->GetCaption(catalogue->GetSelectedIndex()));
     } else {
         WaitCursor wait;
         m_strDesignFile.clear();
