@@ -220,6 +220,7 @@ int RunRender(const ParsedCommand& command) {
             request.trim = command.has("trim");
             request.keepOutside = command.has("keep-outside");
             request.linesOnTop = command.has("lines-on-top");
+            request.cellContent = job.cellContent();
             const qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
             if (!rendered.ok()) {
                 error = QStringLiteral("cannot render sheet %1 at %2 dpi: %3")

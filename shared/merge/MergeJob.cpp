@@ -5,7 +5,6 @@
 #include "merge/AddressList.h"
 #include "merge/MergeFields.h"
 #include "merge/SpanningPrintTarget.h"
-#include "model/CellHook.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
 
@@ -48,20 +47,17 @@ MergeJob::MergeJob(CDesignPage& page, const AddressList& list, int startLabel)
         auto* text = dynamic_cast<CDesignText*>(page_.GetAt(i));
         if (text && MergeFields::hasFields(text->GetText())) originals_[text] = text->GetText();
     }
-    SetCellHook(page_,
-                [this](CDesignObject& object, int label) { return fillCell(object, label); });
     page_.SetMultiLabel(true);
 }
 
 MergeJob::~MergeJob() {
-    SetCellHook(page_, {});
-    for (auto& [object, text] : originals_) static_cast<CDesignText*>(object)->SetText(text);
     page_.SetLabelSheet(rows_, cols_, pitchX_, pitchY_, first_, last_);
     page_.SetMultiLabel(multiLabel_);
 }
 
 void MergeJob::prepareSheet(int index) {
     current_ = index;
+    standIns_.clear();
     const Sheet& s = sheets_[std::size_t(index)];
     page_.SetLabelSheet(rows_, cols_, pitchX_, pitchY_, s.firstLabel, s.lastLabel);
 }
@@ -73,15 +69,20 @@ int MergeJob::recordForLabel(int label) const {
     return s.firstRecord + (label - s.firstLabel);
 }
 
-bool MergeJob::fillCell(CDesignObject& object, int label) {
+CellContent MergeJob::cellContent() {
+    return [this](const CDesignObject& object, int label) { return standIn(object, label); };
+}
+
+const CDesignObject* MergeJob::standIn(const CDesignObject& object, int label) {
     const auto original = originals_.find(&object);
     const int record = recordForLabel(label);
-    if (original == originals_.end() || record < 0) return false;
-    const QString filled = MergeFields::fill(original->second, list_, record);
-    auto& text = static_cast<CDesignText&>(object);
-    if (text.GetText() == filled) return false;
-    text.SetText(filled);
-    return true;
+    if (original == originals_.end() || record < 0) return nullptr;
+    std::unique_ptr<CDesignText>& copy = standIns_[{&object, record}];
+    if (!copy) {
+        copy = std::make_unique<CDesignText>(static_cast<const CDesignText&>(object));
+        copy->SetText(MergeFields::fill(original->second, list_, record));
+    }
+    return copy.get();
 }
 
 PrintResult MergeJob::Print(CDesignPage& page, PrintTarget& target, const PrintRequest& request,
@@ -101,7 +102,9 @@ PrintResult MergeJob::Print(CDesignPage& page, PrintTarget& target, const PrintR
     for (int i = 0; i < sheets; ++i) {
         if (progress) progress(i, sheets);
         job.prepareSheet(i);
-        result = PrintComposer::Print(page, spanning, request);
+        PrintRequest sheet = request;
+        sheet.cellContent = job.cellContent();
+        result = PrintComposer::Print(page, spanning, sheet);
         if (!result.ok()) {
             spanning.Abandon();
             return result;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -13,14 +15,16 @@ namespace qv {
 struct AddressList;
 class CDesignObject;
 class CDesignPage;
+class CDesignText;
 class PrintTarget;
 
 // Address labels: one label of a sheet per record of an address list, in
 // order, from the start label of the first sheet on, on as many sheets as the
-// list needs. While the job lives, the page draws the labels of the prepared
-// sheet, each text's «fields» filled from its record; afterwards the page's
-// texts, label range and multi-label drawing are as they were. Nothing of the
-// list is kept in the page or its file.
+// list needs. While the job lives, the page's label range is the prepared
+// sheet's, and renders given CellContent() draw each text with «fields» as a
+// stand-in filled from the label's record; the page's texts are never
+// changed. Afterwards the label range and multi-label drawing are as they
+// were. Nothing of the list is kept in the page or its file.
 class MergeJob {
 public:
     struct Sheet {
@@ -45,6 +49,10 @@ public:
     void prepareSheet(int index);
     // The record label `label` of the prepared sheet shows; -1 for an empty label.
     int recordForLabel(int label) const;
+    // The per-label stand-ins of the prepared sheet, for a render's parameters
+    // (OutputRequest::cellContent, PrintRequest::cellContent); valid while the
+    // job lives.
+    CellContent cellContent();
 
     // Which labels of which sheets `records` records fill on sheets of `labels`
     // labels from `start` on (kept within 1..labels).
@@ -58,14 +66,16 @@ public:
                              const std::function<void(int, int)>& progress = {});
 
 private:
-    bool fillCell(CDesignObject& object, int label);
+    const CDesignObject* standIn(const CDesignObject& object, int label);
 
     CDesignPage& page_;
     const AddressList& list_;
     QString error_;
     std::vector<Sheet> sheets_;
     int current_ = -1;
-    std::map<CDesignObject*, QString> originals_;  // texts with fields, as written
+    std::map<const CDesignObject*, QString> originals_;  // texts with fields, as written
+    // The filled copies of those texts for the prepared sheet, by text and record.
+    std::map<std::pair<const CDesignObject*, int>, std::unique_ptr<CDesignText>> standIns_;
     // The page's label multiples and drawing as they were.
     int rows_ = 0, cols_ = 0, first_ = 0, last_ = 0;
     double pitchX_ = 0, pitchY_ = 0;

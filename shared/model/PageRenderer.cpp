@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 
-#include "model/CellHook.h"
 #include "model/DesignObject.h"
 #include "model/DesignPage.h"
 #include "model/LayoutItem.h"
@@ -39,42 +39,60 @@ OutputRequest OutputRequest::ForPage(const CDesignPage& page, int dpi) {
     return request;
 }
 
-// Once, or once per label of the chosen range when label cells are given. The
-// picture does not depend on the position, so it is built once for all cells.
-void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
-                               const RenderParameters& params, bool rebuild) const {
-    DrawnPicture scratch;
-    const double pictureScale = params.layoutScale.value_or(params.scale);
-    const DrawnPicture* picture = &object.PictureAt(pictureScale, rebuild, &scratch);
-    auto paint = [&](const ObjectPlacement& at) {
-        if (params.layoutScale)
-            object.PaintDrawing(&dc, *picture, at, *params.layoutScale);
-        else
-            object.PaintAt(&dc, *picture, at);
-    };
+void PageRenderer::ForEachPlacement(
+    const RenderParameters& params,
+    const std::function<void(const ObjectPlacement& at, int label)>& visit) const {
     ObjectPlacement at;
     at.scale = params.scale;
     at.origin = params.origin;
     at.shift = params.shift;
     at.clip = params.clip;
     if (!params.labels || m_page.GetItemCount() == 0) {
-        paint(at);
+        visit(at, 0);
         return;
     }
     const LabelCells& cells = *params.labels;
-    // Labels that differ (address labels) change the object per label through
-    // the page's cell hook; its picture is then built again for that label.
-    const CellHook* hook = FindCellHook(m_page);
     int walked = 0;
     for (int r = 0; r < cells.rows && walked < kMaxLabelsWalked; ++r)
         for (int c = 0; c < cells.cols && walked < kMaxLabelsWalked; ++c, ++walked) {
             const long long n = c + static_cast<long long>(r) * cells.cols + 1;
             if (n < cells.first || n > cells.last) continue;
             at.cell = QPointF(c * cells.pitchX, r * cells.pitchY);
-            if (hook && (*hook)(const_cast<CDesignObject&>(object), int(n)))
-                picture = &object.PictureAt(pictureScale, true, &scratch);
-            paint(at);
+            visit(at, int(n));
         }
+}
+
+// Once, or once per label of the chosen range when label cells are given. The
+// picture does not depend on the position, so it is built once for all cells.
+void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
+                               const RenderParameters& params, bool rebuild) const {
+    DrawnPicture scratch;
+    DrawnPicture cellScratch;
+    const double pictureScale = params.layoutScale.value_or(params.scale);
+    const DrawnPicture& picture = object.PictureAt(pictureScale, rebuild, &scratch);
+    ForEachPlacement(params, [&](const ObjectPlacement& at, int label) {
+        // Labels that differ (address labels) show a stand-in of the object,
+        // whose picture is built for that label.
+        const CDesignObject* standIn =
+            label > 0 && params.cellContent ? params.cellContent(object, label) : nullptr;
+        const CDesignObject& shown = standIn ? *standIn : object;
+        const DrawnPicture& drawn =
+            standIn ? standIn->PictureAt(pictureScale, true, &cellScratch) : picture;
+        if (params.layoutScale)
+            shown.PaintDrawing(&dc, drawn, at, *params.layoutScale);
+        else
+            shown.PaintAt(&dc, drawn, at);
+    });
+}
+
+QRect PageRenderer::PaintedRect(const CDesignObject& object, const RenderParameters& params) const {
+    DrawnPicture scratch;
+    const DrawnPicture& picture = object.PictureAt(params.scale, false, &scratch);
+    QRect painted;
+    ForEachPlacement(params, [&](const ObjectPlacement& at, int) {
+        painted |= object.PaintedRect(picture, at);
+    });
+    return painted;
 }
 
 void PageRenderer::PaintItems(QPainter& dc, const RenderParameters& params, bool textures) const {
@@ -144,6 +162,7 @@ void PageRenderer::PaintOutput(QPainter& dc, const OutputRequest& request, doubl
     params.shift = QPointF(-area.left(), -area.top());
     params.mode = DrawMode::Output;
     params.labels = request.labels;
+    params.cellContent = request.cellContent;
     params.showTextures = m_page.GetShowTextures();
     params.showItems = false;
     params.itemsPrintMode = true;

@@ -83,6 +83,7 @@ PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
     output.area = area;
     output.keepOutside = true;
     output.mirror = request.mirror;
+    output.cellContent = request.cellContent;
     // A target that takes drawing gets the page drawn (text as text); the others a picture.
     const bool drawn = target.TakesDrawing();
     RenderResult rendered;

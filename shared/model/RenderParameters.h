@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QPoint>
@@ -9,6 +10,7 @@
 
 namespace qv {
 
+class CDesignObject;
 class CDesignPage;
 
 // How a render treats the objects' cached pictures (kept at each object's own
@@ -34,6 +36,13 @@ struct LabelCells {
     static LabelCells Of(const CDesignPage& page);
 };
 
+// What one label of a multi-label render shows of an object: a stand-in drawn
+// in that label instead (address labels fill each label's texts from its
+// record), or null for the object itself. Called with each object and the
+// label number (from 1); a stand-in must live until the render ends. Its
+// picture is built afresh for every label it is drawn in.
+using CellContent = std::function<const CDesignObject*(const CDesignObject& object, int label)>;
+
 // Everything one render of a page needs besides the page; the page is only read.
 struct RenderParameters {
     double scale = 1.0;         // pixels per millimetre
@@ -44,6 +53,7 @@ struct RenderParameters {
     int index = -1;  // the object RebuildOne rebuilds
     // Objects are repeated in every chosen label cell when set and the page has items.
     std::optional<LabelCells> labels;
+    CellContent cellContent;      // per-label stand-ins, with `labels`
     bool showTextures = false;    // the background textures under the objects
     bool showItems = true;        // the layout items over the objects
     bool itemsPrintMode = false;  // items without their screen captions and marks
@@ -67,6 +77,7 @@ struct OutputRequest {
     bool linesOnTop = false;   // line objects drawn again over the blanked margins
     bool mirror = false;       // reversed left to right
     std::optional<LabelCells> labels;
+    CellContent cellContent;  // per-label stand-ins, with `labels`
 
     // The page's output rectangle and, when its multi-label drawing is on, its cells.
     static OutputRequest ForPage(const CDesignPage& page, int dpi);

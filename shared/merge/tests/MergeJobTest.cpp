@@ -75,6 +75,18 @@ protected:
     qv::AddressList list_;
 };
 
+// Dark pixels in label `n` (from 1) of a page rasterised at 4 pixels per
+// millimetre (fine enough for text drawn as text, whose strokes are thin).
+int InkInLabel(const QImage& page, int n) {
+    const int r = (n - 1) / 3, c = (n - 1) % 3;
+    const QRect cell((c * 70 + 2) * 4, int((0.5 + r * 37 + 2) * 4), 66 * 4, 33 * 4);
+    int ink = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 160) ++ink;
+    return ink;
+}
+
 TEST_F(MergePage, EachLabelShowsItsRecordAndThePageIsGivenBack) {
     {
         qv::MergeJob job(page_, list_, 5);
@@ -88,12 +100,24 @@ TEST_F(MergePage, EachLabelShowsItsRecordAndThePageIsGivenBack) {
         EXPECT_EQ(job.recordForLabel(1), 20);
         EXPECT_EQ(job.recordForLabel(10), 29);
         EXPECT_EQ(job.recordForLabel(11), -1);
-        // Drawing fills the text of each label: the last one drawn is record 30,
-        // without the empty «Ort» line.
+        // Label 10 shows record 30, without the empty «Ort» line; label 11 nothing.
+        const qv::CellContent content = job.cellContent();
+        const auto* filled = dynamic_cast<const qv::CDesignText*>(content(*text_, 10));
+        ASSERT_NE(filled, nullptr);
+        EXPECT_EQ(filled->GetText(), QStringLiteral("Person 30"));
+        EXPECT_EQ(content(*text_, 11), nullptr);
+        // A render given the job's cell content draws each label's record into
+        // it, and the page's text stays as written.
         page_.SetOutputRect(0, 0, 210, 297);
-        ASSERT_TRUE(
-            qv::PageRenderer(page_).RenderOutput(qv::OutputRequest::ForPage(page_, 30)).ok());
-        EXPECT_EQ(text_->GetText(), QStringLiteral("Person 30"));
+        qv::OutputRequest request = qv::OutputRequest::ForPage(page_, 103);
+        request.cellContent = job.cellContent();
+        const qv::RenderResult rendered = qv::PageRenderer(page_).RenderOutput(request);
+        ASSERT_TRUE(rendered.ok());
+        EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
+        const QImage& sheet = rendered.picture.image();
+        EXPECT_GT(InkInLabel(sheet, 1), 20) << "label 1, record 21";
+        EXPECT_GT(InkInLabel(sheet, 10), 20) << "label 10, record 30";
+        EXPECT_LT(InkInLabel(sheet, 11), 5) << "label 11 stays empty";
     }
     EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
     int rows, cols, first, last;
@@ -113,18 +137,6 @@ TEST_F(MergePage, RefusesWhatIsNoLabelSheetOrNoList) {
     qv::MergeJob job(plain, list_, 1);
     EXPECT_FALSE(job.valid());
     EXPECT_TRUE(job.error().contains("label sheet"));
-}
-
-// Dark pixels in label `n` (from 1) of a page rasterised at 4 pixels per
-// millimetre (fine enough for text drawn as text, whose strokes are thin).
-int InkInLabel(const QImage& page, int n) {
-    const int r = (n - 1) / 3, c = (n - 1) % 3;
-    const QRect cell((c * 70 + 2) * 4, int((0.5 + r * 37 + 2) * 4), 66 * 4, 33 * 4);
-    int ink = 0;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            if (qGray(page.pixel(x, y)) < 160) ++ink;
-    return ink;
 }
 
 TEST_F(MergePage, ThirtyAddressesFromLabelFiveMakeTwoPagesOfOnePdf) {
