@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "SponsorCycle.h"
-#include "SponsorIni.h"
+#include "web/SponsorIni.h"
 #include "Transition.h"
 
 class IAdvImgHolder;
@@ -108,7 +108,7 @@ private:
     QString programDir_;
     IAdvImgHolder* holder_ = nullptr;  // one reference held
     std::shared_ptr<std::timed_mutex> paintingLock_;
-    SponsorIni ini_;
+    qv::web::SponsorIni ini_;
     SponsorCycle cycle_;
 
     QTimer startTimer_;
