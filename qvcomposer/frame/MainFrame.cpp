@@ -14,7 +14,7 @@
 #include "SplashWnd.h"
 #include "catalogue/QvcomposerView.h"
 #include "frame/BarIcons.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/FrameExtensions.h"
 #include "frame/HeaderBar.h"
 #include "frame/ProductPicker.h"

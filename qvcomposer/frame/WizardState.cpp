@@ -11,7 +11,7 @@
 #include "NumberedMessage.h"
 #include "catalogue/QvcomposerView.h"
 #include "catalogue/TemplateCatalogue.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/HeaderBar.h"
 #include "frame/MainFrame.h"
 #include "frame/PageFormatDialog.h"

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "ImageFileDialog.h"
+#include "pictures/ImageFileDialog.h"
 #include "ResolutionDialog.h"
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"

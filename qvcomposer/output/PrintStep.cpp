@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QSpinBox>
 
-#include "OutputMessage.h"
+#include "pictures/OutputMessage.h"
 #include "PrintBar.h"
 #include "interfaces/IQVPressing.h"
 #include "model/EnginePrintTarget.h"

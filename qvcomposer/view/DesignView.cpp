@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 
 #include "ComposerDocument.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/PageRenderer.h"
 #include "view/DesignViewEditor.h"
 #include "view/PageGeometry.h"

@@ -6,7 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
-#include "frame/CommandMap.h"
+#include "commands/CommandMap.h"
 #include "model/DesignPage.h"
 
 class CComposerDocument;

@@ -16,7 +16,7 @@
 #include "app/ComposerDocument.h"
 #include "editing/EditFunnel.h"
 #include "editing/PageEditing.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/DesignImage.h"
 #include "model/DesignPage.h"

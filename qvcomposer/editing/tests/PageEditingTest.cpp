@@ -25,7 +25,7 @@
 #include "editing/PageEditing.h"
 #include "editing/TextEntryDialog.h"
 #include "editing/TextSizeBar.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/StepBar.h"
 #include "model/DesignCalendar.h"

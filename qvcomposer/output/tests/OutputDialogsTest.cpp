@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ImageInfoDialog.h"
-#include "Jpeg2000OptionsDialog.h"
-#include "JpegOptionsDialog.h"
+#include "pictures/ImageInfoDialog.h"
+#include "pictures/Jpeg2000OptionsDialog.h"
+#include "pictures/JpegOptionsDialog.h"
 #include "OutputTestSupport.h"
-#include "PreviewBox.h"
+#include "pictures/PreviewBox.h"
 #include "ResolutionDialog.h"
 #include "platformui/MessageLayer.h"
 

@@ -11,7 +11,7 @@
 
 #include "testing/TempInstallation.h"
 
-#include "ImageFileDialog.h"
+#include "pictures/ImageFileDialog.h"
 #include "MailSender.h"
 #include "PictureExporter.h"
 #include "model/QvcomposerDoc.h"
