@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "SponsorCycle.h"
-#include "web/SponsorIni.h"
 #include "Transition.h"
+#include "web/SponsorIni.h"
 
 class IAdvImgHolder;
 class QMediaPlayer;

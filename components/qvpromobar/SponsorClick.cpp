@@ -1,7 +1,7 @@
 #include "SponsorClick.h"
 
-#include "web/PageLibrary.h"
 #include "platform/FileNames.h"
+#include "web/PageLibrary.h"
 
 namespace qvpromobar {
 

@@ -193,7 +193,7 @@ void BrowserWindow::OpenAddress(const QString& address) {
 QUrl BrowserWindow::startPage() const {
     if (!options_.startAddress.isEmpty()) return QUrl(options_.startAddress);
     return qv::web::PageLibrary::openPage(options_.programDir, QStringLiteral("qvabc"),
-                                             QStringLiteral("index.htm"));
+                                          QStringLiteral("index.htm"));
 }
 
 void BrowserWindow::navigate(const QUrl& url) {
@@ -491,7 +491,7 @@ void BrowserWindow::openTipPage(int command) {
     int c = 0, k = 0;
     if (!TipMenus::split(command, &c, &k)) return;
     navigate(qv::web::PageLibrary::openPage(options_.programDir, TipMenus::library(c),
-                                               TipMenus::page(c, k)));
+                                            TipMenus::page(c, k)));
 }
 
 void BrowserWindow::setTextSize(int size) {
@@ -545,8 +545,8 @@ void BrowserWindow::showHistory() {
 }
 
 void BrowserWindow::showHelp() {
-    const QUrl url = qv::web::PageLibrary::openPage(
-        options_.programDir, QStringLiteral("qvhelp"), QStringLiteral("browser_help1.htm"));
+    const QUrl url = qv::web::PageLibrary::openPage(options_.programDir, QStringLiteral("qvhelp"),
+                                                    QStringLiteral("browser_help1.htm"));
     if (url.isEmpty()) {
         message(QCoreApplication::translate("BrowserWindow", "Die Hilfe ist nicht installiert."));
         return;

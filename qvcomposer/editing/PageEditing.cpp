@@ -13,10 +13,10 @@
 
 #include "app/AppPaths.h"
 #include "app/ComposerDocument.h"
+#include "commands/CommandIds.h"
 #include "editing/MenuIcons.h"
 #include "editing/PageAccessible.h"
 #include "editing/TextSizeBar.h"
-#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/PromoTexts.h"
 #include "frame/StepBar.h"

@@ -9,8 +9,8 @@
 
 #include "SponsorClick.h"
 #include "SponsorCycle.h"
-#include "web/SponsorIni.h"
 #include "Transition.h"
+#include "web/SponsorIni.h"
 
 namespace qvpromobar {
 namespace {

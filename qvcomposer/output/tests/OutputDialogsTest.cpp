@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "OutputTestSupport.h"
+#include "ResolutionDialog.h"
 #include "pictures/ImageInfoDialog.h"
 #include "pictures/Jpeg2000OptionsDialog.h"
 #include "pictures/JpegOptionsDialog.h"
-#include "OutputTestSupport.h"
 #include "pictures/PreviewBox.h"
-#include "ResolutionDialog.h"
 #include "platformui/MessageLayer.h"
 
 namespace {

@@ -19,8 +19,8 @@
 
 #include "testing/TempInstallation.h"
 
-#include "pictures/ImageFileDialog.h"
 #include "OutputTestSupport.h"
+#include "pictures/ImageFileDialog.h"
 #include "pictures/PreviewBox.h"
 #include "platformui/DialogStrip.h"
 #include "platformui/MessageLayer.h"
