@@ -7,7 +7,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
-#include "AppLinkPage.h"
+#include "web/AppLinkPage.h"
 
 namespace qvinfopane {
 
@@ -19,9 +19,9 @@ InfoPaneDialog::InfoPaneDialog(QWidget* parent) : QDialog(parent, Qt::FramelessW
     view_ = new QWebEngineView(this);
     view_->setObjectName(QStringLiteral("control1002"));
     view_->setAccessibleName(QStringLiteral("Informationsseite"));
-    page_ = new AppLinkPage(view_);
+    page_ = new qv::web::AppLinkPage(view_);
     view_->setPage(page_);
-    connect(page_, &AppLinkPage::appCommandRequested, this, [this](const QString& cmd) {
+    connect(page_, &qv::web::AppLinkPage::appCommandRequested, this, [this](const QString& cmd) {
         if (cmd.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0) command(1);
     });
 

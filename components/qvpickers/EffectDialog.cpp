@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,17 +17,12 @@
 #include "platform/Components.h"
 #include "platformui/ClampedSpinBox.h"
 #include "platformui/DialogStrip.h"
+#include "platformui/WaitCursor.h"
 
 namespace qvpickers {
 namespace {
 
 constexpr int kPreviewSide = 200;
-
-// The wait cursor for the length of a scope.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -207,7 +201,7 @@ const qv::Bitmap& EffectDialog::previewPicture() const {
 }
 
 void EffectDialog::preview() {
-    const WaitCursor wait;
+    const qv::WaitCursor wait;
     qv::Bitmap work = prepared_.copy();
     qv::ComPtr<IImageEffect> effect;
     qv::HRESULT hr = qv::Components::create(IImageEffect::kClsid, effect);

@@ -14,7 +14,7 @@
 #include "PictureExporter.h"
 #include "PrintBar.h"
 #include "PrintStep.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/PromoTexts.h"
 #include "frame/StepBar.h"

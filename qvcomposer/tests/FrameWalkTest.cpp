@@ -29,7 +29,7 @@
 #include "TempInstallation.h"
 #include "TestPaths.h"
 #include "catalogue/QvcomposerView.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/HeaderBar.h"
 #include "frame/MainFrame.h"
 #include "frame/PageFormatDialog.h"

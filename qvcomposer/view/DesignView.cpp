@@ -13,7 +13,7 @@
 #include <QWheelEvent>
 
 #include "ComposerDocument.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "model/DesignObject.h"
 #include "model/PageRenderer.h"
 #include "view/DesignViewEditor.h"

@@ -7,7 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
-#include "frame/CommandMap.h"
+#include "commands/CommandMap.h"
 #include "model/DesignPage.h"
 #include "model/RenderParameters.h"
 

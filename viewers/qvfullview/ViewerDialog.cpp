@@ -8,12 +8,12 @@
 #include <QScreen>
 
 #include "PasswordDialog.h"
-#include "PeiContainer.h"
 #include "ProgressWindow.h"
 #include "bitmapwindow/BitmapWindow.h"
-#include "companions/qvsealer/qvsealer.h"
 #include "imaging/Bitmap.h"
 #include "imaging/ImageFile.h"
+#include "imaging/PeiContainer.h"
+#include "interfaces/qvsealer.h"
 #include "platform/PlainLibrary.h"
 #include "platform/WinText.h"
 #include "platformui/DialogStrip.h"

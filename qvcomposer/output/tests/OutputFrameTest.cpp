@@ -21,7 +21,7 @@
 #include "ComposerDocument.h"
 #include "OutputTestSupport.h"
 #include "PrintBar.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/PromoTexts.h"
 #include "frame/StepBar.h"

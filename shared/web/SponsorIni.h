@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-namespace qvpromobar {
+namespace qv::web {
 
 // A Windows profile file ("[section]" lines and "key=value" lines) as the
 // sponsor settings file "htmdat/htmlctrlurl.ini" is written: sections and keys
@@ -30,4 +30,4 @@ private:
     QHash<QString, QString> values_;  // "section\nkey" in lower case -> value
 };
 
-}  // namespace qvpromobar
+}  // namespace qv::web

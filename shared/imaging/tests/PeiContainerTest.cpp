@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "PeiContainer.h"
+#include "imaging/PeiContainer.h"
 
-using qv::fullview::PeiContainer;
+using qv::PeiContainer;
 
 namespace {
 

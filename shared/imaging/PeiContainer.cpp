@@ -9,7 +9,7 @@
 
 #include "platform/WinText.h"
 
-namespace qv::fullview {
+namespace qv {
 
 namespace {
 
@@ -157,4 +157,4 @@ QByteArray PeiContainer::build(const QByteArray& png, std::int32_t width, std::i
     return out;
 }
 
-}  // namespace qv::fullview
+}  // namespace qv

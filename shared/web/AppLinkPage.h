@@ -2,7 +2,7 @@
 
 #include <QWebEnginePage>
 
-namespace qvinfopane {
+namespace qv::web {
 
 // A web page that does not follow links to "app:" addresses (any case): the
 // rest of the address is a command for the host, handed out by appCommand.
@@ -23,4 +23,4 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 };
 
-}  // namespace qvinfopane
+}  // namespace qv::web

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace qv::fullview {
+namespace qv {
 
 // A sealed picture file (".pei"), little-endian:
 //   0  "tirvan AG" (9 bytes), 1, 1, '$', '2'
@@ -65,4 +65,4 @@ std::vector<int> passwordCodes(const QString& password, bool* ok);
 // Nearest integer of a quotient, halves rounding up: floor(q + 0.5).
 std::int64_t roundedQuotient(double q);
 
-}  // namespace qv::fullview
+}  // namespace qv

@@ -1,4 +1,4 @@
-#include "frame/CommandMap.h"
+#include "commands/CommandMap.h"
 
 void CCommandMap::Add(int id, Handler handler, Enabler enabled) {
     m_entries[id] = Entry{std::move(handler), std::move(enabled)};

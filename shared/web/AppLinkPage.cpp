@@ -4,9 +4,9 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
 
-#include "WebSetup.h"
+#include "web/WebSetup.h"
 
-namespace qvinfopane {
+namespace qv::web {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool AppLinkPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 
-}  // namespace qvinfopane
+}  // namespace qv::web

@@ -1,8 +1,8 @@
-#include "RleDecoder.h"
+#include "DibRle.h"
 
 #include <algorithm>
 
-namespace qv::rasterkit {
+namespace qv {
 
 void decodeRle(const std::uint8_t* stream, std::size_t size, int bits, int width, int height,
                std::size_t stride, std::uint8_t* pixels) {
@@ -58,4 +58,4 @@ void decodeRle(const std::uint8_t* stream, std::size_t size, int bits, int width
     }
 }
 
-}  // namespace qv::rasterkit
+}  // namespace qv

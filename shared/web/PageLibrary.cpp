@@ -8,7 +8,7 @@
 
 #include "platform/FileNames.h"
 
-namespace qvinfopane {
+namespace qv::web {
 namespace {
 
 bool isPlain(const QString& name) {
@@ -68,4 +68,4 @@ QUrl PageLibrary::openPage(const QString& programDir, const QString& libraryName
     return pageUrl(libraryName, page);
 }
 
-}  // namespace qvinfopane
+}  // namespace qv::web

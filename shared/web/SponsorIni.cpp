@@ -6,7 +6,7 @@
 #include "platform/FileNames.h"
 #include "platform/WinText.h"
 
-namespace qvpromobar {
+namespace qv::web {
 namespace {
 
 QString keyOf(const QString& section, const QString& key) {
@@ -69,4 +69,4 @@ bool SponsorIni::isPlainName(const QString& name) {
     return true;
 }
 
-}  // namespace qvpromobar
+}  // namespace qv::web

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace qvinfopane {
+namespace qv::web {
 
 // The page libraries of the "htmdat" folder: Qt binary resource files
 // ("<name>.rcc"), each registered once per process under its own name and
@@ -27,4 +27,4 @@ public:
                          const QString& page);
 };
 
-}  // namespace qvinfopane
+}  // namespace qv::web

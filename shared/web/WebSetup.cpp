@@ -4,7 +4,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 
-namespace qvinfopane {
+namespace qv::web {
 
 void WebSetup::prepareChromiumFlags() {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -36,4 +36,4 @@ void WebSetup::applySafeSettings(QWebEngineSettings* settings) {
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
 }
 
-}  // namespace qvinfopane
+}  // namespace qv::web

@@ -2,7 +2,7 @@
 
 class QWebEngineSettings;
 
-namespace qvinfopane {
+namespace qv::web {
 
 // What every host of a web view of the suite sets up.
 class WebSetup {
@@ -21,4 +21,4 @@ public:
     static void applySafeSettings(QWebEngineSettings* settings);
 };
 
-}  // namespace qvinfopane
+}  // namespace qv::web

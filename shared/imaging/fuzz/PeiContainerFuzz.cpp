@@ -5,12 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include "PeiContainer.h"
+#include "imaging/PeiContainer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    qv::fullview::PeiContainer container;
-    if (qv::fullview::PeiContainer::parse(bytes, &container) == qv::fullview::PeiContainer::Match) {
+    qv::PeiContainer container;
+    if (qv::PeiContainer::parse(bytes, &container) == qv::PeiContainer::Match) {
         container.check(QStringLiteral("secret"));
         container.check(QString());
     }

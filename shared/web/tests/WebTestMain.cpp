@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "TestEnvironment.h"
-#include "WebSetup.h"
+#include "web/WebSetup.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
     // Tests only: Chromium's sandbox cannot run as root.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qvinfopane::WebSetup::prepareApplication();
+    qv::web::WebSetup::prepareApplication();
     int result = 0;
     {
         QApplication app(argc, argv);

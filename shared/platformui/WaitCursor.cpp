@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QThread>
 
-namespace qv::rasterkit {
+namespace qv {
 
 WaitCursor::WaitCursor() {
     if (qGuiApp && QThread::currentThread() == qGuiApp->thread()) {
@@ -17,4 +17,4 @@ WaitCursor::~WaitCursor() {
     if (shown_ && qGuiApp) QGuiApplication::restoreOverrideCursor();
 }
 
-}  // namespace qv::rasterkit
+}  // namespace qv

@@ -19,9 +19,9 @@
 
 #include "testing/TempInstallation.h"
 
-#include "ImageFileDialog.h"
 #include "OutputTestSupport.h"
-#include "PreviewBox.h"
+#include "pictures/ImageFileDialog.h"
+#include "pictures/PreviewBox.h"
 #include "platformui/DialogStrip.h"
 #include "platformui/MessageLayer.h"
 
