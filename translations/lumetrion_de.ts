@@ -2483,6 +2483,14 @@ speichern</translation>
         <source>save your design as a PDF file (text stays text)</source>
         <translation>Ihren Entwurf als PDF-Datei speichern (Text bleibt Text)</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>choose the language of the programs (from the next start)</source>
+        <translation>Die Sprache der Programme wählen (ab dem nächsten Start)</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -2732,6 +2740,33 @@ Fehler: Die Bibliothek kann nicht geladen werden</translation>
     <message>
         <source>&lt;- Back</source>
         <translation>&lt;- Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Language of the programs:</source>
+        <translation>Sprache der Programme:</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>&amp;System language (%1)</source>
+        <translation>&amp;Systemsprache (%1)</translation>
+    </message>
+    <message>
+        <source>The new language takes effect the next time a program starts.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start eines Programms.</translation>
+    </message>
+    <message>
+        <source>The language could not be stored: the settings file cannot be written.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -2480,6 +2480,14 @@ PDF</translation>
         <source>save your design as a PDF file (text stays text)</source>
         <translation>Save your design as a PDF file (text stays text)</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>choose the language of the programs (from the next start)</source>
+        <translation>Choose the language of the programs (from the next start)</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -2729,6 +2737,33 @@ Error: the library cannot be loaded</translation>
     <message>
         <source>&lt;- Back</source>
         <translation>&lt;- Back</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Language of the programs:</source>
+        <translation>Language of the programs:</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;System language</translation>
+    </message>
+    <message>
+        <source>&amp;System language (%1)</source>
+        <translation>&amp;System language (%1)</translation>
+    </message>
+    <message>
+        <source>The new language takes effect the next time a program starts.</source>
+        <translation>The new language takes effect the next time a program starts.</translation>
+    </message>
+    <message>
+        <source>The language could not be stored: the settings file cannot be written.</source>
+        <translation>The language could not be stored: the settings file cannot be written.</translation>
     </message>
 </context>
 <context>
