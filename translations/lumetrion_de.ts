@@ -3469,6 +3469,18 @@ Then choose the printer and click on &quot;start printing&quot;.</source>
 
 Wählen Sie dann den Drucker und klicken Sie auf „Drucken starten“.</translation>
     </message>
+    <message>
+        <source>No printer can be reached: no printer is installed, or the printing system is not running.
+
+Click on &quot;start printing&quot; to save your layout as a PDF file. You can print that file later or on another computer.
+
+To print here, install a printer and start lumetrion again.</source>
+        <translation>Kein Drucker erreichbar: Es ist kein Drucker installiert, oder das Drucksystem läuft nicht.
+
+Klicken Sie auf „Drucken starten“, um Ihren Entwurf als PDF-Datei zu speichern. Diese Datei können Sie später oder an einem anderen Computer drucken.
+
+Um hier zu drucken, installieren Sie einen Drucker und starten Sie lumetrion neu.</translation>
+    </message>
 </context>
 <context>
     <name>QVSettingsStore</name>

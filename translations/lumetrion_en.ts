@@ -3466,6 +3466,18 @@ Then choose the printer and click on &quot;start printing&quot;.</source>
 
 Then choose the printer and click “Start printing”.</translation>
     </message>
+    <message>
+        <source>No printer can be reached: no printer is installed, or the printing system is not running.
+
+Click on &quot;start printing&quot; to save your layout as a PDF file. You can print that file later or on another computer.
+
+To print here, install a printer and start lumetrion again.</source>
+        <translation>No printer can be reached: no printer is installed, or the printing system is not running.
+
+Click “Start printing” to save your design as a PDF file. You can print that file later or on another computer.
+
+To print here, install a printer and start lumetrion again.</translation>
+    </message>
 </context>
 <context>
     <name>QVSettingsStore</name>

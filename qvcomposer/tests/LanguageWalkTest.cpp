@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,11 +16,13 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
+#include "ContentLanguage.h"
 #include "TempInstallation.h"
 #include "TestPaths.h"
 #include "catalogue/QvcomposerView.h"
@@ -109,6 +112,10 @@ Findings Inspect(QWidget& frame, const QSet<QString>& changedSources) {
     }
     for (QAbstractButton* button : frame.findChildren<QAbstractButton*>()) {
         if (!button->isVisible()) continue;
+        // Buttons that show their picture alone keep the text for tooltips and readers.
+        if (auto* tool = qobject_cast<QToolButton*>(button);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
         const QFontMetrics metrics(button->font());
         bool fits = true;
         for (const QString& line : Plain(button->text()).split(u'\n'))
@@ -151,6 +158,8 @@ TEST_F(LanguageWalk, EveryStepInOneLanguageAndWhole) {
         if (QFile::exists(library)) install.registerComponent(library);
     }
     CAppPaths::Init(install.programDir());
+    // The sample content in the language, as the program takes it at its first start.
+    CContentLanguage::Apply(install.programDir(), qv::Language::current());
     qv::ScopedMessageHandler quiet(
         [](const qv::MessageRequest& m) { return m.defaultAnswer(); },
         [](QDialog& d) { return d.property("qvDefaultResult").toInt(); });

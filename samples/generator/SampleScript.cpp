@@ -187,7 +187,13 @@ bool SampleScript::readLine(const QStringList& words, int line) {
         if (words.size() < 2) return fail(line, QStringLiteral("paint without a painter"));
         const auto kv = KeyValues(words, 2);
         if (!kv) return fail(line, QStringLiteral("expected key=value after the painter"));
-        sample->background.push_back({words[1], Params(*kv)});
+        // A painted text in the other language: text-de=, text-en=.
+        QMap<QString, QString> values;
+        for (auto it = kv->cbegin(); it != kv->cend(); ++it)
+            if (!it.key().endsWith(QStringLiteral("-de")) &&
+                !it.key().endsWith(QStringLiteral("-en")))
+                values.insert(it.key(), kv->value(it.key() + u'-' + m_language, it.value()));
+        sample->background.push_back({words[1], Params(values)});
         return true;
     }
     if (verb == u"photo") {

@@ -34,6 +34,11 @@ protected:
     static QRadioButton* radio(qv::LanguageDialog& dialog, const char* name) {
         return dialog.findChild<QRadioButton*>(QLatin1String(name));
     }
+    // A click on the radio button's indicator, where a user clicks.
+    static void choose(qv::LanguageDialog& dialog, const char* name) {
+        QRadioButton* button = radio(dialog, name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
     static void press(qv::LanguageDialog& dialog, QDialogButtonBox::StandardButton which) {
         QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
     }
@@ -68,7 +73,7 @@ TEST_F(LanguageDialogTest, ChoiceIsStoredForTheNextStart) {
         dialog.show();
         // The dialog says when the choice counts.
         EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("note"))->isVisible());
-        QTest::mouseClick(radio(dialog, "de"), Qt::LeftButton);
+        choose(dialog, "de");
         press(dialog, QDialogButtonBox::Ok);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -92,7 +97,7 @@ TEST_F(LanguageDialogTest, CancelOrNoChangeKeepsTheSetting) {
     {
         qv::LanguageDialog dialog;
         dialog.show();
-        QTest::mouseClick(radio(dialog, "en"), Qt::LeftButton);
+        choose(dialog, "en");
         press(dialog, QDialogButtonBox::Cancel);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
@@ -115,7 +120,7 @@ TEST_F(LanguageDialogTest, UnwritableSettingsAreReportedAndTheDialogStaysOpen) {
     });
     qv::LanguageDialog dialog;
     dialog.show();
-    QTest::mouseClick(radio(dialog, "en"), Qt::LeftButton);
+    choose(dialog, "en");
     press(dialog, QDialogButtonBox::Ok);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.front().contains(QStringLiteral("could not be stored")));
