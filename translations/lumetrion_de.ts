@@ -3392,6 +3392,53 @@ CD-Brennproblemen an.</translation>
     </message>
 </context>
 <context>
+    <name>PromoContainer</name>
+    <message>
+        <source>The picture container is too short (%1 bytes) to hold its directory.</source>
+        <translation>Der Bildbehälter ist zu kurz (%1 Bytes) für sein Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>The picture container cannot be read.</source>
+        <translation>Der Bildbehälter kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The picture container names %1 pictures; it can hold at most 100.</source>
+        <translation>Der Bildbehälter nennt %1 Bilder; er kann höchstens 100 enthalten.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container lies outside the file.</source>
+        <translation>Bild %1 des Behälters liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>The picture container ends early.</source>
+        <translation>Der Bildbehälter endet zu früh.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container is damaged (its length does not match the directory).</source>
+        <translation>Bild %1 des Behälters ist beschädigt (seine Länge passt nicht zum Verzeichnis).</translation>
+    </message>
+    <message>
+        <source>The picture container holds no pictures.</source>
+        <translation>Der Bildbehälter enthält keine Bilder.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container cannot be decoded.</source>
+        <translation>Bild %1 des Behälters kann nicht entschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>The picture container &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Der Bildbehälter „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>A picture container holds at most 100 pictures.</source>
+        <translation>Ein Bildbehälter enthält höchstens 100 Bilder.</translation>
+    </message>
+    <message>
+        <source>The picture container &quot;%1&quot; cannot be written: %2</source>
+        <translation>Der Bildbehälter „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>PromoTexts</name>
     <message>
         <source>What to do:
@@ -4703,56 +4750,6 @@ und falten Sie es in der Mitte von unten nach oben.</translation>
     <message>
         <source>Vesko&apos;s Lumetrion Sponsoren Video</source>
         <translation>Sponsorenvideo von vesko&apos;s lumetrion</translation>
-    </message>
-</context>
-<context>
-    <name>qvpromoimages</name>
-    <message>
-        <source>The picture container is too short (%1 bytes) to hold its directory.</source>
-        <translation>Der Bildbehälter ist zu kurz (%1 Bytes) für sein Verzeichnis.</translation>
-    </message>
-    <message>
-        <source>The picture container cannot be read.</source>
-        <translation>Der Bildbehälter kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The picture container names %1 pictures; it can hold at most 100.</source>
-        <translation>Der Bildbehälter nennt %1 Bilder; er kann höchstens 100 enthalten.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container lies outside the file.</source>
-        <translation>Bild %1 des Behälters liegt außerhalb der Datei.</translation>
-    </message>
-    <message>
-        <source>The picture container ends early.</source>
-        <translation>Der Bildbehälter endet zu früh.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container is damaged (its length does not match the directory).</source>
-        <translation>Bild %1 des Behälters ist beschädigt (seine Länge passt nicht zum Verzeichnis).</translation>
-    </message>
-</context>
-<context>
-    <name>qvpromoimages::PromoContainer</name>
-    <message>
-        <source>The picture container holds no pictures.</source>
-        <translation>Der Bildbehälter enthält keine Bilder.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container cannot be decoded.</source>
-        <translation>Bild %1 des Behälters kann nicht entschlüsselt werden.</translation>
-    </message>
-    <message>
-        <source>The picture container &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Der Bildbehälter „%1“ kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>A picture container holds at most 100 pictures.</source>
-        <translation>Ein Bildbehälter enthält höchstens 100 Bilder.</translation>
-    </message>
-    <message>
-        <source>The picture container &quot;%1&quot; cannot be written: %2</source>
-        <translation>Der Bildbehälter „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

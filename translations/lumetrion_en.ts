@@ -3389,6 +3389,53 @@ CD writing problems.</translation>
     </message>
 </context>
 <context>
+    <name>PromoContainer</name>
+    <message>
+        <source>The picture container is too short (%1 bytes) to hold its directory.</source>
+        <translation>The picture container is too short (%1 bytes) to hold its directory.</translation>
+    </message>
+    <message>
+        <source>The picture container cannot be read.</source>
+        <translation>The picture container cannot be read.</translation>
+    </message>
+    <message>
+        <source>The picture container names %1 pictures; it can hold at most 100.</source>
+        <translation>The picture container names %1 pictures; it can hold at most 100.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container lies outside the file.</source>
+        <translation>Picture %1 of the container lies outside the file.</translation>
+    </message>
+    <message>
+        <source>The picture container ends early.</source>
+        <translation>The picture container ends early.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container is damaged (its length does not match the directory).</source>
+        <translation>Picture %1 of the container is damaged (its length does not match the directory).</translation>
+    </message>
+    <message>
+        <source>The picture container holds no pictures.</source>
+        <translation>The picture container holds no pictures.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container cannot be decoded.</source>
+        <translation>Picture %1 of the container cannot be decoded.</translation>
+    </message>
+    <message>
+        <source>The picture container &quot;%1&quot; cannot be opened: %2</source>
+        <translation>The picture container &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>A picture container holds at most 100 pictures.</source>
+        <translation>A picture container holds at most 100 pictures.</translation>
+    </message>
+    <message>
+        <source>The picture container &quot;%1&quot; cannot be written: %2</source>
+        <translation>The picture container &quot;%1&quot; cannot be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>PromoTexts</name>
     <message>
         <source>What to do:
@@ -4698,56 +4745,6 @@ and fold it in the middle from bottom to top.</translation>
     <message>
         <source>Vesko&apos;s Lumetrion Sponsoren Video</source>
         <translation>vesko&apos;s lumetrion sponsor video</translation>
-    </message>
-</context>
-<context>
-    <name>qvpromoimages</name>
-    <message>
-        <source>The picture container is too short (%1 bytes) to hold its directory.</source>
-        <translation>The picture container is too short (%1 bytes) to hold its directory.</translation>
-    </message>
-    <message>
-        <source>The picture container cannot be read.</source>
-        <translation>The picture container cannot be read.</translation>
-    </message>
-    <message>
-        <source>The picture container names %1 pictures; it can hold at most 100.</source>
-        <translation>The picture container names %1 pictures; it can hold at most 100.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container lies outside the file.</source>
-        <translation>Picture %1 of the container lies outside the file.</translation>
-    </message>
-    <message>
-        <source>The picture container ends early.</source>
-        <translation>The picture container ends early.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container is damaged (its length does not match the directory).</source>
-        <translation>Picture %1 of the container is damaged (its length does not match the directory).</translation>
-    </message>
-</context>
-<context>
-    <name>qvpromoimages::PromoContainer</name>
-    <message>
-        <source>The picture container holds no pictures.</source>
-        <translation>The picture container holds no pictures.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container cannot be decoded.</source>
-        <translation>Picture %1 of the container cannot be decoded.</translation>
-    </message>
-    <message>
-        <source>The picture container &quot;%1&quot; cannot be opened: %2</source>
-        <translation>The picture container &quot;%1&quot; cannot be opened: %2</translation>
-    </message>
-    <message>
-        <source>A picture container holds at most 100 pictures.</source>
-        <translation>A picture container holds at most 100 pictures.</translation>
-    </message>
-    <message>
-        <source>The picture container &quot;%1&quot; cannot be written: %2</source>
-        <translation>The picture container &quot;%1&quot; cannot be written: %2</translation>
     </message>
 </context>
 <context>
