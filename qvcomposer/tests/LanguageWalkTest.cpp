@@ -99,7 +99,8 @@ Findings Inspect(QWidget& frame, const QSet<QString>& changedSources) {
     auto check = [&](QWidget* widget, const QString& text, bool fits) {
         if (text.trimmed().isEmpty()) return;
         const QString where = widget->objectName() + QStringLiteral(" \"") + text + u'"';
-        if (changedSources.contains(text) || changedSources.contains(Plain(text)))
+        const bool same = widget->property("qvSameInEveryLanguage").toBool();
+        if (!same && (changedSources.contains(text) || changedSources.contains(Plain(text))))
             found.untranslated << where;
         if (!fits) found.clipped << where;
     };
@@ -160,14 +161,25 @@ TEST_F(LanguageWalk, EveryStepInOneLanguageAndWhole) {
     CAppPaths::Init(install.programDir());
     // The sample content in the language, as the program takes it at its first start.
     CContentLanguage::Apply(install.programDir(), qv::Language::current());
-    qv::ScopedMessageHandler quiet(
-        [](const qv::MessageRequest& m) { return m.defaultAnswer(); },
-        [](QDialog& d) { return d.property("qvDefaultResult").toInt(); });
 
     const QString out = qv::testing::buildDir() + QStringLiteral("/screens/") + language;
     QDir().mkpath(out);
     const QSet<QString> changed = ChangedSources(language);
     ASSERT_FALSE(changed.isEmpty());
+    // Messages answer by themselves; a dialog is photographed and inspected first.
+    Findings dialogs;
+    qv::ScopedMessageHandler quiet(
+        [](const qv::MessageRequest& m) { return m.defaultAnswer(); },
+        [&](QDialog& d) {
+            d.show();
+            QTest::qWait(100);
+            d.grab().save(out + u'/' + d.objectName() + QStringLiteral(".png"));
+            const Findings found = Inspect(d, changed);
+            dialogs.untranslated << found.untranslated;
+            dialogs.clipped << found.clipped;
+            d.hide();
+            return d.property("qvDefaultResult").toInt();
+        });
 
     CComposerDocument document;
     document.OnNewDocument();
@@ -194,10 +206,14 @@ TEST_F(LanguageWalk, EveryStepInOneLanguageAndWhole) {
             for (int i = 0; i < catalogue->GetItemCount(); ++i)
                 EXPECT_FALSE(changed.contains(catalogue->GetCaption(i)))
                     << catalogue->GetCaption(i).toStdString();
-            catalogue->SelectItem(0);  // the invitations: ordinary templates
+            frame.SendCommand(cmd::ID_LANGUAGE);  // the language dialog, from this step's bar
+            catalogue->SelectItem(0);             // the invitations: ordinary templates
         }
         if (step == 2) frame.GetCatalogueView()->SelectItem(1);
     }
+    EXPECT_TRUE(dialogs.untranslated.isEmpty()) << dialogs.untranslated.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.clipped.isEmpty()) << dialogs.clipped.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(out + QStringLiteral("/qvlanguage.png")));
     EXPECT_TRUE(missing_->texts().isEmpty()) << missing_->texts().join(u'\n').toStdString();
     document.SetModifiedFlag(false);
     frame.close();

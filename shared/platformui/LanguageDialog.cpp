@@ -43,6 +43,8 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
     german_->setObjectName(QStringLiteral("de"));
     english_ = new QRadioButton(QStringLiteral("&English"), this);
     english_->setObjectName(QStringLiteral("en"));
+    // The languages by their own names in every language.
+    for (QRadioButton* own : {german_, english_}) own->setProperty("qvSameInEveryLanguage", true);
     auto* group = new QButtonGroup(this);
     for (QRadioButton* button : {system_, german_, english_}) {
         group->addButton(button);
