@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddressList</name>
+    <message>
+        <source>cannot open the address list &apos;%1&apos;: %2</source>
+        <translation>Die Adressliste „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; is larger than %2 MiB</source>
+        <translation>Die Adressliste „%1“ ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; has no field names</source>
+        <translation>Die Adressliste „%1“ hat keine Feldnamen</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is not closed; the record is skipped</source>
+        <translation>Zeile %1: Ein Anführungszeichen ist nicht geschlossen; der Datensatz wird übersprungen</translation>
+    </message>
+    <message>
+        <source>line %1: %2 of %3 fields; the record is skipped</source>
+        <translation>Zeile %1: %2 von %3 Feldern; der Datensatz wird übersprungen</translation>
+    </message>
+    <message>
+        <source>address labels need a template made for a label sheet</source>
+        <translation>Adressetiketten brauchen eine Vorlage für einen Etikettenbogen</translation>
+    </message>
+    <message>
+        <source>the address list has no record</source>
+        <translation>Die Adressliste enthält keinen Datensatz</translation>
+    </message>
+    <message>
+        <source>the print job failed</source>
+        <translation>Der Druckauftrag ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>line %1: a card is not ended; it is skipped</source>
+        <translation>Zeile %1: Eine Karte ist nicht abgeschlossen; sie wird übersprungen</translation>
+    </message>
+</context>
+<context>
     <name>AdvImgHolder</name>
     <message>
         <source>The container already holds 100 pictures; no more can be added.</source>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AddressList</name>
+    <message>
+        <source>cannot open the address list &apos;%1&apos;: %2</source>
+        <translation>cannot open the address list &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; is larger than %2 MiB</source>
+        <translation>the address list &apos;%1&apos; is larger than %2 MiB</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; has no field names</source>
+        <translation>the address list &apos;%1&apos; has no field names</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is not closed; the record is skipped</source>
+        <translation>line %1: a quote is not closed; the record is skipped</translation>
+    </message>
+    <message>
+        <source>line %1: %2 of %3 fields; the record is skipped</source>
+        <translation>line %1: %2 of %3 fields; the record is skipped</translation>
+    </message>
+    <message>
+        <source>address labels need a template made for a label sheet</source>
+        <translation>address labels need a template made for a label sheet</translation>
+    </message>
+    <message>
+        <source>the address list has no record</source>
+        <translation>the address list has no record</translation>
+    </message>
+    <message>
+        <source>the print job failed</source>
+        <translation>the print job failed</translation>
+    </message>
+    <message>
+        <source>line %1: a card is not ended; it is skipped</source>
+        <translation>line %1: a card is not ended; it is skipped</translation>
+    </message>
+</context>
+<context>
     <name>AdvImgHolder</name>
     <message>
         <source>The container already holds 100 pictures; no more can be added.</source>
