@@ -2763,6 +2763,309 @@ Fehler: Die Bibliothek kann nicht geladen werden</translation>
     </message>
 </context>
 <context>
+    <name>ImageFile</name>
+    <message>
+        <source>%1 bits per pixel is not a picture depth</source>
+        <translation>%1 Bit pro Pixel ist keine Bildtiefe</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is outside the limits</source>
+        <translation>ein Bild von %1 x %2 Pixeln liegt außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>no memory for a picture of %1 x %2 pixels</source>
+        <translation>kein Speicher für ein Bild von %1 x %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>no memory to resize the picture</source>
+        <translation>kein Speicher, um die Bildgröße zu ändern</translation>
+    </message>
+    <message>
+        <source>the turned picture would be too large</source>
+        <translation>das gedrehte Bild wäre zu groß</translation>
+    </message>
+    <message>
+        <source>no memory to turn the picture</source>
+        <translation>kein Speicher, um das Bild zu drehen</translation>
+    </message>
+    <message>
+        <source>no memory</source>
+        <translation>kein Speicher</translation>
+    </message>
+    <message>
+        <source>a palette of %1 colours does not fit %2 bits</source>
+        <translation>eine Palette von %1 Farben passt nicht in %2 Bit</translation>
+    </message>
+    <message>
+        <source>no bitmap block</source>
+        <translation>kein Bitmap-Block</translation>
+    </message>
+    <message>
+        <source>the bitmap block cannot be locked</source>
+        <translation>der Bitmap-Block kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>the bitmap block is too short for its header</source>
+        <translation>der Bitmap-Block ist zu kurz für seinen Kopf</translation>
+    </message>
+    <message>
+        <source>the bitmap header size is invalid</source>
+        <translation>die Größe des Bitmap-Kopfes ist ungültig</translation>
+    </message>
+    <message>
+        <source>the bitmap has %1 planes</source>
+        <translation>die Bitmap hat %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>the bitmap height is invalid</source>
+        <translation>die Höhe der Bitmap ist ungültig</translation>
+    </message>
+    <message>
+        <source>the bitmap has no pixels</source>
+        <translation>die Bitmap hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel is not supported</source>
+        <translation>%1 Bit pro Pixel werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>compressed bitmaps (type %1) are not supported here</source>
+        <translation>komprimierte Bitmaps (Typ %1) werden hier nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its colour masks</source>
+        <translation>der Bitmap-Block endet in seinen Farbmasken</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s colour count is invalid</source>
+        <translation>die Farbanzahl der Bitmap ist ungültig</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its colour table</source>
+        <translation>der Bitmap-Block endet in seiner Farbtabelle</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its pixels</source>
+        <translation>der Bitmap-Block endet in seinen Pixeln</translation>
+    </message>
+    <message>
+        <source>no memory for the picture</source>
+        <translation>kein Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>the clipboard holds no picture</source>
+        <translation>die Zwischenablage enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>the clipboard picture cannot be read</source>
+        <translation>das Bild in der Zwischenablage kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the clipboard picture is too large</source>
+        <translation>das Bild in der Zwischenablage ist zu groß</translation>
+    </message>
+    <message>
+        <source>no clipboard without an application</source>
+        <translation>keine Zwischenablage ohne Anwendung</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: %1</source>
+        <translation>das Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be opened: %2</source>
+        <translation>die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 is too large</source>
+        <translation>die Datei %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file %1 is empty</source>
+        <translation>die Datei %1 ist leer</translation>
+    </message>
+    <message>
+        <source>there is no picture data</source>
+        <translation>es gibt keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>the file is not a picture of a known type</source>
+        <translation>die Datei ist kein Bild eines bekannten Typs</translation>
+    </message>
+    <message>
+        <source>the picture data ends early</source>
+        <translation>die Bilddaten enden zu früh</translation>
+    </message>
+    <message>
+        <source>no reader for format %1</source>
+        <translation>kein Leser für das Format %1</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be written: %2</source>
+        <translation>die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>pictures cannot be saved in format %1</source>
+        <translation>Bilder können nicht im Format %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>PNG: %1</source>
+        <translation>PNG: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>no picture at offset %1 (length %2)</source>
+        <translation>kein Bild bei Position %1 (Länge %2)</translation>
+    </message>
+    <message>
+        <source>the picture at offset %1 runs past the end of the file</source>
+        <translation>das Bild bei Position %1 reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>cannot seek to offset %1</source>
+        <translation>Position %1 kann nicht angesteuert werden</translation>
+    </message>
+    <message>
+        <source>the picture at offset %1 is cut short</source>
+        <translation>das Bild bei Position %1 ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written: %1</source>
+        <translation>das Bild kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>ZSoft PCX-Format</source>
+        <translation>ZSoft PCX-Format</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format;RGB-Farben</source>
+        <translation>TIFF - Tagged Image File Format; RGB-Farben</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap BMP</source>
+        <translation>Windows-Bitmap BMP</translation>
+    </message>
+    <message>
+        <source>JPEG - File Interchange Format</source>
+        <translation>JPEG - File Interchange Format</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format</source>
+        <translation>TIFF - Tagged Image File Format</translation>
+    </message>
+    <message>
+        <source>OS/2 Bitmap Version 1.x</source>
+        <translation>OS/2-Bitmap Version 1.x</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows-Metafile</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; RGB-Farben</source>
+        <translation>TIFF - Tagged Image File Format; RGB-Farben</translation>
+    </message>
+    <message>
+        <source>JPEG - FileInterchange Format</source>
+        <translation>JPEG - File Interchange Format</translation>
+    </message>
+    <message>
+        <source>Kodak Photo-CD</source>
+        <translation>Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Windows AVI (video) File</source>
+        <translation>Windows-AVI-Videodatei</translation>
+    </message>
+    <message>
+        <source>OS/2 Bitmap Version 2.x</source>
+        <translation>OS/2-Bitmap Version 2.x</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; CMYK-Farben</source>
+        <translation>TIFF - Tagged Image File Format; CMYK-Farben</translation>
+    </message>
+    <message>
+        <source>Windows Icon File</source>
+        <translation>Windows-Symboldatei</translation>
+    </message>
+    <message>
+        <source>Windows Cursor File</source>
+        <translation>Windows-Cursordatei</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; YCbCr-Farben</source>
+        <translation>TIFF - Tagged Image File Format; YCbCr-Farben</translation>
+    </message>
+    <message>
+        <source>EXIF JPEG</source>
+        <translation>EXIF-JPEG</translation>
+    </message>
+    <message>
+        <source>XPicmap File</source>
+        <translation>X-Pixmap-Datei</translation>
+    </message>
+    <message>
+        <source>IFF Interchange File</source>
+        <translation>IFF Interchange File</translation>
+    </message>
+    <message>
+        <source>JBIG - Format</source>
+        <translation>JBIG-Format</translation>
+    </message>
+    <message>
+        <source>Windows Enhanced Metafile</source>
+        <translation>Windows Enhanced Metafile</translation>
+    </message>
+    <message>
+        <source>Windows Animated Cursor</source>
+        <translation>Animierter Windows-Cursor</translation>
+    </message>
+    <message>
+        <source>Internes Imageformat</source>
+        <translation>Internes Bildformat</translation>
+    </message>
+    <message>
+        <source>LZW Komprimierung</source>
+        <translation>LZW-Komprimierung</translation>
+    </message>
+    <message>
+        <source>YUV 4:1:1</source>
+        <translation>YUV 4:1:1</translation>
+    </message>
+    <message>
+        <source>YUV 4:2:2</source>
+        <translation>YUV 4:2:2</translation>
+    </message>
+    <message>
+        <source>RLE-Komprimierung</source>
+        <translation>RLE-Komprimierung</translation>
+    </message>
+    <message>
+        <source>LZW Komrimierung</source>
+        <translation>LZW-Komprimierung</translation>
+    </message>
+    <message>
+        <source>Keine Komprimierung</source>
+        <translation>Keine Komprimierung</translation>
+    </message>
+</context>
+<context>
     <name>InfoPaneDialog</name>
     <message>
         <source>Information</source>

@@ -2760,6 +2760,309 @@ Error: the library cannot be loaded</translation>
     </message>
 </context>
 <context>
+    <name>ImageFile</name>
+    <message>
+        <source>%1 bits per pixel is not a picture depth</source>
+        <translation>%1 bits per pixel is not a picture depth</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is outside the limits</source>
+        <translation>a picture of %1 x %2 pixels is outside the limits</translation>
+    </message>
+    <message>
+        <source>no memory for a picture of %1 x %2 pixels</source>
+        <translation>no memory for a picture of %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>the picture is empty</translation>
+    </message>
+    <message>
+        <source>no memory to resize the picture</source>
+        <translation>no memory to resize the picture</translation>
+    </message>
+    <message>
+        <source>the turned picture would be too large</source>
+        <translation>the turned picture would be too large</translation>
+    </message>
+    <message>
+        <source>no memory to turn the picture</source>
+        <translation>no memory to turn the picture</translation>
+    </message>
+    <message>
+        <source>no memory</source>
+        <translation>no memory</translation>
+    </message>
+    <message>
+        <source>a palette of %1 colours does not fit %2 bits</source>
+        <translation>a palette of %1 colours does not fit %2 bits</translation>
+    </message>
+    <message>
+        <source>no bitmap block</source>
+        <translation>no bitmap block</translation>
+    </message>
+    <message>
+        <source>the bitmap block cannot be locked</source>
+        <translation>the bitmap block cannot be locked</translation>
+    </message>
+    <message>
+        <source>the bitmap block is too short for its header</source>
+        <translation>the bitmap block is too short for its header</translation>
+    </message>
+    <message>
+        <source>the bitmap header size is invalid</source>
+        <translation>the bitmap header size is invalid</translation>
+    </message>
+    <message>
+        <source>the bitmap has %1 planes</source>
+        <translation>the bitmap has %1 planes</translation>
+    </message>
+    <message>
+        <source>the bitmap height is invalid</source>
+        <translation>the bitmap height is invalid</translation>
+    </message>
+    <message>
+        <source>the bitmap has no pixels</source>
+        <translation>the bitmap has no pixels</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel is not supported</source>
+        <translation>%1 bits per pixel is not supported</translation>
+    </message>
+    <message>
+        <source>compressed bitmaps (type %1) are not supported here</source>
+        <translation>compressed bitmaps (type %1) are not supported here</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its colour masks</source>
+        <translation>the bitmap block ends in its colour masks</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s colour count is invalid</source>
+        <translation>the bitmap&apos;s colour count is invalid</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its colour table</source>
+        <translation>the bitmap block ends in its colour table</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its pixels</source>
+        <translation>the bitmap block ends in its pixels</translation>
+    </message>
+    <message>
+        <source>no memory for the picture</source>
+        <translation>no memory for the picture</translation>
+    </message>
+    <message>
+        <source>the clipboard holds no picture</source>
+        <translation>the clipboard holds no picture</translation>
+    </message>
+    <message>
+        <source>the clipboard picture cannot be read</source>
+        <translation>the clipboard picture cannot be read</translation>
+    </message>
+    <message>
+        <source>the clipboard picture is too large</source>
+        <translation>the clipboard picture is too large</translation>
+    </message>
+    <message>
+        <source>no clipboard without an application</source>
+        <translation>no clipboard without an application</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: %1</source>
+        <translation>the picture cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>the picture is too large</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be opened: %2</source>
+        <translation>the file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 is too large</source>
+        <translation>the file %1 is too large</translation>
+    </message>
+    <message>
+        <source>the file %1 is empty</source>
+        <translation>the file %1 is empty</translation>
+    </message>
+    <message>
+        <source>there is no picture data</source>
+        <translation>there is no picture data</translation>
+    </message>
+    <message>
+        <source>the file is not a picture of a known type</source>
+        <translation>the file is not a picture of a known type</translation>
+    </message>
+    <message>
+        <source>the picture data ends early</source>
+        <translation>the picture data ends early</translation>
+    </message>
+    <message>
+        <source>no reader for format %1</source>
+        <translation>no reader for format %1</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be written: %2</source>
+        <translation>the file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>pictures cannot be saved in format %1</source>
+        <translation>pictures cannot be saved in format %1</translation>
+    </message>
+    <message>
+        <source>PNG: %1</source>
+        <translation>PNG: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>the picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>no picture at offset %1 (length %2)</source>
+        <translation>no picture at offset %1 (length %2)</translation>
+    </message>
+    <message>
+        <source>the picture at offset %1 runs past the end of the file</source>
+        <translation>the picture at offset %1 runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>cannot seek to offset %1</source>
+        <translation>cannot seek to offset %1</translation>
+    </message>
+    <message>
+        <source>the picture at offset %1 is cut short</source>
+        <translation>the picture at offset %1 is cut short</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written: %1</source>
+        <translation>the picture cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>ZSoft PCX-Format</source>
+        <translation>ZSoft PCX format</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format;RGB-Farben</source>
+        <translation>TIFF - Tagged Image File Format; RGB colours</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap BMP</source>
+        <translation>Windows bitmap BMP</translation>
+    </message>
+    <message>
+        <source>JPEG - File Interchange Format</source>
+        <translation>JPEG - File Interchange Format</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format</source>
+        <translation>TIFF - Tagged Image File Format</translation>
+    </message>
+    <message>
+        <source>OS/2 Bitmap Version 1.x</source>
+        <translation>OS/2 bitmap version 1.x</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows metafile</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; RGB-Farben</source>
+        <translation>TIFF - Tagged Image File Format; RGB colours</translation>
+    </message>
+    <message>
+        <source>JPEG - FileInterchange Format</source>
+        <translation>JPEG - File Interchange Format</translation>
+    </message>
+    <message>
+        <source>Kodak Photo-CD</source>
+        <translation>Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Windows AVI (video) File</source>
+        <translation>Windows AVI video file</translation>
+    </message>
+    <message>
+        <source>OS/2 Bitmap Version 2.x</source>
+        <translation>OS/2 bitmap version 2.x</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; CMYK-Farben</source>
+        <translation>TIFF - Tagged Image File Format; CMYK colours</translation>
+    </message>
+    <message>
+        <source>Windows Icon File</source>
+        <translation>Windows icon file</translation>
+    </message>
+    <message>
+        <source>Windows Cursor File</source>
+        <translation>Windows cursor file</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; YCbCr-Farben</source>
+        <translation>TIFF - Tagged Image File Format; YCbCr colours</translation>
+    </message>
+    <message>
+        <source>EXIF JPEG</source>
+        <translation>EXIF JPEG</translation>
+    </message>
+    <message>
+        <source>XPicmap File</source>
+        <translation>X pixmap file</translation>
+    </message>
+    <message>
+        <source>IFF Interchange File</source>
+        <translation>IFF Interchange File</translation>
+    </message>
+    <message>
+        <source>JBIG - Format</source>
+        <translation>JBIG format</translation>
+    </message>
+    <message>
+        <source>Windows Enhanced Metafile</source>
+        <translation>Windows Enhanced Metafile</translation>
+    </message>
+    <message>
+        <source>Windows Animated Cursor</source>
+        <translation>Windows animated cursor</translation>
+    </message>
+    <message>
+        <source>Internes Imageformat</source>
+        <translation>Internal picture format</translation>
+    </message>
+    <message>
+        <source>LZW Komprimierung</source>
+        <translation>LZW compression</translation>
+    </message>
+    <message>
+        <source>YUV 4:1:1</source>
+        <translation>YUV 4:1:1</translation>
+    </message>
+    <message>
+        <source>YUV 4:2:2</source>
+        <translation>YUV 4:2:2</translation>
+    </message>
+    <message>
+        <source>RLE-Komprimierung</source>
+        <translation>RLE compression</translation>
+    </message>
+    <message>
+        <source>LZW Komrimierung</source>
+        <translation>LZW compression</translation>
+    </message>
+    <message>
+        <source>Keine Komprimierung</source>
+        <translation>No compression</translation>
+    </message>
+</context>
+<context>
     <name>InfoPaneDialog</name>
     <message>
         <source>Information</source>
