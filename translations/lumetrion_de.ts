@@ -2615,6 +2615,33 @@ speichern</translation>
     </message>
 </context>
 <context>
+    <name>CsvConvertDialog</name>
+    <message>
+        <source>Create LQD from CSV</source>
+        <translation>Vorlagen aus CSV erstellen</translation>
+    </message>
+    <message>
+        <source>Convert printlayouts from CSV-File to LQD-File!</source>
+        <translation>Etikettenvorlagen aus einer CSV-Datei in LQD-Dateien umwandeln.</translation>
+    </message>
+    <message>
+        <source>Filename and path of the CSV-File.</source>
+        <translation>Name und Pfad der CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Pathname to create the CSV-File.</source>
+        <translation>Ordner, in dem die LQD-Dateien angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Start conversion</source>
+        <translation>Umwandlung starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DeleteDialog</name>
     <message>
         <source>Löschen von temporären Internetdateien</source>

@@ -2612,6 +2612,33 @@ PDF</translation>
     </message>
 </context>
 <context>
+    <name>CsvConvertDialog</name>
+    <message>
+        <source>Create LQD from CSV</source>
+        <translation>Create templates from CSV</translation>
+    </message>
+    <message>
+        <source>Convert printlayouts from CSV-File to LQD-File!</source>
+        <translation>Convert label templates from a CSV file into LQD files.</translation>
+    </message>
+    <message>
+        <source>Filename and path of the CSV-File.</source>
+        <translation>Name and path of the CSV file.</translation>
+    </message>
+    <message>
+        <source>Pathname to create the CSV-File.</source>
+        <translation>Folder to create the LQD files in.</translation>
+    </message>
+    <message>
+        <source>Start conversion</source>
+        <translation>Start conversion</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>DeleteDialog</name>
     <message>
         <source>Löschen von temporären Internetdateien</source>
