@@ -1342,7 +1342,7 @@ Bitte wiederholen Sie die Installation des Programms.</translation>
     </message>
     <message>
         <source>imageformat</source>
-        <translation>Bildformat</translation>
+        <translation>Bildformat:</translation>
     </message>
     <message>
         <source>compression:</source>

@@ -1342,7 +1342,7 @@ Please repeat the installation of the program.</translation>
     </message>
     <message>
         <source>imageformat</source>
-        <translation>Picture format</translation>
+        <translation>Picture format:</translation>
     </message>
     <message>
         <source>compression:</source>
