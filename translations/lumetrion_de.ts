@@ -56,6 +56,21 @@
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file can only be opened once, for writing</source>
+        <translation>die Datei kann nur einmal zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the file is not open for writing</source>
+        <translation>die Datei ist nicht zum Schreiben geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>BitmapWindow</name>
     <message>
         <source>Picture</source>
@@ -3689,6 +3704,61 @@ CD-Brennproblemen an.</translation>
     <message>
         <source>%1 objects</source>
         <translation>%1 Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>the print job was cancelled</source>
+        <translation>der Druckauftrag wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the printing system refused the %1 of the job</source>
+        <translation>das Drucksystem hat einen Schritt des Auftrags abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>the area (%1 x %2 mm) is empty at %3 dpi</source>
+        <translation>der Bereich (%1 x %2 mm) ist bei %3 dpi leer</translation>
+    </message>
+    <message>
+        <source>the area (%1 x %2 mm) is too large for one picture at %3 dpi</source>
+        <translation>der Bereich (%1 x %2 mm) ist bei %3 dpi zu groß für ein Bild</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of %1 x %2 pixels</source>
+        <translation>es gibt nicht genug Speicher für ein Bild von %1 x %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF file &quot;%1&quot;</source>
+        <translation>die PDF-Datei „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the PDF file has no page</source>
+        <translation>die PDF-Datei hat keine Seite</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; ends in &quot;.pei&quot;, the extension of encrypted pictures, which this program does not write. Please choose another name.</source>
+        <translation>Der Name „%1“ endet auf „.pei“, die Endung verschlüsselter Bilder, die dieses Programm nicht schreibt. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>there is no picture to save</source>
+        <translation>es gibt kein Bild zum Speichern</translation>
+    </message>
+    <message>
+        <source>save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the printable area (%1 x %2 mm) cannot be rendered at %3 dpi</source>
+        <translation>der druckbare Bereich (%1 x %2 mm) kann nicht mit %3 dpi gerendert werden</translation>
+    </message>
+    <message>
+        <source>the print job failed</source>
+        <translation>der Druckauftrag ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>

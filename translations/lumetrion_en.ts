@@ -56,6 +56,21 @@
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>the file could not be written completely</translation>
+    </message>
+    <message>
+        <source>the file can only be opened once, for writing</source>
+        <translation>the file can only be opened once, for writing</translation>
+    </message>
+    <message>
+        <source>the file is not open for writing</source>
+        <translation>the file is not open for writing</translation>
+    </message>
+</context>
+<context>
     <name>BitmapWindow</name>
     <message>
         <source>Picture</source>
@@ -3686,6 +3701,61 @@ CD writing problems.</translation>
     <message>
         <source>%1 objects</source>
         <translation>%1 objects</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>the print job was cancelled</source>
+        <translation>the print job was cancelled</translation>
+    </message>
+    <message>
+        <source>the printing system refused the %1 of the job</source>
+        <translation>the printing system refused a step of the job (%1)</translation>
+    </message>
+    <message>
+        <source>the area (%1 x %2 mm) is empty at %3 dpi</source>
+        <translation>the area (%1 x %2 mm) is empty at %3 dpi</translation>
+    </message>
+    <message>
+        <source>the area (%1 x %2 mm) is too large for one picture at %3 dpi</source>
+        <translation>the area (%1 x %2 mm) is too large for one picture at %3 dpi</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of %1 x %2 pixels</source>
+        <translation>there is not enough memory for a picture of %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF file &quot;%1&quot;</source>
+        <translation>cannot write the PDF file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the PDF file has no page</source>
+        <translation>the PDF file has no page</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; ends in &quot;.pei&quot;, the extension of encrypted pictures, which this program does not write. Please choose another name.</source>
+        <translation>The name “%1” ends in “.pei”, the extension of encrypted photos, which this program does not write. Please choose another name.</translation>
+    </message>
+    <message>
+        <source>there is no picture to save</source>
+        <translation>there is no picture to save</translation>
+    </message>
+    <message>
+        <source>save failed</source>
+        <translation>save failed</translation>
+    </message>
+    <message>
+        <source>the printable area (%1 x %2 mm) cannot be rendered at %3 dpi</source>
+        <translation>the printable area (%1 x %2 mm) cannot be rendered at %3 dpi</translation>
+    </message>
+    <message>
+        <source>the print job failed</source>
+        <translation>the print job failed</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,7 +24,8 @@ RenderResult PdfExport::Write(const CDesignPage& page, const OutputRequest& requ
     };
     AtomicFile file(path);
     if (!file.open())
-        return failed(QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString()));
+        return failed(QCoreApplication::translate("PageOutput", "cannot write \"%1\": %2")
+                          .arg(path, file.errorString()));
     const QRectF area = request.area;
     bool painted = false;
     {
@@ -47,10 +49,12 @@ RenderResult PdfExport::Write(const CDesignPage& page, const OutputRequest& requ
     }
     if (!painted) {
         file.cancel();
-        return failed(QStringLiteral("cannot write the PDF file \"%1\"").arg(path));
+        return failed(QCoreApplication::translate("PageOutput", "cannot write the PDF file \"%1\"")
+                          .arg(path));
     }
     if (!file.commit())
-        return failed(QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString()));
+        return failed(QCoreApplication::translate("PageOutput", "cannot write \"%1\": %2")
+                          .arg(path, file.errorString()));
     return result;
 }
 
