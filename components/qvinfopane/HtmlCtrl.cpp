@@ -8,6 +8,7 @@
 #include "platform/ComPtr.h"
 #include "platform/Components.h"
 #include "platform/FileNames.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 #include "web/PageLibrary.h"
 #include "web/SponsorIni.h"
@@ -24,6 +25,7 @@ void fatal(const char* text) {
 }  // namespace
 
 HtmlCtrl::HtmlCtrl() {
+    qv::Language::install();  // the host's catalogue, or ours when the host has none
     qv::Guid clsid;
     if (qv::Components::clsidFromProgId(QString::fromLatin1(qv::kQVSettingsStoreProgId), &clsid) !=
         qv::S_OK) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,11 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("print");
+const char* const kCaption = QT_TRANSLATE_NOOP("CAddressLabels", "print");
+
+QString Caption() {
+    return QCoreApplication::translate("CAddressLabels", kCaption);
+}
 
 QSettings UserSettings() {
     return QSettings(QStringLiteral("tirvan_ag"), QStringLiteral("lumetrion"));
@@ -41,11 +46,11 @@ QString CAddressLabels::SettingsKey(const QString& templatePath) {
 
 bool CAddressLabels::Choose(const QString& templatePath) {
     qv::MessageLayer::FileDialogRequest request;
-    request.caption = QStringLiteral("Choose an address list");
+    request.caption = QCoreApplication::translate("CAddressLabels", "Choose an address list");
     request.directory =
         m_strPath.isEmpty() ? QDir::homePath() : QFileInfo(m_strPath).absolutePath();
-    request.filter =
-        QStringLiteral("Address lists (*.csv *.txt *.tsv *.vcf *.vcard);;All files (*)");
+    request.filter = QCoreApplication::translate(
+        "CAddressLabels", "Address lists (*.csv *.txt *.tsv *.vcf *.vcard);;All files (*)");
     request.objectName = QString::fromLatin1(kOpenDialogName);
     const QString path = qv::MessageLayer::getOpenFileName(m_pWindow, request);
     if (path.isEmpty()) return false;
@@ -54,8 +59,10 @@ bool CAddressLabels::Choose(const QString& templatePath) {
     if (!qv::AddressList::load(path, &list, &error) || list.size() == 0) {
         qv::MessageLayer::messageBox(
             m_pWindow,
-            error.isEmpty() ? QStringLiteral("The address list holds no address.") : error,
-            kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+            error.isEmpty() ? QCoreApplication::translate("CAddressLabels",
+                                                          "The address list holds no address.")
+                            : error,
+            Caption(), qv::MB_OK | qv::MB_ICONWARNING);
         return false;
     }
     CAddressListDialog dialog(list, path, m_pWindow);
@@ -69,8 +76,10 @@ bool CAddressLabels::Use(const QString& listPath, const QString& templatePath) {
     if (!qv::AddressList::load(listPath, &list, &error) || list.size() == 0) {
         qv::MessageLayer::messageBox(
             m_pWindow,
-            error.isEmpty() ? QStringLiteral("The address list holds no address.") : error,
-            kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+            error.isEmpty() ? QCoreApplication::translate("CAddressLabels",
+                                                          "The address list holds no address.")
+                            : error,
+            Caption(), qv::MB_OK | qv::MB_ICONWARNING);
         return false;
     }
     RestoreTexts();
@@ -131,9 +140,10 @@ std::optional<qv::PrintResult> CAddressLabels::Print(qv::PrintTarget& target,
     if (!m_page().HasAdjustmentItem()) {
         qv::MessageLayer::messageBox(
             m_pWindow,
-            QStringLiteral("Address labels need a template made for a label sheet. Choose "
-                           "\"no list\" to print the page as it is."),
-            kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+            QCoreApplication::translate("CAddressLabels",
+                                        "Address labels need a template made for a label sheet. "
+                                        "Choose \"no list\" to print the page as it is."),
+            Caption(), qv::MB_OK | qv::MB_ICONWARNING);
         qv::PrintResult refused;
         refused.status = qv::PrintResult::Status::Cancelled;
         return refused;

@@ -1,6 +1,7 @@
 #include "frame/FrameExtensions.h"
 
 #include "editing/PageEditing.h"
+#include "frame/LanguageChoice.h"
 #include "output/OutputExtension.h"
 
 // Each feature declares its install function in a header of its folder, e.g.
@@ -13,6 +14,7 @@ constexpr FrameExtension kExtensions[] = {
     nullptr,  // keeps the array non-empty; skipped
     InstallOutput,
     qv::InstallEditing,
+    InstallLanguageChoice,
 };
 
 }  // namespace

@@ -42,6 +42,9 @@ inline constexpr int ID_DELETE_TEXT = 34780;
 inline constexpr int ID_TEXT_REDRAW = 2000;
 inline constexpr int ID_TEXT_REFRESH = 2001;
 
+// Step 1 (our own): the language of the programs.
+inline constexpr int ID_LANGUAGE = 47420;
+
 // Zoom bar.
 inline constexpr int ID_UNDO = 1036;  // Ctrl+Z
 inline constexpr int ID_REDO = 1038;  // Ctrl+A

@@ -90,10 +90,10 @@ bool CPictureExporter::SaveAsImage(qv::CDesignPage& page, const QString& program
 bool CPictureExporter::SaveAsPdf(const qv::CDesignPage& page, const QString& programDir,
                                  QWidget* parent) {
     qv::MessageLayer::FileDialogRequest request;
-    request.caption = QStringLiteral("Save as PDF");
+    request.caption = QCoreApplication::translate("CPictureExporter", "Save as PDF");
     request.directory = PictureFolder(programDir);
     request.fileName = QStringLiteral("lumetrion.pdf");
-    request.filter = QStringLiteral("PDF file (*.pdf)");
+    request.filter = QCoreApplication::translate("CPictureExporter", "PDF file (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     request.objectName = QStringLiteral("qvcomposer-savepdf");
     const QString path = qv::MessageLayer::getSaveFileName(parent, request);
@@ -102,8 +102,9 @@ bool CPictureExporter::SaveAsPdf(const qv::CDesignPage& page, const QString& pro
     const qv::RenderResult written =
         qv::PdfExport::Write(page, qv::OutputRequest::ForPage(page, 300), path);
     if (written.ok()) return true;
-    Tell(parent,
-         QStringLiteral("The design could not be saved as\n%1\n\n%2").arg(path, written.reason));
+    Tell(parent, QCoreApplication::translate("CPictureExporter",
+                                             "The design could not be saved as\n%1\n\n%2")
+                     .arg(path, written.reason));
     return false;
 }
 

@@ -137,12 +137,16 @@ void CImageFileDialog::BuildPanel() {
     m_pEnablePreview->setAccessibleName(m_pEnablePreview->text());
     m_pEnablePreview->setChecked(true);
     m_pPreview = new CPreviewBox(panel);
-    m_pFileInfo = PanelButton(QStringLiteral("file info"), QStringLiteral("control1019"), panel);
-    m_pAlbum = PanelButton(QStringLiteral("load from album"), QStringLiteral("control1250"), panel);
-    m_pBrowse = PanelButton(QStringLiteral("browse"), QStringLiteral("control1029"), panel);
-    m_pSaveOptions =
-        PanelButton(QStringLiteral("save options"), QStringLiteral("control1026"), panel);
-    m_pSlideshow = PanelButton(QStringLiteral("slideshow"), QStringLiteral("control1032"), panel);
+    m_pFileInfo = PanelButton(QCoreApplication::translate("CImageFileDialog", "file info"),
+                              QStringLiteral("control1019"), panel);
+    m_pAlbum = PanelButton(QCoreApplication::translate("CImageFileDialog", "load from album"),
+                           QStringLiteral("control1250"), panel);
+    m_pBrowse = PanelButton(QCoreApplication::translate("CImageFileDialog", "browse"),
+                            QStringLiteral("control1029"), panel);
+    m_pSaveOptions = PanelButton(QCoreApplication::translate("CImageFileDialog", "save options"),
+                                 QStringLiteral("control1026"), panel);
+    m_pSlideshow = PanelButton(QCoreApplication::translate("CImageFileDialog", "slideshow"),
+                               QStringLiteral("control1032"), panel);
     // Sources of other products of the suite: never available here.
     m_pAlbum->setEnabled(false);
     m_pBrowse->setEnabled(false);

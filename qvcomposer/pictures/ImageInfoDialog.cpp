@@ -85,14 +85,22 @@ CImageInfoDialog::CImageInfoDialog(const ImageInfoTexts& t, QWidget* parent) : Q
     form->addRow(new QLabel(QCoreApplication::translate("CImageInfoDialog", "size :"), this), size);
     row(QCoreApplication::translate("CImageInfoDialog", "bits per pixel:"),
         Value(t.bitsPerPixel, QStringLiteral("control1035"), this));
-    row(QStringLiteral("filesize:"), Value(t.fileSize, QStringLiteral("control1037"), this));
-    row(QStringLiteral("mem-size:"), Value(t.memSize, QStringLiteral("control1420"), this));
-    row(QStringLiteral("X-resolution:"), Value(t.xResolution, QStringLiteral("control1039"), this));
-    row(QStringLiteral("Y-resolution:"), Value(t.yResolution, QStringLiteral("control1040"), this));
-    row(QStringLiteral("width [mm]:"), Value(t.widthMm, QStringLiteral("control1421"), this));
-    row(QStringLiteral("height [mm]:"), Value(t.heightMm, QStringLiteral("control1422"), this));
-    row(QStringLiteral("imageformat"), Value(t.format, QStringLiteral("control1025"), this));
-    row(QStringLiteral("compression:"), Value(t.compression, QStringLiteral("control1041"), this));
+    row(QCoreApplication::translate("CImageInfoDialog", "filesize:"),
+        Value(t.fileSize, QStringLiteral("control1037"), this));
+    row(QCoreApplication::translate("CImageInfoDialog", "mem-size:"),
+        Value(t.memSize, QStringLiteral("control1420"), this));
+    row(QCoreApplication::translate("CImageInfoDialog", "X-resolution:"),
+        Value(t.xResolution, QStringLiteral("control1039"), this));
+    row(QCoreApplication::translate("CImageInfoDialog", "Y-resolution:"),
+        Value(t.yResolution, QStringLiteral("control1040"), this));
+    row(QCoreApplication::translate("CImageInfoDialog", "width [mm]:"),
+        Value(t.widthMm, QStringLiteral("control1421"), this));
+    row(QCoreApplication::translate("CImageInfoDialog", "height [mm]:"),
+        Value(t.heightMm, QStringLiteral("control1422"), this));
+    row(QCoreApplication::translate("CImageInfoDialog", "imageformat"),
+        Value(t.format, QStringLiteral("control1025"), this));
+    row(QCoreApplication::translate("CImageInfoDialog", "compression:"),
+        Value(t.compression, QStringLiteral("control1041"), this));
     body->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

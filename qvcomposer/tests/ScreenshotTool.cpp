@@ -15,6 +15,7 @@
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
+#include "ContentLanguage.h"
 #include "TempInstallation.h"
 #include "catalogue/QvcomposerView.h"
 #include "commands/CommandIds.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
         if (QFile::exists(library)) install.registerComponent(library);
     }
     CAppPaths::Init(install.programDir());
+    // The sample content in the language, as the program takes it at its first start.
+    CContentLanguage::Apply(install.programDir(), qv::Language::current());
     // Messages answered by themselves (no printer on the screenshot machine);
     // each modal dialog of the walk is photographed first.
     auto dialogShot = [&out](QDialog& d, const QString& name) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "merge/AddressList.h"
 #include "merge/MergeFields.h"
 #include "merge/SpanningPrintTarget.h"
@@ -35,11 +37,12 @@ MergeJob::MergeJob(CDesignPage& page, const AddressList& list, int startLabel)
     multiLabel_ = page_.GetMultiLabel();
     const long long labels = static_cast<long long>(rows_) * cols_;
     if (!page_.HasAdjustmentItem() || labels < 1 || labels > 1000000) {
-        error_ = QStringLiteral("address labels need a template made for a label sheet");
+        error_ = QCoreApplication::translate(
+            "AddressList", "address labels need a template made for a label sheet");
         return;
     }
     if (list.size() < 1) {
-        error_ = QStringLiteral("the address list has no record");
+        error_ = QCoreApplication::translate("AddressList", "the address list has no record");
         return;
     }
     sheets_ = plan(int(labels), startLabel, list.size());
@@ -114,7 +117,8 @@ PrintResult MergeJob::Print(CDesignPage& page, PrintTarget& target, const PrintR
         result.status =
             target.Cancelled() ? PrintResult::Status::Cancelled : PrintResult::Status::JobFailed;
         result.reason = target.Reason();
-        if (result.reason.isEmpty()) result.reason = QStringLiteral("the print job failed");
+        if (result.reason.isEmpty())
+            result.reason = QCoreApplication::translate("AddressList", "the print job failed");
     }
     return result;
 }

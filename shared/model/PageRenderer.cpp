@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -136,11 +137,12 @@ QSize PageRenderer::OutputSize(const OutputRequest& request, RenderResult* failu
     QString why;
     auto status = RenderResult::Status::Rendered;
     if (!(wf >= 1 && hf >= 1)) {
-        why = QStringLiteral("the area (%1 x %2 mm) is empty at %3 dpi");
+        why = QCoreApplication::translate("PageOutput", "the area (%1 x %2 mm) is empty at %3 dpi");
         status = RenderResult::Status::Empty;
     } else if (wf * hf > double(Bitmap::kMaxPixels) || wf > Bitmap::kMaxDimension ||
                hf > Bitmap::kMaxDimension) {
-        why = QStringLiteral("the area (%1 x %2 mm) is too large for one picture at %3 dpi");
+        why = QCoreApplication::translate(
+            "PageOutput", "the area (%1 x %2 mm) is too large for one picture at %3 dpi");
         status = RenderResult::Status::TooLarge;
     }
     if (status != RenderResult::Status::Rendered) {
@@ -190,9 +192,11 @@ RenderResult PageRenderer::RenderOutput(const OutputRequest& request) const {
     QImage target(w, h, QImage::Format_RGB32);
     if (target.isNull()) {
         result.status = RenderResult::Status::OutOfMemory;
-        result.reason = QStringLiteral("there is not enough memory for a picture of %1 x %2 pixels")
-                            .arg(w)
-                            .arg(h);
+        result.reason =
+            QCoreApplication::translate(
+                "PageOutput", "there is not enough memory for a picture of %1 x %2 pixels")
+                .arg(w)
+                .arg(h);
         return result;
     }
     target.fill(Qt::white);

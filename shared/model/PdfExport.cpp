@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -42,7 +43,8 @@ RenderResult PdfExport::Write(const CDesignPage& page, const OutputRequest& requ
     const QRectF area = request.trim ? TrimmedArea(page, request) : request.area;
     AtomicFile file(path);
     if (!file.open())
-        return failed(QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString()));
+        return failed(QCoreApplication::translate("PageOutput", "cannot write \"%1\": %2")
+                          .arg(path, file.errorString()));
     OutputRequest drawn = request;
     drawn.area = area;
     bool painted = false;
@@ -67,10 +69,12 @@ RenderResult PdfExport::Write(const CDesignPage& page, const OutputRequest& requ
     }
     if (!painted) {
         file.cancel();
-        return failed(QStringLiteral("cannot write the PDF file \"%1\"").arg(path));
+        return failed(QCoreApplication::translate("PageOutput", "cannot write the PDF file \"%1\"")
+                          .arg(path));
     }
     if (!file.commit())
-        return failed(QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString()));
+        return failed(QCoreApplication::translate("PageOutput", "cannot write \"%1\": %2")
+                          .arg(path, file.errorString()));
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,10 @@ namespace qv::slideshow {
 namespace {
 
 constexpr std::array<int, 4> kSeconds{1, 2, 4, 8};
-const char* const kSecondTexts[] = {"1 Sekunde", "2 Sekunden", "4 Sekunden", "8 Sekunden"};
+const char* const kSecondTexts[] = {QT_TRANSLATE_NOOP("SlideshowSettings", "1 Sekunde"),
+                                    QT_TRANSLATE_NOOP("SlideshowSettings", "2 Sekunden"),
+                                    QT_TRANSLATE_NOOP("SlideshowSettings", "4 Sekunden"),
+                                    QT_TRANSLATE_NOOP("SlideshowSettings", "8 Sekunden")};
 
 QString controlName(int id) {
     return QStringLiteral("control%1").arg(id);
@@ -28,7 +32,7 @@ QString controlName(int id) {
 
 SettingsDialog::SettingsDialog(const ControlIds& ids, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("qvslideshow-settings"));
-    setWindowTitle(QStringLiteral("Diashow Einstellungen"));
+    setWindowTitle(QCoreApplication::translate("SlideshowSettings", "Diashow Einstellungen"));
     setProperty("qvDefaultResult", QDialog::Accepted);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -43,11 +47,13 @@ SettingsDialog::SettingsDialog(const ControlIds& ids, QWidget* parent) : QDialog
     column->setContentsMargins(units.x(7), units.y(7), 0, 0);
     outer->addLayout(column, 1);
 
-    auto* group = new QGroupBox(QStringLiteral("Anzeigedauer pro Bild"), this);
+    auto* group = new QGroupBox(
+        QCoreApplication::translate("SlideshowSettings", "Anzeigedauer pro Bild"), this);
     auto* groupLayout = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(this);
     for (std::size_t i = 0; i < radios_.size(); ++i) {
-        radios_[i] = new QRadioButton(QString::fromUtf8(kSecondTexts[i]), group);
+        radios_[i] = new QRadioButton(
+            QCoreApplication::translate("SlideshowSettings", kSecondTexts[i]), group);
         radios_[i]->setObjectName(controlName(ids.radios[i]));
         radios_[i]->setAccessibleName(radios_[i]->text());
         buttons->addButton(radios_[i], static_cast<int>(i));
@@ -56,19 +62,22 @@ SettingsDialog::SettingsDialog(const ControlIds& ids, QWidget* parent) : QDialog
     radios_[1]->setChecked(true);
     column->addWidget(group);
 
-    auto* effectLabel = new QLabel(QStringLiteral("Übergangseffekt:"), this);
+    auto* effectLabel =
+        new QLabel(QCoreApplication::translate("SlideshowSettings", "Übergangseffekt:"), this);
     column->addWidget(effectLabel);
     effects_ = new QComboBox(this);
     effects_->setObjectName(controlName(ids.effectList));
-    effects_->setAccessibleName(QStringLiteral("Übergangseffekt"));
+    effects_->setAccessibleName(
+        QCoreApplication::translate("SlideshowSettings", "Übergangseffekt"));
     for (const EffectRow& row : kEffects) {
-        effects_->addItem(QString::fromUtf8(row.name), row.effect);
+        effects_->addItem(QCoreApplication::translate("SlideshowSettings", row.name), row.effect);
     }
     effects_->setCurrentIndex(0);
     effectLabel->setBuddy(effects_);
     column->addWidget(effects_);
 
-    autoAdvance_ = new QCheckBox(QStringLiteral("Automatisch weiterschalten"), this);
+    autoAdvance_ = new QCheckBox(
+        QCoreApplication::translate("SlideshowSettings", "Automatisch weiterschalten"), this);
     autoAdvance_->setObjectName(controlName(ids.autoAdvance));
     autoAdvance_->setAccessibleName(autoAdvance_->text());
     autoAdvance_->setChecked(true);
@@ -78,11 +87,13 @@ SettingsDialog::SettingsDialog(const ControlIds& ids, QWidget* parent) : QDialog
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* start = new QPushButton(QStringLiteral("Start Diashow"), this);
+    auto* start =
+        new QPushButton(QCoreApplication::translate("SlideshowSettings", "Start Diashow"), this);
     start->setObjectName(controlName(1));
     start->setDefault(true);
     start->setAccessibleName(start->text());
-    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    auto* cancel =
+        new QPushButton(QCoreApplication::translate("SlideshowSettings", "Abbrechen"), this);
     cancel->setObjectName(controlName(2));
     cancel->setAccessibleName(cancel->text());
     connect(start, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "ShowDialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -32,16 +33,19 @@ QPushButton* makeButton(const QString& text, int id, QWidget* parent) {
 ShowDialog::ShowDialog(Options options, QWidget* parent)
     : QDialog(parent), options_(std::move(options)), beeper_(std::make_unique<Beeper>()) {
     setObjectName(QStringLiteral("qvslideshow-show"));
-    setWindowTitle(QStringLiteral("Diashow"));
+    setWindowTitle(QCoreApplication::translate("SlideshowShow", "Diashow"));
     setProperty("qvDefaultResult", QDialog::Rejected);
     setWindowFlag(Qt::FramelessWindowHint);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
 
-    ok_ = makeButton(QStringLiteral("OK"), 1, this);
+    ok_ = makeButton(QCoreApplication::translate("SlideshowShow", "OK"), 1, this);
     ok_->hide();
-    next_ = makeButton(QStringLiteral("Weiter zum nächsten Bild (Enter-Taste)"), 201, this);
-    cancel_ = makeButton(QStringLiteral("Show abbrechen (ESC-Taste)"), 2, this);
+    next_ = makeButton(
+        QCoreApplication::translate("SlideshowShow", "Weiter zum nächsten Bild (Enter-Taste)"), 201,
+        this);
+    cancel_ = makeButton(QCoreApplication::translate("SlideshowShow", "Show abbrechen (ESC-Taste)"),
+                         2, this);
     if (options_.settings.autoAdvance) {
         next_->hide();
         cancel_->hide();
@@ -79,7 +83,8 @@ void ShowDialog::showEvent(QShowEvent* event) {
 }
 
 void ShowDialog::startShow() {
-    inhibit_ = std::make_unique<ScreenSaverInhibit>(QStringLiteral("Diashow"));
+    inhibit_ = std::make_unique<ScreenSaverInhibit>(
+        QCoreApplication::translate("SlideshowShow", "Diashow"));
     Scheduler* scheduler = options_.scheduler;
     if (!scheduler) {
         timerScheduler_ = std::make_unique<TimerScheduler>();

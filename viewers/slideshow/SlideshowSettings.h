@@ -15,20 +15,21 @@ struct Settings {
     bool autoAdvance = false;
 };
 
-// One row of the effect list: the name shown and the transition effect number.
+// One row of the effect list: the name shown (translated where shown) and the transition effect
+// number.
 struct EffectRow {
     const char* name;
     int effect;
 };
 
 inline constexpr std::array<EffectRow, 7> kEffects{{
-    {"Diashow", 6000},
-    {"Vorhang", 2002},
-    {"Rotationseffekt", 4000},
-    {"Zoom von Innen", 15000},
-    {"Rechteckeffekt", 3001},
-    {"Zufallseffekt", 12004},
-    {"Schiebeeffekt", 5003},
+    {QT_TRANSLATE_NOOP("SlideshowSettings", "Diashow"), 6000},
+    {QT_TRANSLATE_NOOP("SlideshowSettings", "Vorhang"), 2002},
+    {QT_TRANSLATE_NOOP("SlideshowSettings", "Rotationseffekt"), 4000},
+    {QT_TRANSLATE_NOOP("SlideshowSettings", "Zoom von Innen"), 15000},
+    {QT_TRANSLATE_NOOP("SlideshowSettings", "Rechteckeffekt"), 3001},
+    {QT_TRANSLATE_NOOP("SlideshowSettings", "Zufallseffekt"), 12004},
+    {QT_TRANSLATE_NOOP("SlideshowSettings", "Schiebeeffekt"), 5003},
 }};
 
 // The file patterns searched in a folder, in order. The player library stops
