@@ -7,8 +7,9 @@
 #  3. the services the tests need (scripts/services/*.sh), an installation
 #     laid out from the build, and all tests through ctest;
 #  4. the source checks (clang-format over the tracked C++ files, ShellCheck
-#     over the scripts: scripts/check-*.sh), run before the tests; their
-#     findings fail the run after the tests.
+#     over the scripts, includes that point up the layer order:
+#     scripts/check-*.sh), run before the tests; their findings fail the run
+#     after the tests.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -112,6 +113,7 @@ echo "== source checks"
 status=0
 bash scripts/check-format.sh || status=1
 bash scripts/check-scripts.sh || status=1
+bash scripts/check-layers.sh || status=1
 
 echo "== tests"
 xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddressList</name>
+    <message>
+        <source>cannot open the address list &apos;%1&apos;: %2</source>
+        <translation>Die Adressliste „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; is larger than %2 MiB</source>
+        <translation>Die Adressliste „%1“ ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; has no field names</source>
+        <translation>Die Adressliste „%1“ hat keine Feldnamen</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is not closed; the record is skipped</source>
+        <translation>Zeile %1: Ein Anführungszeichen ist nicht geschlossen; der Datensatz wird übersprungen</translation>
+    </message>
+    <message>
+        <source>line %1: %2 of %3 fields; the record is skipped</source>
+        <translation>Zeile %1: %2 von %3 Feldern; der Datensatz wird übersprungen</translation>
+    </message>
+    <message>
+        <source>address labels need a template made for a label sheet</source>
+        <translation>Adressetiketten brauchen eine Vorlage für einen Etikettenbogen</translation>
+    </message>
+    <message>
+        <source>the address list has no record</source>
+        <translation>Die Adressliste enthält keinen Datensatz</translation>
+    </message>
+    <message>
+        <source>the print job failed</source>
+        <translation>Der Druckauftrag ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>line %1: a card is not ended; it is skipped</source>
+        <translation>Zeile %1: Eine Karte ist nicht abgeschlossen; sie wird übersprungen</translation>
+    </message>
+</context>
+<context>
     <name>AdvImgHolder</name>
     <message>
         <source>The container already holds 100 pictures; no more can be added.</source>
@@ -10,6 +53,21 @@
     <message>
         <source>The picture &quot;%1&quot; cannot be stored.</source>
         <translation>Das Bild „%1“ kann nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file can only be opened once, for writing</source>
+        <translation>die Datei kann nur einmal zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the file is not open for writing</source>
+        <translation>die Datei ist nicht zum Schreiben geöffnet</translation>
     </message>
 </context>
 <context>
@@ -287,6 +345,72 @@
     </message>
 </context>
 <context>
+    <name>CAddressLabels</name>
+    <message>
+        <source>print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Choose an address list</source>
+        <translation>Adressliste wählen</translation>
+    </message>
+    <message>
+        <source>Address lists (*.csv *.txt *.tsv *.vcf *.vcard);;All files (*)</source>
+        <translation>Adresslisten (*.csv *.txt *.tsv *.vcf *.vcard);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The address list holds no address.</source>
+        <translation>Die Adressliste enthält keine Adresse.</translation>
+    </message>
+    <message>
+        <source>Address labels need a template made for a label sheet. Choose &quot;no list&quot; to print the page as it is.</source>
+        <translation>Adressetiketten brauchen eine Vorlage für einen Etikettenbogen. Wählen Sie „keine Liste“, um die Seite so zu drucken, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddressListDialog</name>
+    <message>
+        <source>Address list</source>
+        <translation>Adressliste</translation>
+    </message>
+    <message>
+        <source>vCard, %1</source>
+        <translation>vCard, %1</translation>
+    </message>
+    <message>
+        <source>%1, fields separated by &quot;%2&quot;</source>
+        <translation>%1, Felder getrennt durch „%2“</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2 addresses (%3)</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2 Adressen (%3)</translation>
+    </message>
+    <message>
+        <source>Left out:
+</source>
+        <translation>Ausgelassen:
+</translation>
+    </message>
+    <message>
+        <source>
+… and %1 more</source>
+        <translation>
+… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>First addresses of the list</source>
+        <translation>Die ersten Adressen der Liste</translation>
+    </message>
+    <message>
+        <source>Use list</source>
+        <translation>Liste verwenden</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarSheet</name>
     <message>
         <source>January</source>
@@ -484,6 +608,14 @@
         <source>Please enter a number between -360 and 360.</source>
         <translation>Bitte geben Sie eine Zahl zwischen -360 und 360 ein.</translation>
     </message>
+    <message>
+        <source>Mo  Di</source>
+        <translation>Mo  Di</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>Montag</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationDialog</name>
@@ -565,6 +697,330 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Emboss</source>
+        <translation>Prägung</translation>
+    </message>
+    <message>
+        <source>Oil painting</source>
+        <translation>Ölgemälde</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Tontrennung</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Soften</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>Motion blur</source>
+        <translation>Bewegungsunschärfe</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Colourise</source>
+        <translation>Einfärben</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rauschen</translation>
+    </message>
+    <message>
+        <source>Pencil sketch</source>
+        <translation>Bleistiftskizze</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>Kohlezeichnung</translation>
+    </message>
+    <message>
+        <source>Watercolour</source>
+        <translation>Aquarell</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Verpixeln</translation>
+    </message>
+    <message>
+        <source>Edge detect</source>
+        <translation>Kanten finden</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>Swirl</source>
+        <translation>Strudel</translation>
+    </message>
+    <message>
+        <source>Fish eye</source>
+        <translation>Fischauge</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Old photo</source>
+        <translation>Altes Foto</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Rectangle 1:1</source>
+        <translation>Rechteck 1:1</translation>
+    </message>
+    <message>
+        <source>Rectangle 4:3</source>
+        <translation>Rechteck 4:3</translation>
+    </message>
+    <message>
+        <source>Rectangle 3:4</source>
+        <translation>Rechteck 3:4</translation>
+    </message>
+    <message>
+        <source>Rectangle 3:2</source>
+        <translation>Rechteck 3:2</translation>
+    </message>
+    <message>
+        <source>Rectangle 2:3</source>
+        <translation>Rechteck 2:3</translation>
+    </message>
+    <message>
+        <source>Rectangle 16:9</source>
+        <translation>Rechteck 16:9</translation>
+    </message>
+    <message>
+        <source>Rectangle 9:16</source>
+        <translation>Rechteck 9:16</translation>
+    </message>
+    <message>
+        <source>Rectangle, free</source>
+        <translation>Rechteck, frei</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Ellipse 4:3</source>
+        <translation>Ellipse 4:3</translation>
+    </message>
+    <message>
+        <source>Ellipse 3:4</source>
+        <translation>Ellipse 3:4</translation>
+    </message>
+    <message>
+        <source>Ellipse 3:2</source>
+        <translation>Ellipse 3:2</translation>
+    </message>
+    <message>
+        <source>Ellipse 2:3</source>
+        <translation>Ellipse 2:3</translation>
+    </message>
+    <message>
+        <source>Ellipse, free</source>
+        <translation>Ellipse, frei</translation>
+    </message>
+    <message>
+        <source>Rounded rectangle 1:1</source>
+        <translation>Abgerundetes Rechteck 1:1</translation>
+    </message>
+    <message>
+        <source>Rounded rectangle 4:3</source>
+        <translation>Abgerundetes Rechteck 4:3</translation>
+    </message>
+    <message>
+        <source>Rounded rectangle 3:4</source>
+        <translation>Abgerundetes Rechteck 3:4</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Passport photo 35 × 45 mm</source>
+        <translation>Passfoto 35 × 45 mm</translation>
+    </message>
+    <message>
+        <source>Photo 10 × 15 cm</source>
+        <translation>Foto 10 × 15 cm</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>top centre</source>
+        <translation>Oben mittig</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>Mitte links</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>middle right</source>
+        <translation>Mitte rechts</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>bottom centre</source>
+        <translation>Unten mittig</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>no frame</source>
+        <translation>Kein Rahmen</translation>
+    </message>
+    <message>
+        <source>thin line</source>
+        <translation>Dünne Linie</translation>
+    </message>
+    <message>
+        <source>double line</source>
+        <translation>Doppelte Linie</translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>Abgerundet</translation>
+    </message>
+    <message>
+        <source>instant photo</source>
+        <translation>Sofortbild</translation>
+    </message>
+    <message>
+        <source>passe-partout</source>
+        <translation>Passepartout</translation>
+    </message>
+    <message>
+        <source>torn edge</source>
+        <translation>Gerissener Rand</translation>
+    </message>
+    <message>
+        <source>one picture</source>
+        <translation>Ein Foto</translation>
+    </message>
+    <message>
+        <source>two pictures</source>
+        <translation>Zwei Fotos</translation>
+    </message>
+    <message>
+        <source>four pictures</source>
+        <translation>Vier Fotos</translation>
+    </message>
+    <message>
+        <source>six pictures</source>
+        <translation>Sechs Fotos</translation>
+    </message>
+    <message>
+        <source>nine pictures</source>
+        <translation>Neun Fotos</translation>
+    </message>
+    <message>
+        <source>big nose</source>
+        <translation>Große Nase</translation>
+    </message>
+    <message>
+        <source>alien eyes</source>
+        <translation>Außerirdische Augen</translation>
+    </message>
+    <message>
+        <source>egg head</source>
+        <translation>Eierkopf</translation>
+    </message>
+    <message>
+        <source>wobble</source>
+        <translation>Wackeln</translation>
+    </message>
+    <message>
+        <source>tunnel</source>
+        <translation>Tunnel</translation>
+    </message>
+    <message>
+        <source>mirror left</source>
+        <translation>Links spiegeln</translation>
+    </message>
+    <message>
+        <source>mirror right</source>
+        <translation>Rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>twirl</source>
+        <translation>Wirbel</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1280,26 @@ Bitte wiederholen Sie die Installation des Programms.</translation>
         <source>image information</source>
         <translation>Bildinformationen</translation>
     </message>
+    <message>
+        <source>file info</source>
+        <translation>Dateiinfo</translation>
+    </message>
+    <message>
+        <source>load from album</source>
+        <translation>Aus dem Album laden</translation>
+    </message>
+    <message>
+        <source>browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>save options</source>
+        <translation>Speicheroptionen</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>Diashow</translation>
+    </message>
 </context>
 <context>
     <name>CImageInfoDialog</name>
@@ -854,6 +1330,38 @@ Bitte wiederholen Sie die Installation des Programms.</translation>
     <message>
         <source>bits per pixel:</source>
         <translation>Bits pro Pixel:</translation>
+    </message>
+    <message>
+        <source>filesize:</source>
+        <translation>Dateigröße:</translation>
+    </message>
+    <message>
+        <source>mem-size:</source>
+        <translation>Speichergröße:</translation>
+    </message>
+    <message>
+        <source>X-resolution:</source>
+        <translation>X-Auflösung:</translation>
+    </message>
+    <message>
+        <source>Y-resolution:</source>
+        <translation>Y-Auflösung:</translation>
+    </message>
+    <message>
+        <source>width [mm]:</source>
+        <translation>Breite [mm]:</translation>
+    </message>
+    <message>
+        <source>height [mm]:</source>
+        <translation>Höhe [mm]:</translation>
+    </message>
+    <message>
+        <source>imageformat</source>
+        <translation>Bildformat:</translation>
+    </message>
+    <message>
+        <source>compression:</source>
+        <translation>Kompression:</translation>
     </message>
 </context>
 <context>
@@ -1075,11 +1583,45 @@ Bitte prüfen Sie Ihren Drucker.</translation>
     <name>CPageEditing</name>
     <message>
         <source>no address list chosen</source>
-        <translation>keine Adressliste gewählt</translation>
+        <translation>Keine Adressliste gewählt</translation>
     </message>
     <message>
         <source>choose address list...</source>
         <translation>Adressliste wählen…</translation>
+    </message>
+    <message>
+        <source>
+
+Keys:
+Tab, Shift+Tab: the next or previous control; on the page, the next or previous object
+Arrow keys: move the selected object by 1 mm
+Enter: its properties
+Delete: delete it
+Escape: select nothing
+Alt+click: the object below
+Ctrl+Z, Ctrl+Y: undo, redo
+Ctrl+plus, Ctrl+minus, Ctrl+0: zoom
+Ctrl+S: save the design
+Ctrl+P: print
+Alt+Left, Alt+Right: back, continue</source>
+        <translation>
+
+Tasten:
+Tab, Umschalt+Tab: das nächste oder vorige Bedienelement; auf der Seite das nächste oder vorige Objekt
+Pfeiltasten: das ausgewählte Objekt um 1 mm verschieben
+Eingabe: seine Eigenschaften
+Entf: es löschen
+Esc: nichts auswählen
+Alt+Klick: das Objekt darunter
+Strg+Z, Strg+Y: rückgängig, wiederholen
+Strg+Plus, Strg+Minus, Strg+0: Zoom
+Strg+S: den Entwurf speichern
+Strg+P: drucken
+Alt+Links, Alt+Rechts: zurück, weiter</translation>
+    </message>
+    <message>
+        <source>lumetrion help</source>
+        <translation>lumetrion-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1719,24 @@ Bitte prüfen Sie Ihren Drucker.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as
+%1
+
+%2</source>
+        <translation>Der Entwurf konnte nicht gespeichert werden als
+%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewBox</name>
@@ -1241,6 +1801,14 @@ Bitte prüfen Sie Ihren Drucker.</translation>
     <message>
         <source>print the page mirrored left to right</source>
         <translation>Die Seite seitenverkehrt drucken</translation>
+    </message>
+    <message>
+        <source>Startpos.</source>
+        <translation>Beginn bei</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1909,18 @@ Bitte wählen Sie eine geringere Druckqualität.</translation>
         <translation>Die Hilfeseite kann nicht geöffnet werden:
 %1</translation>
     </message>
+    <message>
+        <source>Search products</source>
+        <translation>Produkte suchen</translation>
+    </message>
+    <message>
+        <source>Search: 3474, Zweckform, 70 x 37, Adresse</source>
+        <translation>Suche: 3474, Zweckform, 70 x 37, Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -1359,6 +1939,13 @@ Bitte wählen Sie eine geringere Druckqualität.</translation>
     <message>
         <source>Cancel printing</source>
         <translation>Drucken abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CQvcomposerDoc</name>
+    <message>
+        <source>Untitled design</source>
+        <translation>Unbenannter Entwurf</translation>
     </message>
 </context>
 <context>
@@ -1449,7 +2036,7 @@ Bitte wählen Sie eine geringere Druckqualität.</translation>
     </message>
     <message>
         <source>put a field of the address list at the cursor: each label shows its address there</source>
-        <translation>ein Feld der Adressliste an der Schreibmarke einfügen: jedes Etikett zeigt dort seine Adresse</translation>
+        <translation>Ein Feld der Adressliste an der Schreibmarke einfügen: Jedes Etikett zeigt dort seine Adresse</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +2494,93 @@ einfügen</translation>
     </message>
     <message>
         <source>insert a field of the address list («Name»): each address label shows its own address there</source>
-        <translation>ein Feld der Adressliste einfügen («Name»): jedes Adressetikett zeigt dort seine eigene Adresse</translation>
+        <translation>Ein Feld der Adressliste einfügen («Name»): Jedes Adressetikett zeigt dort seine eigene Adresse</translation>
+    </message>
+    <message>
+        <source>address
+list</source>
+        <translation>Adress-
+liste</translation>
+    </message>
+    <message>
+        <source>print address labels: one address of a list (CSV or vCard) per label</source>
+        <translation>Adressetiketten drucken: eine Adresse aus einer Liste (CSV oder vCard) pro Etikett</translation>
+    </message>
+    <message>
+        <source>previous
+address</source>
+        <translation>Vorige
+Adresse</translation>
+    </message>
+    <message>
+        <source>show the previous address of the list</source>
+        <translation>Die vorige Adresse der Liste zeigen</translation>
+    </message>
+    <message>
+        <source>next
+address</source>
+        <translation>Nächste
+Adresse</translation>
+    </message>
+    <message>
+        <source>show the next address of the list</source>
+        <translation>Die nächste Adresse der Liste zeigen</translation>
+    </message>
+    <message>
+        <source>no
+list</source>
+        <translation>Keine
+Liste</translation>
+    </message>
+    <message>
+        <source>print without the address list</source>
+        <translation>Ohne die Adressliste drucken</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>what to do in this step</source>
+        <translation>Was in diesem Schritt zu tun ist</translation>
+    </message>
+    <message>
+        <source>No printer can be reached: click here to save your layout as a PDF file.</source>
+        <translation>Kein Drucker erreichbar: Klicken Sie hier, um Ihren Entwurf als PDF-Datei zu speichern.</translation>
+    </message>
+    <message>
+        <source>No printer can be reached: there is no printer to adjust.</source>
+        <translation>Kein Drucker erreichbar: Es gibt keinen Drucker zum Einrichten.</translation>
+    </message>
+    <message>
+        <source>No printer can be reached: there is no printer to calibrate.</source>
+        <translation>Kein Drucker erreichbar: Es gibt keinen Drucker zum Kalibrieren.</translation>
+    </message>
+    <message>
+        <source>save as
+PDF</source>
+        <translation>Als PDF
+speichern</translation>
+    </message>
+    <message>
+        <source>save your design as a PDF file (text stays text)</source>
+        <translation>Ihren Entwurf als PDF-Datei speichern (Text bleibt Text)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>choose the language of the programs (from the next start)</source>
+        <translation>Die Sprache der Programme wählen (ab dem nächsten Start)</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +2663,33 @@ einfügen</translation>
     </message>
 </context>
 <context>
+    <name>CsvConvertDialog</name>
+    <message>
+        <source>Create LQD from CSV</source>
+        <translation>Vorlagen aus CSV erstellen</translation>
+    </message>
+    <message>
+        <source>Convert printlayouts from CSV-File to LQD-File!</source>
+        <translation>Etikettenvorlagen aus einer CSV-Datei in LQD-Dateien umwandeln.</translation>
+    </message>
+    <message>
+        <source>Filename and path of the CSV-File.</source>
+        <translation>Name und Pfad der CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Pathname to create the CSV-File.</source>
+        <translation>Ordner, in dem die LQD-Dateien angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Start conversion</source>
+        <translation>Umwandlung starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DeleteDialog</name>
     <message>
         <source>Löschen von temporären Internetdateien</source>
@@ -2001,6 +2701,97 @@ einfügen</translation>
     </message>
 </context>
 <context>
+    <name>EffectDialog</name>
+    <message>
+        <source>Helligkeitswert (-100 bis 100)</source>
+        <translation>Helligkeitswert (-100 bis 100)</translation>
+    </message>
+    <message>
+        <source>Randfaktor (10 bis 98)</source>
+        <translation>Randfaktor (10 bis 98)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (0-100)</source>
+        <translation>Geschwindigkeit (0-100)</translation>
+    </message>
+    <message>
+        <source>Winkel (0°-180°)</source>
+        <translation>Winkel (0°-180°)</translation>
+    </message>
+    <message>
+        <source>Hellligkeitsdevignettierung</source>
+        <translation>Helligkeitsdevignettierung</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe</source>
+        <translation>Bewegungsunschärfe</translation>
+    </message>
+    <message>
+        <source>Vorschau der Änderungen</source>
+        <translation>Vorschau der Änderungen</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Die Vorschau ist nicht möglich: die Effektkomponente fehlt oder hat den Effekt abgelehnt.</source>
+        <translation>Die Vorschau ist nicht möglich: Die Effektkomponente fehlt oder hat den Effekt abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>EnlistDialog</name>
+    <message>
+        <source>*** Registrieren von Komponenten ***</source>
+        <translation>*** Registrieren von Komponenten ***</translation>
+    </message>
+    <message>
+        <source>*** Entfernen/Unregistrieren von Komponenten ***</source>
+        <translation>*** Entfernen/Unregistrieren von Komponenten ***</translation>
+    </message>
+</context>
+<context>
+    <name>EnlistRunner</name>
+    <message>
+        <source>
+Error:LoadLibrary</source>
+        <translation>
+Fehler: Die Bibliothek kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Error: GetProcAdress</source>
+        <translation>Fehler: Die Bibliothek hat keinen Registrierungseinstieg</translation>
+    </message>
+    <message>
+        <source>Fehler DllRegisterServer</source>
+        <translation>Fehler beim Registrieren (DllRegisterServer)</translation>
+    </message>
+    <message>
+        <source>Fehler DllUnregisterServer</source>
+        <translation>Fehler beim Entfernen der Registrierung (DllUnregisterServer)</translation>
+    </message>
+    <message>
+        <source>Error: FreeLibrary</source>
+        <translation>Fehler: Die Bibliothek kann nicht freigegeben werden</translation>
+    </message>
+</context>
+<context>
     <name>Favorites</name>
     <message>
         <source>Zu Favoriten hinzufügen</source>
@@ -2009,6 +2800,394 @@ einfügen</translation>
     <message>
         <source>Favoriten verwalten</source>
         <translation>Favoriten verwalten</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Slideshows (*.qvs)</source>
+        <translation>Diashows (*.qvs)</translation>
+    </message>
+    <message>
+        <source>Open picture or video</source>
+        <translation>Foto oder Video öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures and videos (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.mpg *.mpeg *.avi *.mp4)</source>
+        <translation>Fotos und Videos (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.mpg *.mpeg *.avi *.mp4)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open slideshow</source>
+        <translation>Diashow öffnen</translation>
+    </message>
+    <message>
+        <source>Save slideshow</source>
+        <translation>Diashow speichern</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>%1 bits per pixel is not a picture depth</source>
+        <translation>%1 Bit pro Pixel ist keine Bildtiefe</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is outside the limits</source>
+        <translation>ein Bild von %1 x %2 Pixeln liegt außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>no memory for a picture of %1 x %2 pixels</source>
+        <translation>kein Speicher für ein Bild von %1 x %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>no memory to resize the picture</source>
+        <translation>kein Speicher, um die Bildgröße zu ändern</translation>
+    </message>
+    <message>
+        <source>the turned picture would be too large</source>
+        <translation>das gedrehte Bild wäre zu groß</translation>
+    </message>
+    <message>
+        <source>no memory to turn the picture</source>
+        <translation>kein Speicher, um das Bild zu drehen</translation>
+    </message>
+    <message>
+        <source>no memory</source>
+        <translation>kein Speicher</translation>
+    </message>
+    <message>
+        <source>a palette of %1 colours does not fit %2 bits</source>
+        <translation>eine Palette von %1 Farben passt nicht in %2 Bit</translation>
+    </message>
+    <message>
+        <source>no bitmap block</source>
+        <translation>kein Bitmap-Block</translation>
+    </message>
+    <message>
+        <source>the bitmap block cannot be locked</source>
+        <translation>der Bitmap-Block kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>the bitmap block is too short for its header</source>
+        <translation>der Bitmap-Block ist zu kurz für seinen Kopf</translation>
+    </message>
+    <message>
+        <source>the bitmap header size is invalid</source>
+        <translation>die Größe des Bitmap-Kopfes ist ungültig</translation>
+    </message>
+    <message>
+        <source>the bitmap has %1 planes</source>
+        <translation>die Bitmap hat %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>the bitmap height is invalid</source>
+        <translation>die Höhe der Bitmap ist ungültig</translation>
+    </message>
+    <message>
+        <source>the bitmap has no pixels</source>
+        <translation>die Bitmap hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel is not supported</source>
+        <translation>%1 Bit pro Pixel werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>compressed bitmaps (type %1) are not supported here</source>
+        <translation>komprimierte Bitmaps (Typ %1) werden hier nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its colour masks</source>
+        <translation>der Bitmap-Block endet in seinen Farbmasken</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s colour count is invalid</source>
+        <translation>die Farbanzahl der Bitmap ist ungültig</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its colour table</source>
+        <translation>der Bitmap-Block endet in seiner Farbtabelle</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its pixels</source>
+        <translation>der Bitmap-Block endet in seinen Pixeln</translation>
+    </message>
+    <message>
+        <source>no memory for the picture</source>
+        <translation>kein Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>the clipboard holds no picture</source>
+        <translation>die Zwischenablage enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>the clipboard picture cannot be read</source>
+        <translation>das Bild in der Zwischenablage kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the clipboard picture is too large</source>
+        <translation>das Bild in der Zwischenablage ist zu groß</translation>
+    </message>
+    <message>
+        <source>no clipboard without an application</source>
+        <translation>keine Zwischenablage ohne Anwendung</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: %1</source>
+        <translation>das Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be opened: %2</source>
+        <translation>die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 is too large</source>
+        <translation>die Datei %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file %1 is empty</source>
+        <translation>die Datei %1 ist leer</translation>
+    </message>
+    <message>
+        <source>there is no picture data</source>
+        <translation>es gibt keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>the file is not a picture of a known type</source>
+        <translation>die Datei ist kein Bild eines bekannten Typs</translation>
+    </message>
+    <message>
+        <source>the picture data ends early</source>
+        <translation>die Bilddaten enden zu früh</translation>
+    </message>
+    <message>
+        <source>no reader for format %1</source>
+        <translation>kein Leser für das Format %1</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be written: %2</source>
+        <translation>die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>pictures cannot be saved in format %1</source>
+        <translation>Bilder können nicht im Format %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>PNG: %1</source>
+        <translation>PNG: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>no picture at offset %1 (length %2)</source>
+        <translation>kein Bild bei Position %1 (Länge %2)</translation>
+    </message>
+    <message>
+        <source>the picture at offset %1 runs past the end of the file</source>
+        <translation>das Bild bei Position %1 reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>cannot seek to offset %1</source>
+        <translation>Position %1 kann nicht angesteuert werden</translation>
+    </message>
+    <message>
+        <source>the picture at offset %1 is cut short</source>
+        <translation>das Bild bei Position %1 ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written: %1</source>
+        <translation>das Bild kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>ZSoft PCX-Format</source>
+        <translation>ZSoft PCX-Format</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format;RGB-Farben</source>
+        <translation>TIFF - Tagged Image File Format; RGB-Farben</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap BMP</source>
+        <translation>Windows-Bitmap BMP</translation>
+    </message>
+    <message>
+        <source>JPEG - File Interchange Format</source>
+        <translation>JPEG - File Interchange Format</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format</source>
+        <translation>TIFF - Tagged Image File Format</translation>
+    </message>
+    <message>
+        <source>OS/2 Bitmap Version 1.x</source>
+        <translation>OS/2-Bitmap Version 1.x</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows-Metafile</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; RGB-Farben</source>
+        <translation>TIFF - Tagged Image File Format; RGB-Farben</translation>
+    </message>
+    <message>
+        <source>JPEG - FileInterchange Format</source>
+        <translation>JPEG - File Interchange Format</translation>
+    </message>
+    <message>
+        <source>Kodak Photo-CD</source>
+        <translation>Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Windows AVI (video) File</source>
+        <translation>Windows-AVI-Videodatei</translation>
+    </message>
+    <message>
+        <source>OS/2 Bitmap Version 2.x</source>
+        <translation>OS/2-Bitmap Version 2.x</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; CMYK-Farben</source>
+        <translation>TIFF - Tagged Image File Format; CMYK-Farben</translation>
+    </message>
+    <message>
+        <source>Windows Icon File</source>
+        <translation>Windows-Symboldatei</translation>
+    </message>
+    <message>
+        <source>Windows Cursor File</source>
+        <translation>Windows-Cursordatei</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; YCbCr-Farben</source>
+        <translation>TIFF - Tagged Image File Format; YCbCr-Farben</translation>
+    </message>
+    <message>
+        <source>EXIF JPEG</source>
+        <translation>EXIF-JPEG</translation>
+    </message>
+    <message>
+        <source>XPicmap File</source>
+        <translation>X-Pixmap-Datei</translation>
+    </message>
+    <message>
+        <source>IFF Interchange File</source>
+        <translation>IFF Interchange File</translation>
+    </message>
+    <message>
+        <source>JBIG - Format</source>
+        <translation>JBIG-Format</translation>
+    </message>
+    <message>
+        <source>Windows Enhanced Metafile</source>
+        <translation>Windows Enhanced Metafile</translation>
+    </message>
+    <message>
+        <source>Windows Animated Cursor</source>
+        <translation>Animierter Windows-Cursor</translation>
+    </message>
+    <message>
+        <source>Internes Imageformat</source>
+        <translation>Internes Bildformat</translation>
+    </message>
+    <message>
+        <source>LZW Komprimierung</source>
+        <translation>LZW-Komprimierung</translation>
+    </message>
+    <message>
+        <source>YUV 4:1:1</source>
+        <translation>YUV 4:1:1</translation>
+    </message>
+    <message>
+        <source>YUV 4:2:2</source>
+        <translation>YUV 4:2:2</translation>
+    </message>
+    <message>
+        <source>RLE-Komprimierung</source>
+        <translation>RLE-Komprimierung</translation>
+    </message>
+    <message>
+        <source>LZW Komrimierung</source>
+        <translation>LZW-Komprimierung</translation>
+    </message>
+    <message>
+        <source>Keine Komprimierung</source>
+        <translation>Keine Komprimierung</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPaneDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Informationsseite</source>
+        <translation>Informationsseite</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Next-&gt;</source>
+        <translation>Weiter -&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;- Back</source>
+        <translation>&lt;- Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Language of the programs:</source>
+        <translation>Sprache der Programme:</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>&amp;System language (%1)</source>
+        <translation>&amp;Systemsprache (%1)</translation>
+    </message>
+    <message>
+        <source>The new language takes effect the next time a program starts.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start eines Programms.</translation>
+    </message>
+    <message>
+        <source>The language could not be stored: the settings file cannot be written.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2515,6 +3694,107 @@ CD-Brennproblemen an.</translation>
     </message>
 </context>
 <context>
+    <name>ObjectSnapshot</name>
+    <message>
+        <source>The object could not be recorded.</source>
+        <translation>Das Objekt konnte nicht festgehalten werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PageAccessible</name>
+    <message>
+        <source>Text: </source>
+        <translation>Text: </translation>
+    </message>
+    <message>
+        <source>Photo %1 × %2</source>
+        <translation>Foto %1 × %2</translation>
+    </message>
+    <message>
+        <source>Calendar %1 %2</source>
+        <translation>Kalender %1 %2</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>at %1 mm, %2 mm; %3 × %4 mm</source>
+        <translation>bei %1 mm, %2 mm; %3 × %4 mm</translation>
+    </message>
+    <message>
+        <source>; turned %1°</source>
+        <translation>; gedreht um %1°</translation>
+    </message>
+    <message>
+        <source>Opens the object&apos;s properties</source>
+        <translation>Öffnet die Eigenschaften des Objekts</translation>
+    </message>
+    <message>
+        <source>1 object</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 objects</source>
+        <translation>%1 Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>the print job was cancelled</source>
+        <translation>der Druckauftrag wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the printing system refused the %1 of the job</source>
+        <translation>das Drucksystem hat einen Schritt des Auftrags abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>the area (%1 x %2 mm) is empty at %3 dpi</source>
+        <translation>der Bereich (%1 x %2 mm) ist bei %3 dpi leer</translation>
+    </message>
+    <message>
+        <source>the area (%1 x %2 mm) is too large for one picture at %3 dpi</source>
+        <translation>der Bereich (%1 x %2 mm) ist bei %3 dpi zu groß für ein Bild</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of %1 x %2 pixels</source>
+        <translation>es gibt nicht genug Speicher für ein Bild von %1 x %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF file &quot;%1&quot;</source>
+        <translation>die PDF-Datei „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the PDF file has no page</source>
+        <translation>die PDF-Datei hat keine Seite</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; ends in &quot;.pei&quot;, the extension of encrypted pictures, which this program does not write. Please choose another name.</source>
+        <translation>Der Name „%1“ endet auf „.pei“, die Endung verschlüsselter Bilder, die dieses Programm nicht schreibt. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>there is no picture to save</source>
+        <translation>es gibt kein Bild zum Speichern</translation>
+    </message>
+    <message>
+        <source>save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the printable area (%1 x %2 mm) cannot be rendered at %3 dpi</source>
+        <translation>der druckbare Bereich (%1 x %2 mm) kann nicht mit %3 dpi gerendert werden</translation>
+    </message>
+    <message>
+        <source>the print job failed</source>
+        <translation>der Druckauftrag ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Windows Bitmap (*.BMP)</source>
@@ -2585,6 +3865,53 @@ CD-Brennproblemen an.</translation>
     <message>
         <source>excellent</source>
         <translation>sehr hoch</translation>
+    </message>
+</context>
+<context>
+    <name>PromoContainer</name>
+    <message>
+        <source>The picture container is too short (%1 bytes) to hold its directory.</source>
+        <translation>Der Bildbehälter ist zu kurz (%1 Bytes) für sein Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>The picture container cannot be read.</source>
+        <translation>Der Bildbehälter kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The picture container names %1 pictures; it can hold at most 100.</source>
+        <translation>Der Bildbehälter nennt %1 Bilder; er kann höchstens 100 enthalten.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container lies outside the file.</source>
+        <translation>Bild %1 des Behälters liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>The picture container ends early.</source>
+        <translation>Der Bildbehälter endet zu früh.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container is damaged (its length does not match the directory).</source>
+        <translation>Bild %1 des Behälters ist beschädigt (seine Länge passt nicht zum Verzeichnis).</translation>
+    </message>
+    <message>
+        <source>The picture container holds no pictures.</source>
+        <translation>Der Bildbehälter enthält keine Bilder.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container cannot be decoded.</source>
+        <translation>Bild %1 des Behälters kann nicht entschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>The picture container &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Der Bildbehälter „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>A picture container holds at most 100 pictures.</source>
+        <translation>Ein Bildbehälter enthält höchstens 100 Bilder.</translation>
+    </message>
+    <message>
+        <source>The picture container &quot;%1&quot; cannot be written: %2</source>
+        <translation>Der Bildbehälter „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2665,6 +3992,146 @@ Then choose the printer and click on &quot;start printing&quot;.</source>
 
 Wählen Sie dann den Drucker und klicken Sie auf „Drucken starten“.</translation>
     </message>
+    <message>
+        <source>No printer can be reached: no printer is installed, or the printing system is not running.
+
+Click on &quot;start printing&quot; to save your layout as a PDF file. You can print that file later or on another computer.
+
+To print here, install a printer and start lumetrion again.</source>
+        <translation>Kein Drucker erreichbar: Es ist kein Drucker installiert, oder das Drucksystem läuft nicht.
+
+Klicken Sie auf „Drucken starten“, um Ihren Entwurf als PDF-Datei zu speichern. Diese Datei können Sie später oder an einem anderen Computer drucken.
+
+Um hier zu drucken, installieren Sie einen Drucker und starten Sie lumetrion neu.</translation>
+    </message>
+</context>
+<context>
+    <name>QVSettingsStore</name>
+    <message>
+        <source>The e-mail password cannot be kept in the desktop&apos;s password store (no Secret Service, such as GNOME Keyring or KWallet, is running). It is kept only until the program ends and will have to be entered again next time.</source>
+        <translation>Das E-Mail-Passwort kann nicht im Passwortspeicher der Arbeitsumgebung aufbewahrt werden (es läuft kein Secret Service wie GNOME Keyring oder KWallet). Es wird nur bis zum Ende des Programms aufbewahrt und muss beim nächsten Mal erneut eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>E-mail settings</source>
+        <translation>E-Mail-Einstellungen</translation>
+    </message>
+    <message>
+        <source>The setting was not changed: the character &quot;%1&quot; (U+%2) cannot be stored in the settings files, which hold Windows-1252 text only.</source>
+        <translation>Die Einstellung wurde nicht geändert: Das Zeichen „%1“ (U+%2) kann in den Einstellungsdateien nicht gespeichert werden, da sie nur Windows-1252-Text enthalten.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShowPlayer</name>
+    <message>
+        <source>Beim Laden einer Datei ist ein Fehler aufgetreten.
+Der Vorgang wird abgebrochen.</source>
+        <translation>Beim Laden einer Datei ist ein Fehler aufgetreten.
+Der Vorgang wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Die Diashow ist beendet.
+Wollen Sie die Bilder nochmals anschauen ?</source>
+        <translation>Die Diashow ist beendet.
+Wollen Sie die Bilder nochmals anschauen?</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowSettings</name>
+    <message>
+        <source>1 Sekunde</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>2 Sekunden</source>
+        <translation>2 Sekunden</translation>
+    </message>
+    <message>
+        <source>4 Sekunden</source>
+        <translation>4 Sekunden</translation>
+    </message>
+    <message>
+        <source>8 Sekunden</source>
+        <translation>8 Sekunden</translation>
+    </message>
+    <message>
+        <source>Diashow Einstellungen</source>
+        <translation>Diashow-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer pro Bild</source>
+        <translation>Anzeigedauer pro Bild</translation>
+    </message>
+    <message>
+        <source>Übergangseffekt:</source>
+        <translation>Übergangseffekt:</translation>
+    </message>
+    <message>
+        <source>Übergangseffekt</source>
+        <translation>Übergangseffekt</translation>
+    </message>
+    <message>
+        <source>Automatisch weiterschalten</source>
+        <translation>Automatisch weiterschalten</translation>
+    </message>
+    <message>
+        <source>Start Diashow</source>
+        <translation>Diashow starten</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Diashow</source>
+        <translation>Diashow</translation>
+    </message>
+    <message>
+        <source>Vorhang</source>
+        <translation>Vorhang</translation>
+    </message>
+    <message>
+        <source>Rotationseffekt</source>
+        <translation>Rotationseffekt</translation>
+    </message>
+    <message>
+        <source>Zoom von Innen</source>
+        <translation>Zoom von innen</translation>
+    </message>
+    <message>
+        <source>Rechteckeffekt</source>
+        <translation>Rechteckeffekt</translation>
+    </message>
+    <message>
+        <source>Zufallseffekt</source>
+        <translation>Zufallseffekt</translation>
+    </message>
+    <message>
+        <source>Schiebeeffekt</source>
+        <translation>Schiebeeffekt</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowShow</name>
+    <message>
+        <source>Diashow</source>
+        <translation>Diashow</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Weiter zum nächsten Bild (Enter-Taste)</source>
+        <translation>Weiter zum nächsten Bild (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Show abbrechen (ESC-Taste)</source>
+        <translation>Diashow abbrechen (Esc-Taste)</translation>
+    </message>
 </context>
 <context>
     <name>StepTable</name>
@@ -2733,6 +4200,278 @@ Wählen Sie dann den Drucker und klicken Sie auf „Drucken starten“.</transla
     </message>
 </context>
 <context>
+    <name>TipMenus</name>
+    <message>
+        <source>Rund um das Internet</source>
+        <translation>Rund um das Internet</translation>
+    </message>
+    <message>
+        <source>Unsere Top-Tipps</source>
+        <translation>Unsere Top-Tipps</translation>
+    </message>
+    <message>
+        <source>Geld sparen</source>
+        <translation>Geld sparen</translation>
+    </message>
+    <message>
+        <source>Ihr Fototresor</source>
+        <translation>Ihr Fototresor</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Treiber</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Freeware/Shareware</source>
+        <translation>Freeware/Shareware</translation>
+    </message>
+    <message>
+        <source>Softwareupdates</source>
+        <translation>Softwareupdates</translation>
+    </message>
+    <message>
+        <source>Computerzubehör</source>
+        <translation>Computerzubehör</translation>
+    </message>
+    <message>
+        <source>Internetbrowser</source>
+        <translation>Internetbrowser</translation>
+    </message>
+    <message>
+        <source>Informationen und Wissen</source>
+        <translation>Informationen und Wissen</translation>
+    </message>
+    <message>
+        <source>Suchmaschinen</source>
+        <translation>Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>Spezielle Suchmaschinen</source>
+        <translation>Spezielle Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>Portale</source>
+        <translation>Portale</translation>
+    </message>
+    <message>
+        <source>Nachrichten</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Verschiedenes</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>Fotomarkt</source>
+        <translation>Fotomarkt</translation>
+    </message>
+    <message>
+        <source>Bilderarchive</source>
+        <translation>Bilderarchive</translation>
+    </message>
+    <message>
+        <source>Bilderagenturen</source>
+        <translation>Bilderagenturen</translation>
+    </message>
+    <message>
+        <source>Online Bildentwickler</source>
+        <translation>Online-Bildentwickler</translation>
+    </message>
+    <message>
+        <source>Einkaufsführer</source>
+        <translation>Einkaufsführer</translation>
+    </message>
+    <message>
+        <source>Internet Kaufhäuser</source>
+        <translation>Internet-Kaufhäuser</translation>
+    </message>
+    <message>
+        <source>Auktionen im Internet</source>
+        <translation>Auktionen im Internet</translation>
+    </message>
+    <message>
+        <source>Geschenke &amp; Überraschungen</source>
+        <translation>Geschenke &amp; Überraschungen</translation>
+    </message>
+    <message>
+        <source>Schnäppchen</source>
+        <translation>Schnäppchen</translation>
+    </message>
+    <message>
+        <source>Witze &amp; Spiele</source>
+        <translation>Witze &amp; Spiele</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Musik</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Hobby</source>
+        <translation>Hobby</translation>
+    </message>
+    <message>
+        <source>Allgemeines</source>
+        <translation>Allgemeines</translation>
+    </message>
+    <message>
+        <source>EMail &amp; Provider</source>
+        <translation>E-Mail &amp; Provider</translation>
+    </message>
+    <message>
+        <source>Foren</source>
+        <translation>Foren</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Banken</source>
+        <translation>Banken</translation>
+    </message>
+    <message>
+        <source>Börse</source>
+        <translation>Börse</translation>
+    </message>
+    <message>
+        <source>Versicherungen</source>
+        <translation>Versicherungen</translation>
+    </message>
+    <message>
+        <source>Steuern &amp; Rente</source>
+        <translation>Steuern &amp; Rente</translation>
+    </message>
+    <message>
+        <source>Infos &amp; Allgemeines</source>
+        <translation>Infos &amp; Allgemeines</translation>
+    </message>
+    <message>
+        <source>Reisebüros Online</source>
+        <translation>Reisebüros online</translation>
+    </message>
+    <message>
+        <source>Hotels &amp; Apartments</source>
+        <translation>Hotels &amp; Apartments</translation>
+    </message>
+    <message>
+        <source>Flüge</source>
+        <translation>Flüge</translation>
+    </message>
+    <message>
+        <source>Freizeitgestaltung</source>
+        <translation>Freizeitgestaltung</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerDialog</name>
+    <message>
+        <source>Bildansicht</source>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Größer +</source>
+        <translation>Größer +</translation>
+    </message>
+    <message>
+        <source>Kleiner -</source>
+        <translation>Kleiner -</translation>
+    </message>
+    <message>
+        <source>Gesamtbild</source>
+        <translation>Gesamtbild</translation>
+    </message>
+    <message>
+        <source>1:1 Ansicht</source>
+        <translation>1:1-Ansicht</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Sie haben ein falsches
+Passwort eingegeben !</source>
+        <translation>Sie haben ein falsches
+Passwort eingegeben!</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged.</source>
+        <translation>%1: Das Bild ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>qvsealer.so could not be loaded.</source>
+        <translation>qvsealer.so konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Entschlüsselung läuft...</source>
+        <translation>Entschlüsselung läuft …</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerPasswordDialog</name>
+    <message>
+        <source>Passworteingabe</source>
+        <translation>Passworteingabe</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie Ihr Passwort ein:
+(Maximale Länge 10 Stellen)</source>
+        <translation>Bitte geben Sie Ihr Passwort ein:
+(Maximale Länge 10 Stellen)</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Passworteingabe verstecken</source>
+        <translation>Passworteingabe verstecken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please enter no more than 10 characters.</source>
+        <translation>Bitte geben Sie höchstens 10 Zeichen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerProgressWindow</name>
+    <message>
+        <source>Statusanzeige</source>
+        <translation>Statusanzeige</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>dialogparts</name>
     <message>
         <source>OK</source>
@@ -2757,6 +4496,509 @@ Bitte wählen Sie zuerst ein Bild oder einen Text aus.</translation>
     </message>
 </context>
 <context>
+    <name>qvbatch</name>
+    <message>
+        <source>cannot tell the picture type of &apos;%1&apos;: its name must end in one of %2</source>
+        <translation>Der Bildtyp von &apos;%1&apos; ist nicht erkennbar: Der Name muss auf eine dieser Endungen enden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2 (%3)</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a folder, not a file</source>
+        <translation>&apos;%1&apos; ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot find &apos;%1&apos;: no such file</source>
+        <translation>&apos;%1&apos; nicht gefunden: Die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; has no record</source>
+        <translation>Die Adressliste &apos;%1&apos; enthält keinen Datensatz</translation>
+    </message>
+    <message>
+        <source>loading %1</source>
+        <translation>%1 wird geladen</translation>
+    </message>
+    <message>
+        <source>--multi-label needs a template made for a label sheet</source>
+        <translation>--multi-label braucht eine Vorlage für einen Etikettenbogen</translation>
+    </message>
+    <message>
+        <source>labels %1-%2 do not fit the sheet of %3 labels</source>
+        <translation>Die Etiketten %1-%2 passen nicht auf den Bogen mit %3 Etiketten</translation>
+    </message>
+    <message>
+        <source>--merge needs a template made for a label sheet</source>
+        <translation>--merge braucht eine Vorlage für einen Etikettenbogen</translation>
+    </message>
+    <message>
+        <source>rendering sheet %1 of %2 at %3 dpi</source>
+        <translation>Bogen %1 von %2 wird mit %3 dpi gerendert</translation>
+    </message>
+    <message>
+        <source>cannot render sheet %1 at %2 dpi: %3</source>
+        <translation>Bogen %1 kann nicht mit %2 dpi gerendert werden: %3</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>%1 wird geschrieben</translation>
+    </message>
+    <message>
+        <source>rendering at %1 dpi</source>
+        <translation>Rendern mit %1 dpi</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2</source>
+        <translation>%1 kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger than %4 pixels</source>
+        <translation>%1 x %2 mm können nicht mit %3 dpi gerendert werden: Das Bild wäre leer oder größer als %4 Pixel</translation>
+    </message>
+    <message>
+        <source>the template &apos;%1&apos; holds no readable preview picture</source>
+        <translation>Die Vorlage &apos;%1&apos; enthält kein lesbares Vorschaubild</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &apos;%1&apos;</source>
+        <translation>Der Ordner &apos;%1&apos; kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot open the list &apos;%1&apos;</source>
+        <translation>Die Liste &apos;%1&apos; kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot save the template &apos;%1&apos;: %2 (%3); %4 written before</source>
+        <translation>Die Vorlage &apos;%1&apos; kann nicht gespeichert werden: %2 (%3); %4 zuvor geschrieben</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show progress on standard error even when it is not a terminal</source>
+        <translation>den Fortschritt auf der Standardfehlerausgabe zeigen, auch wenn sie kein Terminal ist</translation>
+    </message>
+    <message>
+        <source>write the JSON on one line</source>
+        <translation>das JSON in eine Zeile schreiben</translation>
+    </message>
+    <message>
+        <source>print a template as JSON</source>
+        <translation>eine Vorlage als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>Writes the template&apos;s format version, page size, output rectangle, label
+multiples, design objects and layout items as a JSON object on standard
+output. Field names are those of the design model (m_dX, m_dHeight, ...);
+colours are 0x00BBGGRR numbers; pictures appear as their width and height
+as the file stores them (their pixels are not decoded, so a damaged picture
+still shows its stored size). The output rectangle is the one render uses
+by default: the whole page.</source>
+        <translation>Schreibt die Formatversion der Vorlage, Seitengröße, Ausgaberechteck,
+Etikettenvielfache, Entwurfsobjekte und Layoutelemente als JSON-Objekt auf die
+Standardausgabe. Die Feldnamen sind die des Entwurfsmodells (m_dX, m_dHeight, ...);
+Farben sind 0x00BBGGRR-Zahlen; Bilder erscheinen mit Breite und Höhe, wie die
+Datei sie speichert (ihre Pixel werden nicht dekodiert, ein beschädigtes Bild
+zeigt also seine gespeicherte Größe). Das Ausgaberechteck ist das, welches
+render ohne Angabe verwendet: die ganze Seite.</translation>
+    </message>
+    <message>
+        <source>resolution in dots per inch, 1-4800 (default 150)</source>
+        <translation>Auflösung in Punkten pro Zoll, 1-4800 (Standard 150)</translation>
+    </message>
+    <message>
+        <source>cut away uniform borders</source>
+        <translation>gleichförmige Ränder abschneiden</translation>
+    </message>
+    <message>
+        <source>keep what lies outside the labels of a label sheet</source>
+        <translation>behalten, was auf einem Etikettenbogen außerhalb der Etiketten liegt</translation>
+    </message>
+    <message>
+        <source>draw the line objects again over everything</source>
+        <translation>die Linienobjekte noch einmal über alles zeichnen</translation>
+    </message>
+    <message>
+        <source>area to render in millimetres (default: the whole page)</source>
+        <translation>zu rendernder Bereich in Millimetern (Standard: die ganze Seite)</translation>
+    </message>
+    <message>
+        <source>repeat the design in labels FIRST to LAST of the sheet</source>
+        <translation>den Entwurf in den Etiketten FIRST bis LAST des Bogens wiederholen</translation>
+    </message>
+    <message>
+        <source>JPEG and JPEG 2000 quality, 0-100 (default: JPEG best, JPEG 2000 80)</source>
+        <translation>Qualität für JPEG und JPEG 2000, 0-100 (Standard: JPEG beste, JPEG 2000 80)</translation>
+    </message>
+    <message>
+        <source>address labels: one record of LIST (CSV or vCard) per label, one picture per sheet</source>
+        <translation>Adressetiketten: ein Datensatz von LIST (CSV oder vCard) pro Etikett, ein Bild pro Bogen</translation>
+    </message>
+    <message>
+        <source>render a template into a picture or PDF file</source>
+        <translation>eine Vorlage als Bild oder PDF-Datei rendern</translation>
+    </message>
+    <message>
+        <source>The picture type follows OUT&apos;s extension: .png, .bmp, .jpg (.jpeg), .tif
+(.tiff), .pcx, .iff, .j2k or .psd; pictures are saved at 24 bits per pixel.
+OUT.pdf is a PDF file of the area&apos;s size with the texts as text and the
+photos at their own resolution, laid out as the picture at --dpi would be.
+The page is rendered at 25.8 mm to the inch, so an A4 page at 150 dpi gives
+1220 x 1726 pixels. On a label sheet everything outside the labels is white
+unless --keep-outside is given.
+
+With --merge the «fields» of the texts (field names of LIST in guillemets,
+as «Name» «Ort») are filled from one record per label, from the first label
+of --multi-label (default 1) on, and each sheet is written as OUT with its
+number before the extension (labels-1.png, labels-2.png, ...).</source>
+        <translation>Der Bildtyp folgt der Endung von OUT: .png, .bmp, .jpg (.jpeg), .tif
+(.tiff), .pcx, .iff, .j2k oder .psd; Bilder werden mit 24 Bit pro Pixel gespeichert.
+OUT.pdf ist eine PDF-Datei in der Größe des Bereichs, mit den Texten als Text und
+den Fotos in ihrer eigenen Auflösung, so angeordnet wie das Bild bei --dpi.
+Die Seite wird mit 25,8 mm pro Zoll gerendert, eine A4-Seite ergibt bei 150 dpi
+also 1220 x 1726 Pixel. Auf einem Etikettenbogen ist alles außerhalb der Etiketten
+weiß, außer mit --keep-outside.
+
+Mit --merge werden die «Felder» der Texte (Feldnamen von LIST in Guillemets,
+wie «Name» «Ort») aus einem Datensatz pro Etikett gefüllt, vom ersten Etikett
+von --multi-label (Standard 1) an, und jeder Bogen wird als OUT mit seiner
+Nummer vor der Endung geschrieben (labels-1.png, labels-2.png, ...).</translation>
+    </message>
+    <message>
+        <source>write the preview picture stored in a template</source>
+        <translation>das in einer Vorlage gespeicherte Vorschaubild schreiben</translation>
+    </message>
+    <message>
+        <source>The preview is the small picture (150 pixels on its longer side) saved with
+every template. The picture type follows OUT&apos;s extension, as for render.</source>
+        <translation>Die Vorschau ist das kleine Bild (150 Pixel an der längeren Seite), das mit
+jeder Vorlage gespeichert wird. Der Bildtyp folgt der Endung von OUT, wie bei render.</translation>
+    </message>
+    <message>
+        <source>read the list as UTF-8 (default: Windows-1252)</source>
+        <translation>die Liste als UTF-8 lesen (Standard: Windows-1252)</translation>
+    </message>
+    <message>
+        <source>make label templates from a label-product list</source>
+        <translation>Etikettenvorlagen aus einer Etikettenproduktliste erstellen</translation>
+    </message>
+    <message>
+        <source>Writes one template per product line, named after the product code, into
+OUTDIR (created when missing), and prints the number of templates written.
+Lines that give no template are reported on standard error. When a template
+cannot be saved the run stops there with the template file&apos;s result code.</source>
+        <translation>Schreibt eine Vorlage pro Produktzeile, benannt nach dem Produktcode, nach
+OUTDIR (wird angelegt, wenn er fehlt) und gibt die Zahl der geschriebenen Vorlagen
+aus. Zeilen, die keine Vorlage ergeben, werden auf der Standardfehlerausgabe
+gemeldet. Kann eine Vorlage nicht gespeichert werden, endet der Lauf dort mit
+dem Ergebniscode der Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>only products whose code, maker, description, size or kind hold every word of TEXT</source>
+        <translation>nur Produkte, deren Code, Hersteller, Beschreibung, Größe oder Art jedes Wort von TEXT enthält</translation>
+    </message>
+    <message>
+        <source>write the products as a JSON array</source>
+        <translation>die Produkte als JSON-Array schreiben</translation>
+    </message>
+    <message>
+        <source>list the label templates of DIR (default: the installation&apos;s)</source>
+        <translation>die Etikettenvorlagen von DIR auflisten (Standard: die der Installation)</translation>
+    </message>
+    <message>
+        <source>list the installed label products</source>
+        <translation>die installierten Etikettenprodukte auflisten</translation>
+    </message>
+    <message>
+        <source>Lists the label templates of the installation&apos;s label folder, one line each:
+product code, maker (for the products of the label database), label size and
+description, sorted by maker and code. --search keeps the products that hold
+every word of TEXT in any case; a size matches as &quot;70 x 37&quot;, &quot;70x37&quot; or
+&quot;70 × 37&quot;. --json gives each product&apos;s file, texts and sheet geometry in
+millimetres.</source>
+        <translation>Listet die Etikettenvorlagen des Etikettenordners der Installation auf, eine Zeile
+je Vorlage: Produktcode, Hersteller (für die Produkte der Etikettendatenbank),
+Etikettengröße und Beschreibung, sortiert nach Hersteller und Code. --search behält
+die Produkte, die jedes Wort von TEXT enthalten, ohne Rücksicht auf Groß- und
+Kleinschreibung; eine Größe passt als &quot;70 x 37&quot;, &quot;70x37&quot; oder &quot;70 × 37&quot;. --json gibt
+für jedes Produkt Datei, Texte und Bogengeometrie in Millimetern aus.</translation>
+    </message>
+    <message>
+        <source>print on this printer (default: the system&apos;s default)</source>
+        <translation>auf diesem Drucker drucken (Standard: der Standarddrucker des Systems)</translation>
+    </message>
+    <message>
+        <source>write the job into a PDF file on A4 instead of printing</source>
+        <translation>den Auftrag statt zu drucken in eine PDF-Datei auf A4 schreiben</translation>
+    </message>
+    <message>
+        <source>150, 200, 300 or 400 dpi (default: high)</source>
+        <translation>150, 200, 300 oder 400 dpi (Standard: high)</translation>
+    </message>
+    <message>
+        <source>first label of the sheet to fill (default 1)</source>
+        <translation>erstes zu füllendes Etikett des Bogens (Standard 1)</translation>
+    </message>
+    <message>
+        <source>number of labels to fill (default: the whole sheet)</source>
+        <translation>Zahl der zu füllenden Etiketten (Standard: der ganze Bogen)</translation>
+    </message>
+    <message>
+        <source>print the design once, without repeating it in the labels</source>
+        <translation>den Entwurf einmal drucken, ohne ihn in den Etiketten zu wiederholen</translation>
+    </message>
+    <message>
+        <source>address labels: one record of LIST (CSV or vCard) per label, as many sheets as needed</source>
+        <translation>Adressetiketten: ein Datensatz von LIST (CSV oder vCard) pro Etikett, so viele Bögen wie nötig</translation>
+    </message>
+    <message>
+        <source>print the page mirrored left to right</source>
+        <translation>die Seite seitenverkehrt drucken</translation>
+    </message>
+    <message>
+        <source>print a template</source>
+        <translation>eine Vorlage drucken</translation>
+    </message>
+    <message>
+        <source>Renders the printable area (the page inside the printer&apos;s margins) at the
+quality&apos;s resolution, repeats the design in the chosen labels of a label
+sheet, and prints it at the design&apos;s own size on the printer&apos;s paper, in
+landscape when the picture is wider than high, else in portrait, with the
+printer&apos;s calibration. A range that runs past the last label is shortened
+to fit. Needs an installation with the printing engine registered, except
+with --pdf, which needs no printer: the whole page goes onto A4 paper
+printable to its edges.
+
+With --merge LIST (a CSV file with the field names in its first line, any
+usual delimiter, UTF-8 or Windows-1252, or a vCard file) the «fields» of the
+texts are filled from one record per label, from label --first on and on
+as many sheets as the list needs, all in one job; a field left empty leaves
+no blank line. Records that cannot be read are reported with their line.</source>
+        <translation>Rendert den druckbaren Bereich (die Seite innerhalb der Druckerränder) in der
+Auflösung der Qualität, wiederholt den Entwurf in den gewählten Etiketten eines
+Etikettenbogens und druckt ihn in der eigenen Größe des Entwurfs auf das Papier
+des Druckers, im Querformat, wenn das Bild breiter als hoch ist, sonst im
+Hochformat, mit der Kalibrierung des Druckers. Ein Bereich, der über das letzte
+Etikett hinausgeht, wird passend gekürzt. Braucht eine Installation mit
+registriertem Druckmodul, außer mit --pdf, das keinen Drucker braucht: Die ganze
+Seite kommt auf A4-Papier, das bis zum Rand bedruckbar ist.
+
+Mit --merge LIST (eine CSV-Datei mit den Feldnamen in der ersten Zeile, jedem
+üblichen Trennzeichen, UTF-8 oder Windows-1252, oder eine vCard-Datei) werden die
+«Felder» der Texte aus einem Datensatz pro Etikett gefüllt, ab Etikett --first
+und auf so vielen Bögen, wie die Liste braucht, alles in einem Auftrag; ein leeres
+Feld hinterlässt keine Leerzeile. Nicht lesbare Datensätze werden mit ihrer Zeile
+gemeldet.</translation>
+    </message>
+    <message>
+        <source> (see &apos;qvbatch %1 --help&apos;)</source>
+        <translation> (siehe &apos;qvbatch %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>unbekannte Option &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; takes no value</source>
+        <translation>Option &apos;--%1&apos; nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a value %2</source>
+        <translation>Option &apos;--%1&apos; braucht einen Wert %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: qvbatch COMMAND [OPTION]... ARGUMENT...
+       qvbatch --help | --version
+Works on lumetrion design templates (.lqd) without a window.
+
+Commands:
+</source>
+        <translation>Aufruf: qvbatch BEFEHL [OPTION]... ARGUMENT...
+       qvbatch --help | --version
+Bearbeitet lumetrion-Entwurfsvorlagen (.lqd) ohne Fenster.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit (&apos;qvbatch COMMAND --help&apos; for a command)
+  --version      show the version and exit
+
+Exit status:
+  0  success
+  1  unknown command or option, bad value, missing input file
+  2  the template could not be loaded (the result code is printed)
+  3  printing is not possible (no printing engine, installation or printer)
+  4  the picture could not be made or written, a template could not be
+     saved, or the print job failed
+
+The program needs no display: it uses Qt&apos;s offscreen platform unless
+QT_QPA_PLATFORM or -platform names another. See qvbatch(1).
+</source>
+        <translation>Optionen:
+  -h, --help     diese Hilfe zeigen und beenden (&apos;qvbatch BEFEHL --help&apos; für einen Befehl)
+  --version      die Version zeigen und beenden
+
+Rückgabewert:
+  0  Erfolg
+  1  unbekannter Befehl oder unbekannte Option, falscher Wert, fehlende Eingabedatei
+  2  die Vorlage konnte nicht geladen werden (der Ergebniscode wird ausgegeben)
+  3  Drucken ist nicht möglich (kein Druckmodul, keine Installation oder kein Drucker)
+  4  das Bild konnte nicht erstellt oder geschrieben werden, eine Vorlage konnte
+     nicht gespeichert werden, oder der Druckauftrag ist fehlgeschlagen
+
+Das Programm braucht keine Anzeige: Es verwendet Qts Offscreen-Plattform, außer
+QT_QPA_PLATFORM oder -platform nennen eine andere. Siehe qvbatch(1).
+</translation>
+    </message>
+    <message>
+        <source>Usage: qvbatch %1 [OPTION]...</source>
+        <translation>Aufruf: qvbatch %1 [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation>Optionen:
+</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for --%2: a whole number from %3 to %4 is needed</source>
+        <translation>ungültiger Wert &apos;%1&apos; für --%2: Eine ganze Zahl von %3 bis %4 wird gebraucht</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for --%2: LEFT,TOP,RIGHT,BOTTOM in millimetres with LEFT &lt; RIGHT and TOP &lt; BOTTOM is needed</source>
+        <translation>ungültiger Wert &apos;%1&apos; für --%2: LEFT,TOP,RIGHT,BOTTOM in Millimetern mit LEFT &lt; RIGHT und TOP &lt; BOTTOM wird gebraucht</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for --%2: FIRST-LAST with 1 &lt;= FIRST &lt;= LAST is needed</source>
+        <translation>ungültiger Wert &apos;%1&apos; für --%2: FIRST-LAST mit 1 &lt;= FIRST &lt;= LAST wird gebraucht</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for --%2: low, normal, high or excellent is needed</source>
+        <translation>ungültiger Wert &apos;%1&apos; für --%2: low, normal, high oder excellent wird gebraucht</translation>
+    </message>
+    <message>
+        <source>the component is not registered</source>
+        <translation>die Komponente ist nicht registriert</translation>
+    </message>
+    <message>
+        <source>its library cannot be loaded</source>
+        <translation>ihre Bibliothek kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>its library lacks its entry points</source>
+        <translation>ihrer Bibliothek fehlen die Einstiegspunkte</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>sie kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>--printer needs a printer&apos;s name</source>
+        <translation>--printer braucht den Namen eines Druckers</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the PDF file to write</source>
+        <translation>--pdf braucht den Namen der zu schreibenden PDF-Datei</translation>
+    </message>
+    <message>
+        <source>--pdf and --printer cannot be given together</source>
+        <translation>--pdf und --printer können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>--merge fills one label per record: no --count or --no-arrange</source>
+        <translation>--merge füllt ein Etikett pro Datensatz: kein --count und kein --no-arrange</translation>
+    </message>
+    <message>
+        <source>--first and --count need a template made for a label sheet</source>
+        <translation>--first und --count brauchen eine Vorlage für einen Etikettenbogen</translation>
+    </message>
+    <message>
+        <source>there is no printer named &apos;%1&apos; (printers: %2)</source>
+        <translation>es gibt keinen Drucker namens &apos;%1&apos; (Drucker: %2)</translation>
+    </message>
+    <message>
+        <source>the printing engine (%1) is not available: %2 (0x%3); printing needs an installation with its components registered (or --pdf)</source>
+        <translation>das Druckmodul (%1) ist nicht verfügbar: %2 (0x%3); Drucken braucht eine Installation mit registrierten Komponenten (oder --pdf)</translation>
+    </message>
+    <message>
+        <source>no printer is installed (--pdf writes a PDF file instead)</source>
+        <translation>es ist kein Drucker installiert (--pdf schreibt stattdessen eine PDF-Datei)</translation>
+    </message>
+    <message>
+        <source>sheet %1 of %2 at %3 dpi</source>
+        <translation>Bogen %1 von %2 mit %3 dpi</translation>
+    </message>
+    <message>
+        <source>cannot render: %1</source>
+        <translation>Rendern nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>the print job failed: %1</source>
+        <translation>der Druckauftrag ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the sheet has %1 labels; printing labels %2-%3</source>
+        <translation>der Bogen hat %1 Etiketten; gedruckt werden die Etiketten %2-%3</translation>
+    </message>
+    <message>
+        <source>rendering at %1 dpi and printing</source>
+        <translation>Rendern mit %1 dpi und Drucken</translation>
+    </message>
+    <message>
+        <source>no installation names its program folder; give the label folder with --folder</source>
+        <translation>keine Installation nennt ihren Programmordner; geben Sie den Etikettenordner mit --folder an</translation>
+    </message>
+    <message>
+        <source>cannot find the label folder &apos;%1&apos;</source>
+        <translation>der Etikettenordner &apos;%1&apos; wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no product matches</source>
+        <translation>kein Produkt passt</translation>
+    </message>
+    <message>
+        <source>qvbatch: done in %1 s</source>
+        <translation>qvbatch: fertig in %1 s</translation>
+    </message>
+    <message>
+        <source>cannot load the template &apos;%1&apos;: %2 (%3)</source>
+        <translation>die Vorlage &apos;%1&apos; kann nicht geladen werden: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>qvbatch: unknown command &apos;%1&apos; (see &apos;qvbatch --help&apos;)
+</source>
+        <translation>qvbatch: unbekannter Befehl &apos;%1&apos; (siehe &apos;qvbatch --help&apos;)
+</translation>
+    </message>
+    <message>
+        <source>qvbatch: unknown option &apos;%1&apos; (see &apos;qvbatch --help&apos;)
+</source>
+        <translation>qvbatch: unbekannte Option &apos;%1&apos; (siehe &apos;qvbatch --help&apos;)
+</translation>
+    </message>
+</context>
+<context>
     <name>qvhues::HueWheel</name>
     <message>
         <source>Hue, saturation and brightness</source>
@@ -2776,6 +5018,51 @@ Bitte wählen Sie zuerst ein Bild oder einen Text aus.</translation>
     <message>
         <source>R, G and B choose the component; the arrow keys raise or lower it</source>
         <translation>R, G und B wählen den Anteil; die Pfeiltasten erhöhen oder verringern ihn</translation>
+    </message>
+</context>
+<context>
+    <name>qvmailer</name>
+    <message>
+        <source>No e-mail program is set up on this computer, so the picture cannot be sent from here.
+
+Set up an e-mail program (for example Thunderbird or Evolution) as the desktop&apos;s program for e-mail and try again, or attach the picture to a message yourself. It is saved as:
+%1</source>
+        <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet, daher kann das Bild nicht von hier aus gesendet werden.
+
+Richten Sie ein E-Mail-Programm (zum Beispiel Thunderbird oder Evolution) als E-Mail-Programm der Arbeitsumgebung ein und versuchen Sie es erneut, oder hängen Sie das Bild selbst an eine Nachricht an. Es ist gespeichert unter:
+%1</translation>
+    </message>
+    <message>
+        <source>qvmailer is started by lumetrion with the arguments &quot;2&quot; and the picture to send.</source>
+        <translation>qvmailer wird von lumetrion mit den Argumenten „2“ und dem zu sendenden Bild gestartet.</translation>
+    </message>
+    <message>
+        <source>The picture to send cannot be found:
+%1</source>
+        <translation>Das zu sendende Bild wurde nicht gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+(The desktop&apos;s mail helper xdg-email, of the package xdg-utils, is not installed.)</source>
+        <translation>
+
+(Das E-Mail-Hilfsprogramm der Arbeitsumgebung, xdg-email aus dem Paket xdg-utils, ist nicht installiert.)</translation>
+    </message>
+    <message>
+        <source>The e-mail program could not be started: %1</source>
+        <translation>Das E-Mail-Programm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The e-mail program ended with an error (%1). The picture is saved as:
+%2</source>
+        <translation>Das E-Mail-Programm wurde mit einem Fehler beendet (%1). Das Bild ist gespeichert unter:
+%2</translation>
+    </message>
+    <message>
+        <source>lumetrion e-mail</source>
+        <translation>lumetrion E-Mail</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +5168,50 @@ und falten Sie es in der Mitte von unten nach oben.</translation>
         <source>Do you want to reset the calibration ?</source>
         <translation>Möchten Sie die Kalibrierung zurücksetzen?</translation>
     </message>
+    <message>
+        <source>The printer name &quot;%1&quot; is too long for the calibration file.</source>
+        <translation>Der Druckername „%1“ ist zu lang für die Kalibrierungsdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the job file %1: %2</source>
+        <translation>Die Auftragsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the printing system refused the job: %1</source>
+        <translation>Das Drucksystem hat den Auftrag abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the job file: %1</source>
+        <translation>Die Auftragsdatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the printing system did not accept the job: %1</source>
+        <translation>Das Drucksystem hat den Auftrag nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>sending the job failed: %1</source>
+        <translation>Das Senden des Auftrags ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>no temporary folder for the print job: %1</source>
+        <translation>Kein temporärer Ordner für den Druckauftrag: %1</translation>
+    </message>
+    <message>
+        <source>cannot start the print job file %1</source>
+        <translation>Die Druckauftragsdatei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the print job is not running</source>
+        <translation>Der Druckauftrag läuft nicht</translation>
+    </message>
+    <message>
+        <source>cannot finish the print job file %1</source>
+        <translation>Die Druckauftragsdatei %1 kann nicht abgeschlossen werden</translation>
+    </message>
 </context>
 <context>
     <name>qvpromobar::PromoBarWidget</name>
@@ -2898,60 +5229,22 @@ und falten Sie es in der Mitte von unten nach oben.</translation>
     </message>
 </context>
 <context>
-    <name>qvpromoimages</name>
-    <message>
-        <source>The picture container is too short (%1 bytes) to hold its directory.</source>
-        <translation>Der Bildbehälter ist zu kurz (%1 Bytes) für sein Verzeichnis.</translation>
-    </message>
-    <message>
-        <source>The picture container cannot be read.</source>
-        <translation>Der Bildbehälter kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The picture container names %1 pictures; it can hold at most 100.</source>
-        <translation>Der Bildbehälter nennt %1 Bilder; er kann höchstens 100 enthalten.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container lies outside the file.</source>
-        <translation>Bild %1 des Behälters liegt außerhalb der Datei.</translation>
-    </message>
-    <message>
-        <source>The picture container ends early.</source>
-        <translation>Der Bildbehälter endet zu früh.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container is damaged (its length does not match the directory).</source>
-        <translation>Bild %1 des Behälters ist beschädigt (seine Länge passt nicht zum Verzeichnis).</translation>
-    </message>
-</context>
-<context>
-    <name>qvpromoimages::PromoContainer</name>
-    <message>
-        <source>The picture container holds no pictures.</source>
-        <translation>Der Bildbehälter enthält keine Bilder.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container cannot be decoded.</source>
-        <translation>Bild %1 des Behälters kann nicht entschlüsselt werden.</translation>
-    </message>
-    <message>
-        <source>The picture container &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Der Bildbehälter „%1“ kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>A picture container holds at most 100 pictures.</source>
-        <translation>Ein Bildbehälter enthält höchstens 100 Bilder.</translation>
-    </message>
-    <message>
-        <source>The picture container &quot;%1&quot; cannot be written: %2</source>
-        <translation>Der Bildbehälter „%1“ kann nicht geschrieben werden: %2</translation>
-    </message>
-</context>
-<context>
     <name>qvvideoplayer::PlayerWindow</name>
     <message>
         <source>Das Video kann nicht abgespielt werden: %1</source>
         <translation>Das Video kann nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Abspielen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AddressList</name>
+    <message>
+        <source>cannot open the address list &apos;%1&apos;: %2</source>
+        <translation>cannot open the address list &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; is larger than %2 MiB</source>
+        <translation>the address list &apos;%1&apos; is larger than %2 MiB</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; has no field names</source>
+        <translation>the address list &apos;%1&apos; has no field names</translation>
+    </message>
+    <message>
+        <source>line %1: a quote is not closed; the record is skipped</source>
+        <translation>line %1: a quote is not closed; the record is skipped</translation>
+    </message>
+    <message>
+        <source>line %1: %2 of %3 fields; the record is skipped</source>
+        <translation>line %1: %2 of %3 fields; the record is skipped</translation>
+    </message>
+    <message>
+        <source>address labels need a template made for a label sheet</source>
+        <translation>address labels need a template made for a label sheet</translation>
+    </message>
+    <message>
+        <source>the address list has no record</source>
+        <translation>the address list has no record</translation>
+    </message>
+    <message>
+        <source>the print job failed</source>
+        <translation>the print job failed</translation>
+    </message>
+    <message>
+        <source>line %1: a card is not ended; it is skipped</source>
+        <translation>line %1: a card is not ended; it is skipped</translation>
+    </message>
+</context>
+<context>
     <name>AdvImgHolder</name>
     <message>
         <source>The container already holds 100 pictures; no more can be added.</source>
@@ -10,6 +53,21 @@
     <message>
         <source>The picture &quot;%1&quot; cannot be stored.</source>
         <translation>The picture &quot;%1&quot; cannot be stored.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>the file could not be written completely</translation>
+    </message>
+    <message>
+        <source>the file can only be opened once, for writing</source>
+        <translation>the file can only be opened once, for writing</translation>
+    </message>
+    <message>
+        <source>the file is not open for writing</source>
+        <translation>the file is not open for writing</translation>
     </message>
 </context>
 <context>
@@ -287,6 +345,72 @@
     </message>
 </context>
 <context>
+    <name>CAddressLabels</name>
+    <message>
+        <source>print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Choose an address list</source>
+        <translation>Choose an address list</translation>
+    </message>
+    <message>
+        <source>Address lists (*.csv *.txt *.tsv *.vcf *.vcard);;All files (*)</source>
+        <translation>Address lists (*.csv *.txt *.tsv *.vcf *.vcard);;All files (*)</translation>
+    </message>
+    <message>
+        <source>The address list holds no address.</source>
+        <translation>The address list holds no address.</translation>
+    </message>
+    <message>
+        <source>Address labels need a template made for a label sheet. Choose &quot;no list&quot; to print the page as it is.</source>
+        <translation>Address labels need a template made for a label sheet. Choose &quot;no list&quot; to print the page as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddressListDialog</name>
+    <message>
+        <source>Address list</source>
+        <translation>Address list</translation>
+    </message>
+    <message>
+        <source>vCard, %1</source>
+        <translation>vCard, %1</translation>
+    </message>
+    <message>
+        <source>%1, fields separated by &quot;%2&quot;</source>
+        <translation>%1, fields separated by &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2 addresses (%3)</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2 addresses (%3)</translation>
+    </message>
+    <message>
+        <source>Left out:
+</source>
+        <translation>Left out:
+</translation>
+    </message>
+    <message>
+        <source>
+… and %1 more</source>
+        <translation>
+… and %1 more</translation>
+    </message>
+    <message>
+        <source>First addresses of the list</source>
+        <translation>First addresses of the list</translation>
+    </message>
+    <message>
+        <source>Use list</source>
+        <translation>Use list</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarSheet</name>
     <message>
         <source>January</source>
@@ -484,6 +608,14 @@
         <source>Please enter a number between -360 and 360.</source>
         <translation>Please enter a number between -360 and 360.</translation>
     </message>
+    <message>
+        <source>Mo  Di</source>
+        <translation>Mo  Tu</translation>
+    </message>
+    <message>
+        <source>Montag</source>
+        <translation>Monday</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationDialog</name>
@@ -565,6 +697,330 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Emboss</source>
+        <translation>Emboss</translation>
+    </message>
+    <message>
+        <source>Oil painting</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Soften</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Motion blur</source>
+        <translation>Motion blur</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Colourise</source>
+        <translation>Colourise</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>Pencil sketch</source>
+        <translation>Pencil sketch</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>Charcoal</translation>
+    </message>
+    <message>
+        <source>Watercolour</source>
+        <translation>Watercolour</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>Pixelate</translation>
+    </message>
+    <message>
+        <source>Edge detect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <source>Swirl</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Fish eye</source>
+        <translation>Fish eye</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Old photo</source>
+        <translation>Old photo</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Rectangle 1:1</source>
+        <translation>Rectangle 1:1</translation>
+    </message>
+    <message>
+        <source>Rectangle 4:3</source>
+        <translation>Rectangle 4:3</translation>
+    </message>
+    <message>
+        <source>Rectangle 3:4</source>
+        <translation>Rectangle 3:4</translation>
+    </message>
+    <message>
+        <source>Rectangle 3:2</source>
+        <translation>Rectangle 3:2</translation>
+    </message>
+    <message>
+        <source>Rectangle 2:3</source>
+        <translation>Rectangle 2:3</translation>
+    </message>
+    <message>
+        <source>Rectangle 16:9</source>
+        <translation>Rectangle 16:9</translation>
+    </message>
+    <message>
+        <source>Rectangle 9:16</source>
+        <translation>Rectangle 9:16</translation>
+    </message>
+    <message>
+        <source>Rectangle, free</source>
+        <translation>Rectangle, free</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Ellipse 4:3</source>
+        <translation>Ellipse 4:3</translation>
+    </message>
+    <message>
+        <source>Ellipse 3:4</source>
+        <translation>Ellipse 3:4</translation>
+    </message>
+    <message>
+        <source>Ellipse 3:2</source>
+        <translation>Ellipse 3:2</translation>
+    </message>
+    <message>
+        <source>Ellipse 2:3</source>
+        <translation>Ellipse 2:3</translation>
+    </message>
+    <message>
+        <source>Ellipse, free</source>
+        <translation>Ellipse, free</translation>
+    </message>
+    <message>
+        <source>Rounded rectangle 1:1</source>
+        <translation>Rounded rectangle 1:1</translation>
+    </message>
+    <message>
+        <source>Rounded rectangle 4:3</source>
+        <translation>Rounded rectangle 4:3</translation>
+    </message>
+    <message>
+        <source>Rounded rectangle 3:4</source>
+        <translation>Rounded rectangle 3:4</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Passport photo 35 × 45 mm</source>
+        <translation>Passport photo 35 × 45 mm</translation>
+    </message>
+    <message>
+        <source>Photo 10 × 15 cm</source>
+        <translation>Photo 10 × 15 cm</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>top centre</source>
+        <translation>Top centre</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>middle left</source>
+        <translation>Middle left</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>middle right</source>
+        <translation>Middle right</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>bottom centre</source>
+        <translation>Bottom centre</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>no frame</source>
+        <translation>No frame</translation>
+    </message>
+    <message>
+        <source>thin line</source>
+        <translation>Thin line</translation>
+    </message>
+    <message>
+        <source>double line</source>
+        <translation>Double line</translation>
+    </message>
+    <message>
+        <source>shadow</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>rounded</source>
+        <translation>Rounded</translation>
+    </message>
+    <message>
+        <source>instant photo</source>
+        <translation>Instant photo</translation>
+    </message>
+    <message>
+        <source>passe-partout</source>
+        <translation>Passe-partout</translation>
+    </message>
+    <message>
+        <source>torn edge</source>
+        <translation>Torn edge</translation>
+    </message>
+    <message>
+        <source>one picture</source>
+        <translation>One photo</translation>
+    </message>
+    <message>
+        <source>two pictures</source>
+        <translation>Two photos</translation>
+    </message>
+    <message>
+        <source>four pictures</source>
+        <translation>Four photos</translation>
+    </message>
+    <message>
+        <source>six pictures</source>
+        <translation>Six photos</translation>
+    </message>
+    <message>
+        <source>nine pictures</source>
+        <translation>Nine photos</translation>
+    </message>
+    <message>
+        <source>big nose</source>
+        <translation>Big nose</translation>
+    </message>
+    <message>
+        <source>alien eyes</source>
+        <translation>Alien eyes</translation>
+    </message>
+    <message>
+        <source>egg head</source>
+        <translation>Egg head</translation>
+    </message>
+    <message>
+        <source>wobble</source>
+        <translation>Wobble</translation>
+    </message>
+    <message>
+        <source>tunnel</source>
+        <translation>tunnel</translation>
+    </message>
+    <message>
+        <source>mirror left</source>
+        <translation>Mirror left</translation>
+    </message>
+    <message>
+        <source>mirror right</source>
+        <translation>Mirror right</translation>
+    </message>
+    <message>
+        <source>twirl</source>
+        <translation>Twirl</translation>
     </message>
 </context>
 <context>
@@ -824,6 +1280,26 @@ Please repeat the installation of the program.</translation>
         <source>image information</source>
         <translation>Picture information</translation>
     </message>
+    <message>
+        <source>file info</source>
+        <translation>File info</translation>
+    </message>
+    <message>
+        <source>load from album</source>
+        <translation>Load from album</translation>
+    </message>
+    <message>
+        <source>browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>save options</source>
+        <translation>Save options</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>Slideshow</translation>
+    </message>
 </context>
 <context>
     <name>CImageInfoDialog</name>
@@ -854,6 +1330,38 @@ Please repeat the installation of the program.</translation>
     <message>
         <source>bits per pixel:</source>
         <translation>Bits per pixel:</translation>
+    </message>
+    <message>
+        <source>filesize:</source>
+        <translation>File size:</translation>
+    </message>
+    <message>
+        <source>mem-size:</source>
+        <translation>Memory size:</translation>
+    </message>
+    <message>
+        <source>X-resolution:</source>
+        <translation>X resolution:</translation>
+    </message>
+    <message>
+        <source>Y-resolution:</source>
+        <translation>Y resolution:</translation>
+    </message>
+    <message>
+        <source>width [mm]:</source>
+        <translation>Width [mm]:</translation>
+    </message>
+    <message>
+        <source>height [mm]:</source>
+        <translation>Height [mm]:</translation>
+    </message>
+    <message>
+        <source>imageformat</source>
+        <translation>Picture format:</translation>
+    </message>
+    <message>
+        <source>compression:</source>
+        <translation>Compression:</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1589,40 @@ Please check your printer.</translation>
         <source>choose address list...</source>
         <translation>Choose address list…</translation>
     </message>
+    <message>
+        <source>
+
+Keys:
+Tab, Shift+Tab: the next or previous control; on the page, the next or previous object
+Arrow keys: move the selected object by 1 mm
+Enter: its properties
+Delete: delete it
+Escape: select nothing
+Alt+click: the object below
+Ctrl+Z, Ctrl+Y: undo, redo
+Ctrl+plus, Ctrl+minus, Ctrl+0: zoom
+Ctrl+S: save the design
+Ctrl+P: print
+Alt+Left, Alt+Right: back, continue</source>
+        <translation>
+
+Keys:
+Tab, Shift+Tab: the next or previous control; on the page, the next or previous object
+Arrow keys: move the selected object by 1 mm
+Enter: its properties
+Delete: delete it
+Escape: select nothing
+Alt+click: the object below
+Ctrl+Z, Ctrl+Y: undo, redo
+Ctrl+Plus, Ctrl+Minus, Ctrl+0: zoom
+Ctrl+S: save the design
+Ctrl+P: print
+Alt+Left, Alt+Right: back, continue</translation>
+    </message>
+    <message>
+        <source>lumetrion help</source>
+        <translation>lumetrion help</translation>
+    </message>
 </context>
 <context>
     <name>CPageEditor</name>
@@ -1177,6 +1719,24 @@ Please check your printer.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The design could not be saved as
+%1
+
+%2</source>
+        <translation>The design could not be saved as
+%1
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewBox</name>
@@ -1241,6 +1801,14 @@ Please check your printer.</translation>
     <message>
         <source>print the page mirrored left to right</source>
         <translation>Print the page mirrored left to right</translation>
+    </message>
+    <message>
+        <source>Startpos.</source>
+        <translation>Start at</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Labels</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1909,18 @@ print heading.</translation>
         <translation>The help page cannot be opened:
 %1</translation>
     </message>
+    <message>
+        <source>Search products</source>
+        <translation>Search products</translation>
+    </message>
+    <message>
+        <source>Search: 3474, Zweckform, 70 x 37, Adresse</source>
+        <translation>Search: 3474, Zweckform, 70 x 37, address</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>CProgressWindow</name>
@@ -1359,6 +1939,13 @@ print heading.</translation>
     <message>
         <source>Cancel printing</source>
         <translation>Cancel printing</translation>
+    </message>
+</context>
+<context>
+    <name>CQvcomposerDoc</name>
+    <message>
+        <source>Untitled design</source>
+        <translation>Untitled design</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2493,92 @@ field</translation>
         <source>insert a field of the address list («Name»): each address label shows its own address there</source>
         <translation>Insert a field of the address list («Name»): each address label shows its own address there</translation>
     </message>
+    <message>
+        <source>address
+list</source>
+        <translation>Address
+list</translation>
+    </message>
+    <message>
+        <source>print address labels: one address of a list (CSV or vCard) per label</source>
+        <translation>Print address labels: one address of a list (CSV or vCard) per label</translation>
+    </message>
+    <message>
+        <source>previous
+address</source>
+        <translation>Previous
+address</translation>
+    </message>
+    <message>
+        <source>show the previous address of the list</source>
+        <translation>Show the previous address of the list</translation>
+    </message>
+    <message>
+        <source>next
+address</source>
+        <translation>Next
+address</translation>
+    </message>
+    <message>
+        <source>show the next address of the list</source>
+        <translation>Show the next address of the list</translation>
+    </message>
+    <message>
+        <source>no
+list</source>
+        <translation>No
+list</translation>
+    </message>
+    <message>
+        <source>print without the address list</source>
+        <translation>Print without the address list</translation>
+    </message>
+    <message>
+        <source>zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>what to do in this step</source>
+        <translation>What to do in this step</translation>
+    </message>
+    <message>
+        <source>No printer can be reached: click here to save your layout as a PDF file.</source>
+        <translation>No printer can be reached: click here to save your design as a PDF file.</translation>
+    </message>
+    <message>
+        <source>No printer can be reached: there is no printer to adjust.</source>
+        <translation>No printer can be reached: there is no printer to adjust.</translation>
+    </message>
+    <message>
+        <source>No printer can be reached: there is no printer to calibrate.</source>
+        <translation>No printer can be reached: there is no printer to calibrate.</translation>
+    </message>
+    <message>
+        <source>save as
+PDF</source>
+        <translation>Save as
+PDF</translation>
+    </message>
+    <message>
+        <source>save your design as a PDF file (text stays text)</source>
+        <translation>Save your design as a PDF file (text stays text)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>choose the language of the programs (from the next start)</source>
+        <translation>Choose the language of the programs (from the next start)</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
@@ -1987,6 +2660,33 @@ field</translation>
     </message>
 </context>
 <context>
+    <name>CsvConvertDialog</name>
+    <message>
+        <source>Create LQD from CSV</source>
+        <translation>Create templates from CSV</translation>
+    </message>
+    <message>
+        <source>Convert printlayouts from CSV-File to LQD-File!</source>
+        <translation>Convert label templates from a CSV file into LQD files.</translation>
+    </message>
+    <message>
+        <source>Filename and path of the CSV-File.</source>
+        <translation>Name and path of the CSV file.</translation>
+    </message>
+    <message>
+        <source>Pathname to create the CSV-File.</source>
+        <translation>Folder to create the LQD files in.</translation>
+    </message>
+    <message>
+        <source>Start conversion</source>
+        <translation>Start conversion</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>DeleteDialog</name>
     <message>
         <source>Löschen von temporären Internetdateien</source>
@@ -1998,6 +2698,97 @@ field</translation>
     </message>
 </context>
 <context>
+    <name>EffectDialog</name>
+    <message>
+        <source>Helligkeitswert (-100 bis 100)</source>
+        <translation>Brightness (-100 to 100)</translation>
+    </message>
+    <message>
+        <source>Randfaktor (10 bis 98)</source>
+        <translation>Edge factor (10 to 98)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (0-100)</source>
+        <translation>Speed (0-100)</translation>
+    </message>
+    <message>
+        <source>Winkel (0°-180°)</source>
+        <translation>Angle (0°-180°)</translation>
+    </message>
+    <message>
+        <source>Hellligkeitsdevignettierung</source>
+        <translation>Brightness devignetting</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe</source>
+        <translation>Motion blur</translation>
+    </message>
+    <message>
+        <source>Vorschau der Änderungen</source>
+        <translation>Preview of the changes</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original photo</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Die Vorschau ist nicht möglich: die Effektkomponente fehlt oder hat den Effekt abgelehnt.</source>
+        <translation>No preview possible: the effect component is missing or refused the effect.</translation>
+    </message>
+</context>
+<context>
+    <name>EnlistDialog</name>
+    <message>
+        <source>*** Registrieren von Komponenten ***</source>
+        <translation>*** Registering components ***</translation>
+    </message>
+    <message>
+        <source>*** Entfernen/Unregistrieren von Komponenten ***</source>
+        <translation>*** Removing the registration of components ***</translation>
+    </message>
+</context>
+<context>
+    <name>EnlistRunner</name>
+    <message>
+        <source>
+Error:LoadLibrary</source>
+        <translation>
+Error: the library cannot be loaded</translation>
+    </message>
+    <message>
+        <source>Error: GetProcAdress</source>
+        <translation>Error: the library has no registration entry point</translation>
+    </message>
+    <message>
+        <source>Fehler DllRegisterServer</source>
+        <translation>Registering failed (DllRegisterServer)</translation>
+    </message>
+    <message>
+        <source>Fehler DllUnregisterServer</source>
+        <translation>Removing the registration failed (DllUnregisterServer)</translation>
+    </message>
+    <message>
+        <source>Error: FreeLibrary</source>
+        <translation>Error: the library cannot be unloaded</translation>
+    </message>
+</context>
+<context>
     <name>Favorites</name>
     <message>
         <source>Zu Favoriten hinzufügen</source>
@@ -2006,6 +2797,394 @@ field</translation>
     <message>
         <source>Favoriten verwalten</source>
         <translation>Organise favourites</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Slideshows (*.qvs)</source>
+        <translation>Slideshows (*.qvs)</translation>
+    </message>
+    <message>
+        <source>Open picture or video</source>
+        <translation>Open photo or video</translation>
+    </message>
+    <message>
+        <source>Pictures and videos (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.mpg *.mpeg *.avi *.mp4)</source>
+        <translation>Photos and videos (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.mpg *.mpeg *.avi *.mp4)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Open slideshow</source>
+        <translation>Open slideshow</translation>
+    </message>
+    <message>
+        <source>Save slideshow</source>
+        <translation>Save slideshow</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>%1 bits per pixel is not a picture depth</source>
+        <translation>%1 bits per pixel is not a picture depth</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is outside the limits</source>
+        <translation>a picture of %1 x %2 pixels is outside the limits</translation>
+    </message>
+    <message>
+        <source>no memory for a picture of %1 x %2 pixels</source>
+        <translation>no memory for a picture of %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>the picture is empty</translation>
+    </message>
+    <message>
+        <source>no memory to resize the picture</source>
+        <translation>no memory to resize the picture</translation>
+    </message>
+    <message>
+        <source>the turned picture would be too large</source>
+        <translation>the turned picture would be too large</translation>
+    </message>
+    <message>
+        <source>no memory to turn the picture</source>
+        <translation>no memory to turn the picture</translation>
+    </message>
+    <message>
+        <source>no memory</source>
+        <translation>no memory</translation>
+    </message>
+    <message>
+        <source>a palette of %1 colours does not fit %2 bits</source>
+        <translation>a palette of %1 colours does not fit %2 bits</translation>
+    </message>
+    <message>
+        <source>no bitmap block</source>
+        <translation>no bitmap block</translation>
+    </message>
+    <message>
+        <source>the bitmap block cannot be locked</source>
+        <translation>the bitmap block cannot be locked</translation>
+    </message>
+    <message>
+        <source>the bitmap block is too short for its header</source>
+        <translation>the bitmap block is too short for its header</translation>
+    </message>
+    <message>
+        <source>the bitmap header size is invalid</source>
+        <translation>the bitmap header size is invalid</translation>
+    </message>
+    <message>
+        <source>the bitmap has %1 planes</source>
+        <translation>the bitmap has %1 planes</translation>
+    </message>
+    <message>
+        <source>the bitmap height is invalid</source>
+        <translation>the bitmap height is invalid</translation>
+    </message>
+    <message>
+        <source>the bitmap has no pixels</source>
+        <translation>the bitmap has no pixels</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel is not supported</source>
+        <translation>%1 bits per pixel is not supported</translation>
+    </message>
+    <message>
+        <source>compressed bitmaps (type %1) are not supported here</source>
+        <translation>compressed bitmaps (type %1) are not supported here</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its colour masks</source>
+        <translation>the bitmap block ends in its colour masks</translation>
+    </message>
+    <message>
+        <source>the bitmap&apos;s colour count is invalid</source>
+        <translation>the bitmap&apos;s colour count is invalid</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its colour table</source>
+        <translation>the bitmap block ends in its colour table</translation>
+    </message>
+    <message>
+        <source>the bitmap block ends in its pixels</source>
+        <translation>the bitmap block ends in its pixels</translation>
+    </message>
+    <message>
+        <source>no memory for the picture</source>
+        <translation>no memory for the picture</translation>
+    </message>
+    <message>
+        <source>the clipboard holds no picture</source>
+        <translation>the clipboard holds no picture</translation>
+    </message>
+    <message>
+        <source>the clipboard picture cannot be read</source>
+        <translation>the clipboard picture cannot be read</translation>
+    </message>
+    <message>
+        <source>the clipboard picture is too large</source>
+        <translation>the clipboard picture is too large</translation>
+    </message>
+    <message>
+        <source>no clipboard without an application</source>
+        <translation>no clipboard without an application</translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: %1</source>
+        <translation>the picture cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>the picture is too large</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be opened: %2</source>
+        <translation>the file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 is too large</source>
+        <translation>the file %1 is too large</translation>
+    </message>
+    <message>
+        <source>the file %1 is empty</source>
+        <translation>the file %1 is empty</translation>
+    </message>
+    <message>
+        <source>there is no picture data</source>
+        <translation>there is no picture data</translation>
+    </message>
+    <message>
+        <source>the file is not a picture of a known type</source>
+        <translation>the file is not a picture of a known type</translation>
+    </message>
+    <message>
+        <source>the picture data ends early</source>
+        <translation>the picture data ends early</translation>
+    </message>
+    <message>
+        <source>no reader for format %1</source>
+        <translation>no reader for format %1</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be written: %2</source>
+        <translation>the file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>pictures cannot be saved in format %1</source>
+        <translation>pictures cannot be saved in format %1</translation>
+    </message>
+    <message>
+        <source>PNG: %1</source>
+        <translation>PNG: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>the picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>no picture at offset %1 (length %2)</source>
+        <translation>no picture at offset %1 (length %2)</translation>
+    </message>
+    <message>
+        <source>the picture at offset %1 runs past the end of the file</source>
+        <translation>the picture at offset %1 runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>cannot seek to offset %1</source>
+        <translation>cannot seek to offset %1</translation>
+    </message>
+    <message>
+        <source>the picture at offset %1 is cut short</source>
+        <translation>the picture at offset %1 is cut short</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written: %1</source>
+        <translation>the picture cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>ZSoft PCX-Format</source>
+        <translation>ZSoft PCX format</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format;RGB-Farben</source>
+        <translation>TIFF - Tagged Image File Format; RGB colours</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap BMP</source>
+        <translation>Windows bitmap BMP</translation>
+    </message>
+    <message>
+        <source>JPEG - File Interchange Format</source>
+        <translation>JPEG - File Interchange Format</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format</source>
+        <translation>TIFF - Tagged Image File Format</translation>
+    </message>
+    <message>
+        <source>OS/2 Bitmap Version 1.x</source>
+        <translation>OS/2 bitmap version 1.x</translation>
+    </message>
+    <message>
+        <source>Windows Metafile</source>
+        <translation>Windows metafile</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; RGB-Farben</source>
+        <translation>TIFF - Tagged Image File Format; RGB colours</translation>
+    </message>
+    <message>
+        <source>JPEG - FileInterchange Format</source>
+        <translation>JPEG - File Interchange Format</translation>
+    </message>
+    <message>
+        <source>Kodak Photo-CD</source>
+        <translation>Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Windows AVI (video) File</source>
+        <translation>Windows AVI video file</translation>
+    </message>
+    <message>
+        <source>OS/2 Bitmap Version 2.x</source>
+        <translation>OS/2 bitmap version 2.x</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; CMYK-Farben</source>
+        <translation>TIFF - Tagged Image File Format; CMYK colours</translation>
+    </message>
+    <message>
+        <source>Windows Icon File</source>
+        <translation>Windows icon file</translation>
+    </message>
+    <message>
+        <source>Windows Cursor File</source>
+        <translation>Windows cursor file</translation>
+    </message>
+    <message>
+        <source>TIFF - Tagged Image File Format; YCbCr-Farben</source>
+        <translation>TIFF - Tagged Image File Format; YCbCr colours</translation>
+    </message>
+    <message>
+        <source>EXIF JPEG</source>
+        <translation>EXIF JPEG</translation>
+    </message>
+    <message>
+        <source>XPicmap File</source>
+        <translation>X pixmap file</translation>
+    </message>
+    <message>
+        <source>IFF Interchange File</source>
+        <translation>IFF Interchange File</translation>
+    </message>
+    <message>
+        <source>JBIG - Format</source>
+        <translation>JBIG format</translation>
+    </message>
+    <message>
+        <source>Windows Enhanced Metafile</source>
+        <translation>Windows Enhanced Metafile</translation>
+    </message>
+    <message>
+        <source>Windows Animated Cursor</source>
+        <translation>Windows animated cursor</translation>
+    </message>
+    <message>
+        <source>Internes Imageformat</source>
+        <translation>Internal picture format</translation>
+    </message>
+    <message>
+        <source>LZW Komprimierung</source>
+        <translation>LZW compression</translation>
+    </message>
+    <message>
+        <source>YUV 4:1:1</source>
+        <translation>YUV 4:1:1</translation>
+    </message>
+    <message>
+        <source>YUV 4:2:2</source>
+        <translation>YUV 4:2:2</translation>
+    </message>
+    <message>
+        <source>RLE-Komprimierung</source>
+        <translation>RLE compression</translation>
+    </message>
+    <message>
+        <source>LZW Komrimierung</source>
+        <translation>LZW compression</translation>
+    </message>
+    <message>
+        <source>Keine Komprimierung</source>
+        <translation>No compression</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPaneDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Informationsseite</source>
+        <translation>Information page</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Next-&gt;</source>
+        <translation>Next -&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;- Back</source>
+        <translation>&lt;- Back</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Language of the programs:</source>
+        <translation>Language of the programs:</translation>
+    </message>
+    <message>
+        <source>&amp;System language</source>
+        <translation>&amp;System language</translation>
+    </message>
+    <message>
+        <source>&amp;System language (%1)</source>
+        <translation>&amp;System language (%1)</translation>
+    </message>
+    <message>
+        <source>The new language takes effect the next time a program starts.</source>
+        <translation>The new language takes effect the next time a program starts.</translation>
+    </message>
+    <message>
+        <source>The language could not be stored: the settings file cannot be written.</source>
+        <translation>The language could not be stored: the settings file cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -2512,6 +3691,107 @@ CD writing problems.</translation>
     </message>
 </context>
 <context>
+    <name>ObjectSnapshot</name>
+    <message>
+        <source>The object could not be recorded.</source>
+        <translation>The object could not be recorded.</translation>
+    </message>
+</context>
+<context>
+    <name>PageAccessible</name>
+    <message>
+        <source>Text: </source>
+        <translation>Text: </translation>
+    </message>
+    <message>
+        <source>Photo %1 × %2</source>
+        <translation>Photo %1 × %2</translation>
+    </message>
+    <message>
+        <source>Calendar %1 %2</source>
+        <translation>Calendar %1 %2</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>at %1 mm, %2 mm; %3 × %4 mm</source>
+        <translation>at %1 mm, %2 mm; %3 × %4 mm</translation>
+    </message>
+    <message>
+        <source>; turned %1°</source>
+        <translation>; turned %1°</translation>
+    </message>
+    <message>
+        <source>Opens the object&apos;s properties</source>
+        <translation>Opens the object&apos;s properties</translation>
+    </message>
+    <message>
+        <source>1 object</source>
+        <translation>1 object</translation>
+    </message>
+    <message>
+        <source>%1 objects</source>
+        <translation>%1 objects</translation>
+    </message>
+</context>
+<context>
+    <name>PageOutput</name>
+    <message>
+        <source>the print job was cancelled</source>
+        <translation>the print job was cancelled</translation>
+    </message>
+    <message>
+        <source>the printing system refused the %1 of the job</source>
+        <translation>the printing system refused a step of the job (%1)</translation>
+    </message>
+    <message>
+        <source>the area (%1 x %2 mm) is empty at %3 dpi</source>
+        <translation>the area (%1 x %2 mm) is empty at %3 dpi</translation>
+    </message>
+    <message>
+        <source>the area (%1 x %2 mm) is too large for one picture at %3 dpi</source>
+        <translation>the area (%1 x %2 mm) is too large for one picture at %3 dpi</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of %1 x %2 pixels</source>
+        <translation>there is not enough memory for a picture of %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF file &quot;%1&quot;</source>
+        <translation>cannot write the PDF file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the PDF file has no page</source>
+        <translation>the PDF file has no page</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; ends in &quot;.pei&quot;, the extension of encrypted pictures, which this program does not write. Please choose another name.</source>
+        <translation>The name “%1” ends in “.pei”, the extension of encrypted photos, which this program does not write. Please choose another name.</translation>
+    </message>
+    <message>
+        <source>there is no picture to save</source>
+        <translation>there is no picture to save</translation>
+    </message>
+    <message>
+        <source>save failed</source>
+        <translation>save failed</translation>
+    </message>
+    <message>
+        <source>the printable area (%1 x %2 mm) cannot be rendered at %3 dpi</source>
+        <translation>the printable area (%1 x %2 mm) cannot be rendered at %3 dpi</translation>
+    </message>
+    <message>
+        <source>the print job failed</source>
+        <translation>the print job failed</translation>
+    </message>
+</context>
+<context>
     <name>PictureExport</name>
     <message>
         <source>Windows Bitmap (*.BMP)</source>
@@ -2582,6 +3862,53 @@ CD writing problems.</translation>
     <message>
         <source>excellent</source>
         <translation>excellent</translation>
+    </message>
+</context>
+<context>
+    <name>PromoContainer</name>
+    <message>
+        <source>The picture container is too short (%1 bytes) to hold its directory.</source>
+        <translation>The picture container is too short (%1 bytes) to hold its directory.</translation>
+    </message>
+    <message>
+        <source>The picture container cannot be read.</source>
+        <translation>The picture container cannot be read.</translation>
+    </message>
+    <message>
+        <source>The picture container names %1 pictures; it can hold at most 100.</source>
+        <translation>The picture container names %1 pictures; it can hold at most 100.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container lies outside the file.</source>
+        <translation>Picture %1 of the container lies outside the file.</translation>
+    </message>
+    <message>
+        <source>The picture container ends early.</source>
+        <translation>The picture container ends early.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container is damaged (its length does not match the directory).</source>
+        <translation>Picture %1 of the container is damaged (its length does not match the directory).</translation>
+    </message>
+    <message>
+        <source>The picture container holds no pictures.</source>
+        <translation>The picture container holds no pictures.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the container cannot be decoded.</source>
+        <translation>Picture %1 of the container cannot be decoded.</translation>
+    </message>
+    <message>
+        <source>The picture container &quot;%1&quot; cannot be opened: %2</source>
+        <translation>The picture container &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>A picture container holds at most 100 pictures.</source>
+        <translation>A picture container holds at most 100 pictures.</translation>
+    </message>
+    <message>
+        <source>The picture container &quot;%1&quot; cannot be written: %2</source>
+        <translation>The picture container &quot;%1&quot; cannot be written: %2</translation>
     </message>
 </context>
 <context>
@@ -2662,6 +3989,146 @@ Then choose the printer and click on &quot;start printing&quot;.</source>
 
 Then choose the printer and click “Start printing”.</translation>
     </message>
+    <message>
+        <source>No printer can be reached: no printer is installed, or the printing system is not running.
+
+Click on &quot;start printing&quot; to save your layout as a PDF file. You can print that file later or on another computer.
+
+To print here, install a printer and start lumetrion again.</source>
+        <translation>No printer can be reached: no printer is installed, or the printing system is not running.
+
+Click “Start printing” to save your design as a PDF file. You can print that file later or on another computer.
+
+To print here, install a printer and start lumetrion again.</translation>
+    </message>
+</context>
+<context>
+    <name>QVSettingsStore</name>
+    <message>
+        <source>The e-mail password cannot be kept in the desktop&apos;s password store (no Secret Service, such as GNOME Keyring or KWallet, is running). It is kept only until the program ends and will have to be entered again next time.</source>
+        <translation>The e-mail password cannot be kept in the desktop&apos;s password store (no Secret Service, such as GNOME Keyring or KWallet, is running). It is kept only until the program ends and will have to be entered again next time.</translation>
+    </message>
+    <message>
+        <source>E-mail settings</source>
+        <translation>E-mail settings</translation>
+    </message>
+    <message>
+        <source>The setting was not changed: the character &quot;%1&quot; (U+%2) cannot be stored in the settings files, which hold Windows-1252 text only.</source>
+        <translation>The setting was not changed: the character &quot;%1&quot; (U+%2) cannot be stored in the settings files, which hold Windows-1252 text only.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>ShowPlayer</name>
+    <message>
+        <source>Beim Laden einer Datei ist ein Fehler aufgetreten.
+Der Vorgang wird abgebrochen.</source>
+        <translation>An error occurred while loading a file.
+The slideshow is cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Diashow ist beendet.
+Wollen Sie die Bilder nochmals anschauen ?</source>
+        <translation>The slideshow has finished.
+Do you want to see the photos again?</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowSettings</name>
+    <message>
+        <source>1 Sekunde</source>
+        <translation>1 second</translation>
+    </message>
+    <message>
+        <source>2 Sekunden</source>
+        <translation>2 seconds</translation>
+    </message>
+    <message>
+        <source>4 Sekunden</source>
+        <translation>4 seconds</translation>
+    </message>
+    <message>
+        <source>8 Sekunden</source>
+        <translation>8 seconds</translation>
+    </message>
+    <message>
+        <source>Diashow Einstellungen</source>
+        <translation>Slideshow settings</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer pro Bild</source>
+        <translation>Time per photo</translation>
+    </message>
+    <message>
+        <source>Übergangseffekt:</source>
+        <translation>Transition:</translation>
+    </message>
+    <message>
+        <source>Übergangseffekt</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Automatisch weiterschalten</source>
+        <translation>Advance automatically</translation>
+    </message>
+    <message>
+        <source>Start Diashow</source>
+        <translation>Start slideshow</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Diashow</source>
+        <translation>Slideshow</translation>
+    </message>
+    <message>
+        <source>Vorhang</source>
+        <translation>Curtain</translation>
+    </message>
+    <message>
+        <source>Rotationseffekt</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Zoom von Innen</source>
+        <translation>Zoom from the centre</translation>
+    </message>
+    <message>
+        <source>Rechteckeffekt</source>
+        <translation>Rectangles</translation>
+    </message>
+    <message>
+        <source>Zufallseffekt</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Schiebeeffekt</source>
+        <translation>Slide</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowShow</name>
+    <message>
+        <source>Diashow</source>
+        <translation>Slideshow</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Weiter zum nächsten Bild (Enter-Taste)</source>
+        <translation>Next photo (Enter)</translation>
+    </message>
+    <message>
+        <source>Show abbrechen (ESC-Taste)</source>
+        <translation>Stop the slideshow (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>StepTable</name>
@@ -2730,6 +4197,278 @@ Then choose the printer and click “Start printing”.</translation>
     </message>
 </context>
 <context>
+    <name>TipMenus</name>
+    <message>
+        <source>Rund um das Internet</source>
+        <translation>All about the Internet</translation>
+    </message>
+    <message>
+        <source>Unsere Top-Tipps</source>
+        <translation>Our top tips</translation>
+    </message>
+    <message>
+        <source>Geld sparen</source>
+        <translation>Saving money</translation>
+    </message>
+    <message>
+        <source>Ihr Fototresor</source>
+        <translation>Your photo safe</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Treiber</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <source>Freeware/Shareware</source>
+        <translation>Freeware/Shareware</translation>
+    </message>
+    <message>
+        <source>Softwareupdates</source>
+        <translation>Software updates</translation>
+    </message>
+    <message>
+        <source>Computerzubehör</source>
+        <translation>Computer accessories</translation>
+    </message>
+    <message>
+        <source>Internetbrowser</source>
+        <translation>Web browsers</translation>
+    </message>
+    <message>
+        <source>Informationen und Wissen</source>
+        <translation>Information and knowledge</translation>
+    </message>
+    <message>
+        <source>Suchmaschinen</source>
+        <translation>Search engines</translation>
+    </message>
+    <message>
+        <source>Spezielle Suchmaschinen</source>
+        <translation>Special search engines</translation>
+    </message>
+    <message>
+        <source>Portale</source>
+        <translation>Portals</translation>
+    </message>
+    <message>
+        <source>Nachrichten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Verschiedenes</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Fotomarkt</source>
+        <translation>Photo market</translation>
+    </message>
+    <message>
+        <source>Bilderarchive</source>
+        <translation>Photo archives</translation>
+    </message>
+    <message>
+        <source>Bilderagenturen</source>
+        <translation>Photo agencies</translation>
+    </message>
+    <message>
+        <source>Online Bildentwickler</source>
+        <translation>Online photo printing</translation>
+    </message>
+    <message>
+        <source>Einkaufsführer</source>
+        <translation>Shopping guides</translation>
+    </message>
+    <message>
+        <source>Internet Kaufhäuser</source>
+        <translation>Online department stores</translation>
+    </message>
+    <message>
+        <source>Auktionen im Internet</source>
+        <translation>Online auctions</translation>
+    </message>
+    <message>
+        <source>Geschenke &amp; Überraschungen</source>
+        <translation>Gifts &amp; surprises</translation>
+    </message>
+    <message>
+        <source>Schnäppchen</source>
+        <translation>Bargains</translation>
+    </message>
+    <message>
+        <source>Witze &amp; Spiele</source>
+        <translation>Jokes &amp; games</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Musik</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Hobby</source>
+        <translation>Hobbies</translation>
+    </message>
+    <message>
+        <source>Allgemeines</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>EMail &amp; Provider</source>
+        <translation>E-mail &amp; providers</translation>
+    </message>
+    <message>
+        <source>Foren</source>
+        <translation>Forums</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Banken</source>
+        <translation>Banks</translation>
+    </message>
+    <message>
+        <source>Börse</source>
+        <translation>Stock exchange</translation>
+    </message>
+    <message>
+        <source>Versicherungen</source>
+        <translation>Insurance</translation>
+    </message>
+    <message>
+        <source>Steuern &amp; Rente</source>
+        <translation>Taxes &amp; pensions</translation>
+    </message>
+    <message>
+        <source>Infos &amp; Allgemeines</source>
+        <translation>Information &amp; general</translation>
+    </message>
+    <message>
+        <source>Reisebüros Online</source>
+        <translation>Online travel agencies</translation>
+    </message>
+    <message>
+        <source>Hotels &amp; Apartments</source>
+        <translation>Hotels &amp; apartments</translation>
+    </message>
+    <message>
+        <source>Flüge</source>
+        <translation>Flights</translation>
+    </message>
+    <message>
+        <source>Freizeitgestaltung</source>
+        <translation>Leisure</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerDialog</name>
+    <message>
+        <source>Bildansicht</source>
+        <translation>Photo view</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Größer +</source>
+        <translation>Larger +</translation>
+    </message>
+    <message>
+        <source>Kleiner -</source>
+        <translation>Smaller -</translation>
+    </message>
+    <message>
+        <source>Gesamtbild</source>
+        <translation>Whole photo</translation>
+    </message>
+    <message>
+        <source>1:1 Ansicht</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>Sie haben ein falsches
+Passwort eingegeben !</source>
+        <translation>You have entered
+a wrong password.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is damaged.</source>
+        <translation>%1: the photo is damaged.</translation>
+    </message>
+    <message>
+        <source>qvsealer.so could not be loaded.</source>
+        <translation>qvsealer.so could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Entschlüsselung läuft...</source>
+        <translation>Decrypting …</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerPasswordDialog</name>
+    <message>
+        <source>Passworteingabe</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie Ihr Passwort ein:
+(Maximale Länge 10 Stellen)</source>
+        <translation>Please enter your password:
+(at most 10 characters)</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Passworteingabe verstecken</source>
+        <translation>Hide the password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please enter no more than 10 characters.</source>
+        <translation>Please enter no more than 10 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerProgressWindow</name>
+    <message>
+        <source>Statusanzeige</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dialogparts</name>
     <message>
         <source>OK</source>
@@ -2754,6 +4493,507 @@ Please select a picture or a text first.</translation>
     </message>
 </context>
 <context>
+    <name>qvbatch</name>
+    <message>
+        <source>cannot tell the picture type of &apos;%1&apos;: its name must end in one of %2</source>
+        <translation>cannot tell the picture type of &apos;%1&apos;: its name must end in one of %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2 (%3)</source>
+        <translation>cannot write &apos;%1&apos;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a folder, not a file</source>
+        <translation>&apos;%1&apos; is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>cannot find &apos;%1&apos;: no such file</source>
+        <translation>cannot find &apos;%1&apos;: no such file</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>skipped: %1</translation>
+    </message>
+    <message>
+        <source>the address list &apos;%1&apos; has no record</source>
+        <translation>the address list &apos;%1&apos; has no record</translation>
+    </message>
+    <message>
+        <source>loading %1</source>
+        <translation>loading %1</translation>
+    </message>
+    <message>
+        <source>--multi-label needs a template made for a label sheet</source>
+        <translation>--multi-label needs a template made for a label sheet</translation>
+    </message>
+    <message>
+        <source>labels %1-%2 do not fit the sheet of %3 labels</source>
+        <translation>labels %1-%2 do not fit the sheet of %3 labels</translation>
+    </message>
+    <message>
+        <source>--merge needs a template made for a label sheet</source>
+        <translation>--merge needs a template made for a label sheet</translation>
+    </message>
+    <message>
+        <source>rendering sheet %1 of %2 at %3 dpi</source>
+        <translation>rendering sheet %1 of %2 at %3 dpi</translation>
+    </message>
+    <message>
+        <source>cannot render sheet %1 at %2 dpi: %3</source>
+        <translation>cannot render sheet %1 at %2 dpi: %3</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>writing %1</translation>
+    </message>
+    <message>
+        <source>rendering at %1 dpi</source>
+        <translation>rendering at %1 dpi</translation>
+    </message>
+    <message>
+        <source>cannot make %1: %2</source>
+        <translation>cannot make %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger than %4 pixels</source>
+        <translation>cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger than %4 pixels</translation>
+    </message>
+    <message>
+        <source>the template &apos;%1&apos; holds no readable preview picture</source>
+        <translation>the template &apos;%1&apos; holds no readable preview picture</translation>
+    </message>
+    <message>
+        <source>cannot create the folder &apos;%1&apos;</source>
+        <translation>cannot create the folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot open the list &apos;%1&apos;</source>
+        <translation>cannot open the list &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot save the template &apos;%1&apos;: %2 (%3); %4 written before</source>
+        <translation>cannot save the template &apos;%1&apos;: %2 (%3); %4 written before</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>show progress on standard error even when it is not a terminal</source>
+        <translation>show progress on standard error even when it is not a terminal</translation>
+    </message>
+    <message>
+        <source>write the JSON on one line</source>
+        <translation>write the JSON on one line</translation>
+    </message>
+    <message>
+        <source>print a template as JSON</source>
+        <translation>print a template as JSON</translation>
+    </message>
+    <message>
+        <source>Writes the template&apos;s format version, page size, output rectangle, label
+multiples, design objects and layout items as a JSON object on standard
+output. Field names are those of the design model (m_dX, m_dHeight, ...);
+colours are 0x00BBGGRR numbers; pictures appear as their width and height
+as the file stores them (their pixels are not decoded, so a damaged picture
+still shows its stored size). The output rectangle is the one render uses
+by default: the whole page.</source>
+        <translation>Writes the template&apos;s format version, page size, output rectangle, label
+multiples, design objects and layout items as a JSON object on standard
+output. Field names are those of the design model (m_dX, m_dHeight, ...);
+colours are 0x00BBGGRR numbers; pictures appear as their width and height
+as the file stores them (their pixels are not decoded, so a damaged picture
+still shows its stored size). The output rectangle is the one render uses
+by default: the whole page.</translation>
+    </message>
+    <message>
+        <source>resolution in dots per inch, 1-4800 (default 150)</source>
+        <translation>resolution in dots per inch, 1-4800 (default 150)</translation>
+    </message>
+    <message>
+        <source>cut away uniform borders</source>
+        <translation>cut away uniform borders</translation>
+    </message>
+    <message>
+        <source>keep what lies outside the labels of a label sheet</source>
+        <translation>keep what lies outside the labels of a label sheet</translation>
+    </message>
+    <message>
+        <source>draw the line objects again over everything</source>
+        <translation>draw the line objects again over everything</translation>
+    </message>
+    <message>
+        <source>area to render in millimetres (default: the whole page)</source>
+        <translation>area to render in millimetres (default: the whole page)</translation>
+    </message>
+    <message>
+        <source>repeat the design in labels FIRST to LAST of the sheet</source>
+        <translation>repeat the design in labels FIRST to LAST of the sheet</translation>
+    </message>
+    <message>
+        <source>JPEG and JPEG 2000 quality, 0-100 (default: JPEG best, JPEG 2000 80)</source>
+        <translation>JPEG and JPEG 2000 quality, 0-100 (default: JPEG best, JPEG 2000 80)</translation>
+    </message>
+    <message>
+        <source>address labels: one record of LIST (CSV or vCard) per label, one picture per sheet</source>
+        <translation>address labels: one record of LIST (CSV or vCard) per label, one picture per sheet</translation>
+    </message>
+    <message>
+        <source>render a template into a picture or PDF file</source>
+        <translation>render a template into a picture or PDF file</translation>
+    </message>
+    <message>
+        <source>The picture type follows OUT&apos;s extension: .png, .bmp, .jpg (.jpeg), .tif
+(.tiff), .pcx, .iff, .j2k or .psd; pictures are saved at 24 bits per pixel.
+OUT.pdf is a PDF file of the area&apos;s size with the texts as text and the
+photos at their own resolution, laid out as the picture at --dpi would be.
+The page is rendered at 25.8 mm to the inch, so an A4 page at 150 dpi gives
+1220 x 1726 pixels. On a label sheet everything outside the labels is white
+unless --keep-outside is given.
+
+With --merge the «fields» of the texts (field names of LIST in guillemets,
+as «Name» «Ort») are filled from one record per label, from the first label
+of --multi-label (default 1) on, and each sheet is written as OUT with its
+number before the extension (labels-1.png, labels-2.png, ...).</source>
+        <translation>The picture type follows OUT&apos;s extension: .png, .bmp, .jpg (.jpeg), .tif
+(.tiff), .pcx, .iff, .j2k or .psd; pictures are saved at 24 bits per pixel.
+OUT.pdf is a PDF file of the area&apos;s size with the texts as text and the
+photos at their own resolution, laid out as the picture at --dpi would be.
+The page is rendered at 25.8 mm to the inch, so an A4 page at 150 dpi gives
+1220 x 1726 pixels. On a label sheet everything outside the labels is white
+unless --keep-outside is given.
+
+With --merge the «fields» of the texts (field names of LIST in guillemets,
+as «Name» «Ort») are filled from one record per label, from the first label
+of --multi-label (default 1) on, and each sheet is written as OUT with its
+number before the extension (labels-1.png, labels-2.png, ...).</translation>
+    </message>
+    <message>
+        <source>write the preview picture stored in a template</source>
+        <translation>write the preview picture stored in a template</translation>
+    </message>
+    <message>
+        <source>The preview is the small picture (150 pixels on its longer side) saved with
+every template. The picture type follows OUT&apos;s extension, as for render.</source>
+        <translation>The preview is the small picture (150 pixels on its longer side) saved with
+every template. The picture type follows OUT&apos;s extension, as for render.</translation>
+    </message>
+    <message>
+        <source>read the list as UTF-8 (default: Windows-1252)</source>
+        <translation>read the list as UTF-8 (default: Windows-1252)</translation>
+    </message>
+    <message>
+        <source>make label templates from a label-product list</source>
+        <translation>make label templates from a label-product list</translation>
+    </message>
+    <message>
+        <source>Writes one template per product line, named after the product code, into
+OUTDIR (created when missing), and prints the number of templates written.
+Lines that give no template are reported on standard error. When a template
+cannot be saved the run stops there with the template file&apos;s result code.</source>
+        <translation>Writes one template per product line, named after the product code, into
+OUTDIR (created when missing), and prints the number of templates written.
+Lines that give no template are reported on standard error. When a template
+cannot be saved the run stops there with the template file&apos;s result code.</translation>
+    </message>
+    <message>
+        <source>only products whose code, maker, description, size or kind hold every word of TEXT</source>
+        <translation>only products whose code, maker, description, size or kind hold every word of TEXT</translation>
+    </message>
+    <message>
+        <source>write the products as a JSON array</source>
+        <translation>write the products as a JSON array</translation>
+    </message>
+    <message>
+        <source>list the label templates of DIR (default: the installation&apos;s)</source>
+        <translation>list the label templates of DIR (default: the installation&apos;s)</translation>
+    </message>
+    <message>
+        <source>list the installed label products</source>
+        <translation>list the installed label products</translation>
+    </message>
+    <message>
+        <source>Lists the label templates of the installation&apos;s label folder, one line each:
+product code, maker (for the products of the label database), label size and
+description, sorted by maker and code. --search keeps the products that hold
+every word of TEXT in any case; a size matches as &quot;70 x 37&quot;, &quot;70x37&quot; or
+&quot;70 × 37&quot;. --json gives each product&apos;s file, texts and sheet geometry in
+millimetres.</source>
+        <translation>Lists the label templates of the installation&apos;s label folder, one line each:
+product code, maker (for the products of the label database), label size and
+description, sorted by maker and code. --search keeps the products that hold
+every word of TEXT in any case; a size matches as &quot;70 x 37&quot;, &quot;70x37&quot; or
+&quot;70 × 37&quot;. --json gives each product&apos;s file, texts and sheet geometry in
+millimetres.</translation>
+    </message>
+    <message>
+        <source>print on this printer (default: the system&apos;s default)</source>
+        <translation>print on this printer (default: the system&apos;s default)</translation>
+    </message>
+    <message>
+        <source>write the job into a PDF file on A4 instead of printing</source>
+        <translation>write the job into a PDF file on A4 instead of printing</translation>
+    </message>
+    <message>
+        <source>150, 200, 300 or 400 dpi (default: high)</source>
+        <translation>150, 200, 300 or 400 dpi (default: high)</translation>
+    </message>
+    <message>
+        <source>first label of the sheet to fill (default 1)</source>
+        <translation>first label of the sheet to fill (default 1)</translation>
+    </message>
+    <message>
+        <source>number of labels to fill (default: the whole sheet)</source>
+        <translation>number of labels to fill (default: the whole sheet)</translation>
+    </message>
+    <message>
+        <source>print the design once, without repeating it in the labels</source>
+        <translation>print the design once, without repeating it in the labels</translation>
+    </message>
+    <message>
+        <source>address labels: one record of LIST (CSV or vCard) per label, as many sheets as needed</source>
+        <translation>address labels: one record of LIST (CSV or vCard) per label, as many sheets as needed</translation>
+    </message>
+    <message>
+        <source>print the page mirrored left to right</source>
+        <translation>print the page mirrored left to right</translation>
+    </message>
+    <message>
+        <source>print a template</source>
+        <translation>print a template</translation>
+    </message>
+    <message>
+        <source>Renders the printable area (the page inside the printer&apos;s margins) at the
+quality&apos;s resolution, repeats the design in the chosen labels of a label
+sheet, and prints it at the design&apos;s own size on the printer&apos;s paper, in
+landscape when the picture is wider than high, else in portrait, with the
+printer&apos;s calibration. A range that runs past the last label is shortened
+to fit. Needs an installation with the printing engine registered, except
+with --pdf, which needs no printer: the whole page goes onto A4 paper
+printable to its edges.
+
+With --merge LIST (a CSV file with the field names in its first line, any
+usual delimiter, UTF-8 or Windows-1252, or a vCard file) the «fields» of the
+texts are filled from one record per label, from label --first on and on
+as many sheets as the list needs, all in one job; a field left empty leaves
+no blank line. Records that cannot be read are reported with their line.</source>
+        <translation>Renders the printable area (the page inside the printer&apos;s margins) at the
+quality&apos;s resolution, repeats the design in the chosen labels of a label
+sheet, and prints it at the design&apos;s own size on the printer&apos;s paper, in
+landscape when the picture is wider than high, else in portrait, with the
+printer&apos;s calibration. A range that runs past the last label is shortened
+to fit. Needs an installation with the printing engine registered, except
+with --pdf, which needs no printer: the whole page goes onto A4 paper
+printable to its edges.
+
+With --merge LIST (a CSV file with the field names in its first line, any
+usual delimiter, UTF-8 or Windows-1252, or a vCard file) the «fields» of the
+texts are filled from one record per label, from label --first on and on
+as many sheets as the list needs, all in one job; a field left empty leaves
+no blank line. Records that cannot be read are reported with their line.</translation>
+    </message>
+    <message>
+        <source> (see &apos;qvbatch %1 --help&apos;)</source>
+        <translation> (see &apos;qvbatch %1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>unknown option &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; takes no value</source>
+        <translation>option &apos;--%1&apos; takes no value</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs a value %2</source>
+        <translation>option &apos;--%1&apos; needs a value %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>missing %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: qvbatch COMMAND [OPTION]... ARGUMENT...
+       qvbatch --help | --version
+Works on lumetrion design templates (.lqd) without a window.
+
+Commands:
+</source>
+        <translation>Usage: qvbatch COMMAND [OPTION]... ARGUMENT...
+       qvbatch --help | --version
+Works on lumetrion design templates (.lqd) without a window.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  -h, --help     show this help and exit (&apos;qvbatch COMMAND --help&apos; for a command)
+  --version      show the version and exit
+
+Exit status:
+  0  success
+  1  unknown command or option, bad value, missing input file
+  2  the template could not be loaded (the result code is printed)
+  3  printing is not possible (no printing engine, installation or printer)
+  4  the picture could not be made or written, a template could not be
+     saved, or the print job failed
+
+The program needs no display: it uses Qt&apos;s offscreen platform unless
+QT_QPA_PLATFORM or -platform names another. See qvbatch(1).
+</source>
+        <translation>Options:
+  -h, --help     show this help and exit (&apos;qvbatch COMMAND --help&apos; for a command)
+  --version      show the version and exit
+
+Exit status:
+  0  success
+  1  unknown command or option, bad value, missing input file
+  2  the template could not be loaded (the result code is printed)
+  3  printing is not possible (no printing engine, installation or printer)
+  4  the picture could not be made or written, a template could not be
+     saved, or the print job failed
+
+The program needs no display: it uses Qt&apos;s offscreen platform unless
+QT_QPA_PLATFORM or -platform names another. See qvbatch(1).
+</translation>
+    </message>
+    <message>
+        <source>Usage: qvbatch %1 [OPTION]...</source>
+        <translation>Usage: qvbatch %1 [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Options:
+</source>
+        <translation>Options:
+</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for --%2: a whole number from %3 to %4 is needed</source>
+        <translation>invalid value &apos;%1&apos; for --%2: a whole number from %3 to %4 is needed</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for --%2: LEFT,TOP,RIGHT,BOTTOM in millimetres with LEFT &lt; RIGHT and TOP &lt; BOTTOM is needed</source>
+        <translation>invalid value &apos;%1&apos; for --%2: LEFT,TOP,RIGHT,BOTTOM in millimetres with LEFT &lt; RIGHT and TOP &lt; BOTTOM is needed</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for --%2: FIRST-LAST with 1 &lt;= FIRST &lt;= LAST is needed</source>
+        <translation>invalid value &apos;%1&apos; for --%2: FIRST-LAST with 1 &lt;= FIRST &lt;= LAST is needed</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for --%2: low, normal, high or excellent is needed</source>
+        <translation>invalid value &apos;%1&apos; for --%2: low, normal, high or excellent is needed</translation>
+    </message>
+    <message>
+        <source>the component is not registered</source>
+        <translation>the component is not registered</translation>
+    </message>
+    <message>
+        <source>its library cannot be loaded</source>
+        <translation>its library cannot be loaded</translation>
+    </message>
+    <message>
+        <source>its library lacks its entry points</source>
+        <translation>its library lacks its entry points</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>it cannot be created</translation>
+    </message>
+    <message>
+        <source>--printer needs a printer&apos;s name</source>
+        <translation>--printer needs a printer&apos;s name</translation>
+    </message>
+    <message>
+        <source>--pdf needs the name of the PDF file to write</source>
+        <translation>--pdf needs the name of the PDF file to write</translation>
+    </message>
+    <message>
+        <source>--pdf and --printer cannot be given together</source>
+        <translation>--pdf and --printer cannot be given together</translation>
+    </message>
+    <message>
+        <source>--merge fills one label per record: no --count or --no-arrange</source>
+        <translation>--merge fills one label per record: no --count or --no-arrange</translation>
+    </message>
+    <message>
+        <source>--first and --count need a template made for a label sheet</source>
+        <translation>--first and --count need a template made for a label sheet</translation>
+    </message>
+    <message>
+        <source>there is no printer named &apos;%1&apos; (printers: %2)</source>
+        <translation>there is no printer named &apos;%1&apos; (printers: %2)</translation>
+    </message>
+    <message>
+        <source>the printing engine (%1) is not available: %2 (0x%3); printing needs an installation with its components registered (or --pdf)</source>
+        <translation>the printing engine (%1) is not available: %2 (0x%3); printing needs an installation with its components registered (or --pdf)</translation>
+    </message>
+    <message>
+        <source>no printer is installed (--pdf writes a PDF file instead)</source>
+        <translation>no printer is installed (--pdf writes a PDF file instead)</translation>
+    </message>
+    <message>
+        <source>sheet %1 of %2 at %3 dpi</source>
+        <translation>sheet %1 of %2 at %3 dpi</translation>
+    </message>
+    <message>
+        <source>cannot render: %1</source>
+        <translation>cannot render: %1</translation>
+    </message>
+    <message>
+        <source>the print job failed: %1</source>
+        <translation>the print job failed: %1</translation>
+    </message>
+    <message>
+        <source>the sheet has %1 labels; printing labels %2-%3</source>
+        <translation>the sheet has %1 labels; printing labels %2-%3</translation>
+    </message>
+    <message>
+        <source>rendering at %1 dpi and printing</source>
+        <translation>rendering at %1 dpi and printing</translation>
+    </message>
+    <message>
+        <source>no installation names its program folder; give the label folder with --folder</source>
+        <translation>no installation names its program folder; give the label folder with --folder</translation>
+    </message>
+    <message>
+        <source>cannot find the label folder &apos;%1&apos;</source>
+        <translation>cannot find the label folder &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no product matches</source>
+        <translation>no product matches</translation>
+    </message>
+    <message>
+        <source>qvbatch: done in %1 s</source>
+        <translation>qvbatch: done in %1 s</translation>
+    </message>
+    <message>
+        <source>cannot load the template &apos;%1&apos;: %2 (%3)</source>
+        <translation>cannot load the template &apos;%1&apos;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>qvbatch: unknown command &apos;%1&apos; (see &apos;qvbatch --help&apos;)
+</source>
+        <translation>qvbatch: unknown command &apos;%1&apos; (see &apos;qvbatch --help&apos;)
+</translation>
+    </message>
+    <message>
+        <source>qvbatch: unknown option &apos;%1&apos; (see &apos;qvbatch --help&apos;)
+</source>
+        <translation>qvbatch: unknown option &apos;%1&apos; (see &apos;qvbatch --help&apos;)
+</translation>
+    </message>
+</context>
+<context>
     <name>qvhues::HueWheel</name>
     <message>
         <source>Hue, saturation and brightness</source>
@@ -2773,6 +5013,51 @@ Please select a picture or a text first.</translation>
     <message>
         <source>R, G and B choose the component; the arrow keys raise or lower it</source>
         <translation>R, G and B choose the component; the arrow keys raise or lower it</translation>
+    </message>
+</context>
+<context>
+    <name>qvmailer</name>
+    <message>
+        <source>No e-mail program is set up on this computer, so the picture cannot be sent from here.
+
+Set up an e-mail program (for example Thunderbird or Evolution) as the desktop&apos;s program for e-mail and try again, or attach the picture to a message yourself. It is saved as:
+%1</source>
+        <translation>No e-mail program is set up on this computer, so the picture cannot be sent from here.
+
+Set up an e-mail program (for example Thunderbird or Evolution) as the desktop&apos;s program for e-mail and try again, or attach the picture to a message yourself. It is saved as:
+%1</translation>
+    </message>
+    <message>
+        <source>qvmailer is started by lumetrion with the arguments &quot;2&quot; and the picture to send.</source>
+        <translation>qvmailer is started by lumetrion with the arguments &quot;2&quot; and the picture to send.</translation>
+    </message>
+    <message>
+        <source>The picture to send cannot be found:
+%1</source>
+        <translation>The picture to send cannot be found:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+(The desktop&apos;s mail helper xdg-email, of the package xdg-utils, is not installed.)</source>
+        <translation>
+
+(The desktop&apos;s mail helper xdg-email, of the package xdg-utils, is not installed.)</translation>
+    </message>
+    <message>
+        <source>The e-mail program could not be started: %1</source>
+        <translation>The e-mail program could not be started: %1</translation>
+    </message>
+    <message>
+        <source>The e-mail program ended with an error (%1). The picture is saved as:
+%2</source>
+        <translation>The e-mail program ended with an error (%1). The picture is saved as:
+%2</translation>
+    </message>
+    <message>
+        <source>lumetrion e-mail</source>
+        <translation>lumetrion e-mail</translation>
     </message>
 </context>
 <context>
@@ -2878,6 +5163,50 @@ and fold it in the middle from bottom to top.</translation>
         <source>Do you want to reset the calibration ?</source>
         <translation>Do you want to reset the calibration?</translation>
     </message>
+    <message>
+        <source>The printer name &quot;%1&quot; is too long for the calibration file.</source>
+        <translation>The printer name &quot;%1&quot; is too long for the calibration file.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the job file %1: %2</source>
+        <translation>cannot read the job file %1: %2</translation>
+    </message>
+    <message>
+        <source>the printing system refused the job: %1</source>
+        <translation>the printing system refused the job: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the job file: %1</source>
+        <translation>cannot read the job file: %1</translation>
+    </message>
+    <message>
+        <source>the printing system did not accept the job: %1</source>
+        <translation>the printing system did not accept the job: %1</translation>
+    </message>
+    <message>
+        <source>sending the job failed: %1</source>
+        <translation>sending the job failed: %1</translation>
+    </message>
+    <message>
+        <source>no temporary folder for the print job: %1</source>
+        <translation>no temporary folder for the print job: %1</translation>
+    </message>
+    <message>
+        <source>cannot start the print job file %1</source>
+        <translation>cannot start the print job file %1</translation>
+    </message>
+    <message>
+        <source>the print job is not running</source>
+        <translation>the print job is not running</translation>
+    </message>
+    <message>
+        <source>cannot finish the print job file %1</source>
+        <translation>cannot finish the print job file %1</translation>
+    </message>
 </context>
 <context>
     <name>qvpromobar::PromoBarWidget</name>
@@ -2895,60 +5224,22 @@ and fold it in the middle from bottom to top.</translation>
     </message>
 </context>
 <context>
-    <name>qvpromoimages</name>
-    <message>
-        <source>The picture container is too short (%1 bytes) to hold its directory.</source>
-        <translation>The picture container is too short (%1 bytes) to hold its directory.</translation>
-    </message>
-    <message>
-        <source>The picture container cannot be read.</source>
-        <translation>The picture container cannot be read.</translation>
-    </message>
-    <message>
-        <source>The picture container names %1 pictures; it can hold at most 100.</source>
-        <translation>The picture container names %1 pictures; it can hold at most 100.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container lies outside the file.</source>
-        <translation>Picture %1 of the container lies outside the file.</translation>
-    </message>
-    <message>
-        <source>The picture container ends early.</source>
-        <translation>The picture container ends early.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container is damaged (its length does not match the directory).</source>
-        <translation>Picture %1 of the container is damaged (its length does not match the directory).</translation>
-    </message>
-</context>
-<context>
-    <name>qvpromoimages::PromoContainer</name>
-    <message>
-        <source>The picture container holds no pictures.</source>
-        <translation>The picture container holds no pictures.</translation>
-    </message>
-    <message>
-        <source>Picture %1 of the container cannot be decoded.</source>
-        <translation>Picture %1 of the container cannot be decoded.</translation>
-    </message>
-    <message>
-        <source>The picture container &quot;%1&quot; cannot be opened: %2</source>
-        <translation>The picture container &quot;%1&quot; cannot be opened: %2</translation>
-    </message>
-    <message>
-        <source>A picture container holds at most 100 pictures.</source>
-        <translation>A picture container holds at most 100 pictures.</translation>
-    </message>
-    <message>
-        <source>The picture container &quot;%1&quot; cannot be written: %2</source>
-        <translation>The picture container &quot;%1&quot; cannot be written: %2</translation>
-    </message>
-</context>
-<context>
     <name>qvvideoplayer::PlayerWindow</name>
     <message>
         <source>Das Video kann nicht abgespielt werden: %1</source>
         <translation>The video cannot be played: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
     </message>
 </context>
 </TS>

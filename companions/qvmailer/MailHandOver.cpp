@@ -1,5 +1,6 @@
 #include "MailHandOver.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,7 +15,8 @@ constexpr int kXdgActionFailed = 4;
 constexpr int kXdgFileMissing = 2;
 
 QString NoClientText(const QString& picture) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "qvmailer",
                "No e-mail program is set up on this computer, so the picture cannot be sent "
                "from here.\n\nSet up an e-mail program (for example Thunderbird or Evolution) "
                "as the desktop's program for e-mail and try again, or attach the picture to a "
@@ -28,7 +30,8 @@ HandOverResult MailHandOver::Run(const QStringList& arguments) {
     HandOverResult result;
     if (arguments.size() != 2 || arguments[0] != QLatin1String(kModeSendPicture)) {
         result.outcome = HandOverResult::Outcome::BadArguments;
-        result.message = QStringLiteral(
+        result.message = QCoreApplication::translate(
+            "qvmailer",
             "qvmailer is started by lumetrion with the arguments \"2\" and the picture to send.");
         return result;
     }
@@ -36,7 +39,8 @@ HandOverResult MailHandOver::Run(const QStringList& arguments) {
     if (!picture.isFile() || !picture.isReadable()) {
         result.outcome = HandOverResult::Outcome::NoPicture;
         result.message =
-            QStringLiteral("The picture to send cannot be found:\n%1").arg(arguments[1]);
+            QCoreApplication::translate("qvmailer", "The picture to send cannot be found:\n%1")
+                .arg(arguments[1]);
         return result;
     }
     const QString path = picture.absoluteFilePath();
@@ -44,9 +48,10 @@ HandOverResult MailHandOver::Run(const QStringList& arguments) {
     if (xdgEmail.isEmpty()) {
         result.outcome = HandOverResult::Outcome::NoMailClient;
         result.message =
-            NoClientText(path) + QStringLiteral(
-                                     "\n\n(The desktop's mail helper xdg-email, of the package "
-                                     "xdg-utils, is not installed.)");
+            NoClientText(path) +
+            QCoreApplication::translate("qvmailer",
+                                        "\n\n(The desktop's mail helper xdg-email, of the package "
+                                        "xdg-utils, is not installed.)");
         return result;
     }
     QProcess process;
@@ -58,8 +63,9 @@ HandOverResult MailHandOver::Run(const QStringList& arguments) {
         process.kill();
         process.waitForFinished();
         result.outcome = HandOverResult::Outcome::Failed;
-        result.message = QStringLiteral("The e-mail program could not be started: %1")
-                             .arg(process.errorString());
+        result.message =
+            QCoreApplication::translate("qvmailer", "The e-mail program could not be started: %1")
+                .arg(process.errorString());
         return result;
     }
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return result;
@@ -69,11 +75,14 @@ HandOverResult MailHandOver::Run(const QStringList& arguments) {
         result.message = NoClientText(path);
     } else if (code == kXdgFileMissing) {
         result.outcome = HandOverResult::Outcome::NoPicture;
-        result.message = QStringLiteral("The picture to send cannot be found:\n%1").arg(path);
+        result.message =
+            QCoreApplication::translate("qvmailer", "The picture to send cannot be found:\n%1")
+                .arg(path);
     } else {
         result.outcome = HandOverResult::Outcome::Failed;
         result.message =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "qvmailer",
                 "The e-mail program ended with an error (%1). The picture is saved as:\n%2")
                 .arg(code)
                 .arg(path);

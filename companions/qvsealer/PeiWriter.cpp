@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "PeiContainer.h"
 #include "SealerCipher.h"
 #include "imaging/Bitmap.h"
 #include "imaging/ImageFile.h"
+#include "imaging/PeiContainer.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     }
     QSaveFile out(args[2]);
     if (!out.open(QIODevice::WriteOnly) ||
-        out.write(qv::fullview::PeiContainer::build(png, picture.width(), picture.height(),
-                                                    password, key)) < 0 ||
+        out.write(qv::PeiContainer::build(png, picture.width(), picture.height(), password, key)) <
+            0 ||
         !out.commit()) {
         std::fprintf(stderr, "qvpeiwrite: %s cannot be written\n", qPrintable(args[2]));
         return 4;

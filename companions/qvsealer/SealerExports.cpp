@@ -6,8 +6,8 @@
 
 #include "SealerCipher.h"
 #include "imaging/Bitmap.h"
+#include "interfaces/qvsealer.h"
 #include "platform/OrdinalExport.h"
-#include "qvsealer.h"
 
 namespace {
 

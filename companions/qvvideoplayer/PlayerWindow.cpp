@@ -1,6 +1,7 @@
 #include "PlayerWindow.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPushButton>
@@ -27,9 +28,11 @@ PlayerWindow::PlayerWindow(const QString& caption, const QString& title, const Q
     video_->setAccessibleName(title);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
-    play_ = new QPushButton(QStringLiteral("Pause"), this);
+    play_ =
+        new QPushButton(QCoreApplication::translate("qvvideoplayer::PlayerWindow", "Pause"), this);
     play_->setObjectName(QStringLiteral("play"));
-    close_ = new QPushButton(QStringLiteral("Schließen"), this);
+    close_ = new QPushButton(
+        QCoreApplication::translate("qvvideoplayer::PlayerWindow", "Schließen"), this);
     close_->setObjectName(QStringLiteral("close"));
     close_->setDefault(true);
 
@@ -51,8 +54,10 @@ PlayerWindow::PlayerWindow(const QString& caption, const QString& title, const Q
             });
     connect(player_, &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState s) {
-                play_->setText(s == QMediaPlayer::PlayingState ? QStringLiteral("Pause")
-                                                               : QStringLiteral("Abspielen"));
+                play_->setText(
+                    s == QMediaPlayer::PlayingState
+                        ? QCoreApplication::translate("qvvideoplayer::PlayerWindow", "Pause")
+                        : QCoreApplication::translate("qvvideoplayer::PlayerWindow", "Abspielen"));
             });
     connect(play_, &QPushButton::clicked, this, [this] {
         if (player_->playbackState() == QMediaPlayer::PlayingState)

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "PlayerWindow.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 
 namespace qvvideoplayer {
@@ -29,6 +30,7 @@ qv::HRESULT VideoPlayer::SetVideoFile(const QString& bstrFile) {
 
 qv::HRESULT VideoPlayer::Play() {
     if (!QFileInfo(file_).isFile()) return qv::E_FAIL;
+    qv::Language::install();  // the host's catalogue, or ours when the host has none
     // Debian's Qt Multimedia plays through FFmpeg; its GStreamer plug-ins for
     // AVI are not part of the suite's packages.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");

@@ -3,15 +3,16 @@
 #include <QFileInfo>
 
 #include "InfoPaneDialog.h"
-#include "PageLibrary.h"
 #include "PageTable.h"
-#include "SponsorIni.h"
-#include "WebSetup.h"
 #include "interfaces/IQVSettingsStore.h"
 #include "platform/ComPtr.h"
 #include "platform/Components.h"
 #include "platform/FileNames.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
+#include "web/PageLibrary.h"
+#include "web/SponsorIni.h"
+#include "web/WebSetup.h"
 
 namespace qvinfopane {
 namespace {
@@ -24,6 +25,7 @@ void fatal(const char* text) {
 }  // namespace
 
 HtmlCtrl::HtmlCtrl() {
+    qv::Language::install();  // the host's catalogue, or ours when the host has none
     qv::Guid clsid;
     if (qv::Components::clsidFromProgId(QString::fromLatin1(qv::kQVSettingsStoreProgId), &clsid) !=
         qv::S_OK) {
@@ -52,19 +54,19 @@ QUrl HtmlCtrl::addressFor(std::uint16_t number, const QString& programDir) {
     // Everything else lives in the program folder: without one, nothing is shown.
     if (programDir.isEmpty()) return {};
     if (source.kind == PageSource::Kind::Library || source.kind == PageSource::Kind::Sponsor)
-        PageLibrary::openAll(programDir);
+        qv::web::PageLibrary::openAll(programDir);
     switch (source.kind) {
         case PageSource::Kind::Library:
-            return PageLibrary::openPage(programDir, source.library, source.page);
+            return qv::web::PageLibrary::openPage(programDir, source.library, source.page);
         case PageSource::Kind::Sponsor: {
-            const qvpromobar::SponsorIni ini =
-                qvpromobar::SponsorIni::load(qvpromobar::SponsorIni::pathIn(programDir));
+            const qv::web::SponsorIni ini =
+                qv::web::SponsorIni::load(qv::web::SponsorIni::pathIn(programDir));
             const QString section = QString::number(number);
             const QString library =
                 ini.value(section, QStringLiteral("DLLNAME"), QStringLiteral("sp00001.htm"), 100);
             const QString page =
                 ini.value(section, QStringLiteral("URL"), QStringLiteral("index.htm"), 100);
-            return PageLibrary::openPage(programDir, library, page);
+            return qv::web::PageLibrary::openPage(programDir, library, page);
         }
         case PageSource::Kind::Local: {
             const QString path =
@@ -77,7 +79,7 @@ QUrl HtmlCtrl::addressFor(std::uint16_t number, const QString& programDir) {
 }
 
 qv::HRESULT HtmlCtrl::DisplayHtml(std::uint32_t DisplayID, std::uint32_t) {
-    WebSetup::prepareChromiumFlags();
+    qv::web::WebSetup::prepareChromiumFlags();
     InfoPaneDialog dialog;
     dialog.setStartUrl(addressFor(std::uint16_t(DisplayID & 0xFFFF), programDir_));
     qv::MessageLayer::runModal(dialog);

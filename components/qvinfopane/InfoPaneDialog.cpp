@@ -1,5 +1,6 @@
 #include "InfoPaneDialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -7,31 +8,31 @@
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
-#include "AppLinkPage.h"
+#include "web/AppLinkPage.h"
 
 namespace qvinfopane {
 
 InfoPaneDialog::InfoPaneDialog(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("qvinfopane-100"));
     setProperty("qvDefaultResult", 1);
-    setAccessibleName(QStringLiteral("Information"));
+    setAccessibleName(QCoreApplication::translate("InfoPaneDialog", "Information"));
 
     view_ = new QWebEngineView(this);
     view_->setObjectName(QStringLiteral("control1002"));
-    view_->setAccessibleName(QStringLiteral("Informationsseite"));
-    page_ = new AppLinkPage(view_);
+    view_->setAccessibleName(QCoreApplication::translate("InfoPaneDialog", "Informationsseite"));
+    page_ = new qv::web::AppLinkPage(view_);
     view_->setPage(page_);
-    connect(page_, &AppLinkPage::appCommandRequested, this, [this](const QString& cmd) {
+    connect(page_, &qv::web::AppLinkPage::appCommandRequested, this, [this](const QString& cmd) {
         if (cmd.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0) command(1);
     });
 
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_ = new QPushButton(QCoreApplication::translate("InfoPaneDialog", "Close"), this);
     close_->setObjectName(QStringLiteral("control1"));
     close_->setDefault(true);
-    next_ = new QPushButton(QStringLiteral("Next->"), this);
+    next_ = new QPushButton(QCoreApplication::translate("InfoPaneDialog", "Next->"), this);
     next_->setObjectName(QStringLiteral("control2"));
     next_->hide();
-    back_ = new QPushButton(QStringLiteral("<- Back"), this);
+    back_ = new QPushButton(QCoreApplication::translate("InfoPaneDialog", "<- Back"), this);
     back_->setObjectName(QStringLiteral("control3"));
     for (QPushButton* b : {close_, next_, back_}) b->adjustSize();
     connect(close_, &QPushButton::clicked, this, [this] { command(1); });

@@ -6,9 +6,11 @@
 class QPushButton;
 class QWebEngineView;
 
-namespace qvinfopane {
-
+namespace qv::web {
 class AppLinkPage;
+}
+
+namespace qvinfopane {
 
 // The full-screen pane: a web view under a strip with "<- Back" and "Close"
 // at the top right ("Next->" exists but stays hidden; Escape moves forward,
@@ -34,7 +36,7 @@ private:
     void layoutChildren();
 
     QWebEngineView* view_ = nullptr;
-    AppLinkPage* page_ = nullptr;
+    qv::web::AppLinkPage* page_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* back_ = nullptr;

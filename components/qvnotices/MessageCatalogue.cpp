@@ -256,7 +256,28 @@ constexpr bool sortedById() {
 }
 static_assert(sortedById(), "catalogue entries must be sorted by number");
 
+// Messages that report a failure.
+constexpr std::uint32_t kErrors[] = {9004, 9005, 9006, 9113, 9116, 9118, 9119, 9120, 9121, 9125,
+                                     9127, 9130, 9131, 9133, 9134, 9144, 9154, 9155, 9163, 9164,
+                                     9174, 9175, 9176, 9177, 9178, 9196, 9203, 9215};
+// Messages about something missing, or that the user must do first.
+constexpr std::uint32_t kWarnings[] = {
+    9007, 9008, 9009, 9010, 9013, 9014, 9102, 9106, 9108, 9109, 9112, 9114, 9115, 9123, 9124,
+    9129, 9135, 9136, 9140, 9141, 9142, 9146, 9147, 9148, 9149, 9152, 9156, 9157, 9158, 9162,
+    9165, 9166, 9167, 9168, 9169, 9181, 9182, 9183, 9202, 9205, 9210, 9211, 9214};
+
+template <std::size_t N>
+bool listed(const std::uint32_t (&list)[N], std::uint32_t id) {
+    return std::find(std::begin(list), std::end(list), id) != std::end(list);
+}
+
 }  // namespace
+
+qv::MessageKind MessageCatalogue::kind(std::uint32_t id) {
+    if (listed(kErrors, id)) return qv::MessageKind::Error;
+    if (listed(kWarnings, id)) return qv::MessageKind::Warning;
+    return qv::MessageKind::Information;
+}
 
 std::optional<QString> MessageCatalogue::text(std::uint32_t id) {
     const auto it = std::lower_bound(std::begin(kEntries), std::end(kEntries), id,

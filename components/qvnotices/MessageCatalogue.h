@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platformui/MessageLook.h"
+
 namespace qvnotices {
 
 // The suite's numbered message texts. 9001 to 9014 are device and medium
@@ -20,6 +22,11 @@ public:
     static std::optional<QString> text(std::uint32_t id);
     // Every number that has a text, ascending.
     static std::vector<std::uint32_t> numbers();
+    // What message `id` tells when it only informs (an OK button): an error
+    // (something failed), a warning (something is missing or must be done
+    // first) or information. Messages that ask are shown as questions by the
+    // dialogs that ask, whatever their number.
+    static qv::MessageKind kind(std::uint32_t id);
 };
 
 }  // namespace qvnotices

@@ -5,13 +5,13 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "RedStrip.h"
 #include "platformui/DialogUnits.h"
+#include "platformui/MessageLook.h"
 
 namespace qvnotices {
 namespace {
@@ -33,21 +33,24 @@ QSize templateSize(MessageDialog::Template id) {
 QStyle::StandardPixmap iconPixmap(MessageDialog::Icon icon) {
     switch (icon) {
         case MessageDialog::Icon::Error:
-            return QStyle::SP_MessageBoxCritical;
+            return qv::MessageLook::standardPixmap(qv::MessageKind::Error);
+        case MessageDialog::Icon::Warning:
+            return qv::MessageLook::standardPixmap(qv::MessageKind::Warning);
         case MessageDialog::Icon::Question:
-            return QStyle::SP_MessageBoxQuestion;
-        default:
-            return QStyle::SP_MessageBoxInformation;
+            return qv::MessageLook::standardPixmap(qv::MessageKind::Question);
+        case MessageDialog::Icon::Information:
+            break;
     }
+    return qv::MessageLook::standardPixmap(qv::MessageKind::Information);
 }
 
 }  // namespace
 
 MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const QString& text,
                              Icon icon, const QString& fileTitle)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint), dialogId_(dialogId), icon_(icon) {
+    : QDialog(nullptr, Qt::Dialog), dialogId_(dialogId), icon_(icon) {
     setObjectName(QStringLiteral("qvnotices-%1-%2").arg(int(dialogId)).arg(messageId));
-    setWindowTitle(QStringLiteral("lumetrion"));
+    setWindowTitle(qv::MessageLook::windowTitle(QString()));
     setModal(true);
     // A message closing must never end the program, even when no other window is open yet.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -86,12 +89,23 @@ MessageDialog::MessageDialog(Template dialogId, std::uint32_t messageId, const Q
     body->addLayout(message, 1);
 
     if (dialogId == kYesNoCancelTitle) {
-        fileTitle_ = new QLineEdit(this);
+        // The file's name as text under the question, in bold.
+        fileTitle_ = new QLabel(this);
         fileTitle_->setObjectName(QStringLiteral("control214"));
-        fileTitle_->setEnabled(false);
+        fileTitle_->setTextFormat(Qt::PlainText);
+        fileTitle_->setAlignment(Qt::AlignCenter);
+        fileTitle_->setWordWrap(true);
+        QFont bold = fileTitle_->font();
+        bold.setBold(true);
+        fileTitle_->setFont(bold);
         if (fileTitle != kNoFileTitle) fileTitle_->setText(fileTitle);
-        fileTitle_->setCursorPosition(0);
+        fileTitle_->setVisible(!fileTitle_->text().isEmpty());
         body->addWidget(fileTitle_);
+        // The name stays right under the question; the two stand in the middle.
+        text_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        body->setStretchFactor(message, 0);
+        body->insertStretch(0, 1);
+        body->addStretch(1);
     }
 
     auto* buttons = new QHBoxLayout;

@@ -7,13 +7,13 @@
 
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace qvnotices {
 
-// The message dialogs 218 to 222: the red side strip, an icon, the centred
-// message text, and the buttons of the template. Each button ends the dialog
+// The message dialogs 218 to 222: a window titled with the program's name, the
+// red side strip, an icon, the centred message text (222: the file's name below
+// it, as text), and the buttons of the template. Each button ends the dialog
 // with its control id (1 OK/Yes, 2 No/Cancel, 6 Yes, 7 No); Escape ends it with 2.
 class MessageDialog : public QDialog {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
         kOkSecond = 221,          // "OK" (1), second layout
         kYesNoCancelTitle = 222,  // "Yes" (6), "No" (7), "Cancel" (2) and the file title
     };
-    enum class Icon : int { Information = 1, Error = 2, Question = 3 };
+    enum class Icon : int { Information = 1, Error = 2, Question = 3, Warning = 4 };
 
     // The file title "-1" means none.
     static inline const QString kNoFileTitle = QStringLiteral("-1");
@@ -51,7 +51,7 @@ private:
     Template dialogId_;
     Icon icon_;
     QLabel* text_ = nullptr;
-    QLineEdit* fileTitle_ = nullptr;
+    QLabel* fileTitle_ = nullptr;
 };
 
 }  // namespace qvnotices

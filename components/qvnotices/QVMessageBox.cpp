@@ -19,23 +19,49 @@ bool widgetsAvailable() {
     return app && QThread::currentThread() == app->thread();
 }
 
-std::uint32_t answerWithoutDialog(MessageDialog::Template dialogId, const QString& text) {
+MessageDialog::Icon iconFor(MessageDialog::Template dialogId, std::uint32_t id) {
+    if (dialogId == MessageDialog::kYesNo || dialogId == MessageDialog::kOkCancel ||
+        dialogId == MessageDialog::kYesNoCancelTitle)
+        return MessageDialog::Icon::Question;
+    switch (MessageCatalogue::kind(id)) {
+        case qv::MessageKind::Error:
+            return MessageDialog::Icon::Error;
+        case qv::MessageKind::Warning:
+            return MessageDialog::Icon::Warning;
+        default:
+            return MessageDialog::Icon::Information;
+    }
+}
+
+std::uint32_t answerWithoutDialog(MessageDialog::Template dialogId, MessageDialog::Icon icon,
+                                  const QString& text) {
     unsigned style = qv::MB_OK;
     switch (dialogId) {
         case MessageDialog::kYesNo:
-            style = qv::MB_YESNO | qv::MB_ICONINFORMATION;
-            break;
-        case MessageDialog::kOk:
-            style = qv::MB_OK | qv::MB_ICONERROR;
+            style = qv::MB_YESNO;
             break;
         case MessageDialog::kOkCancel:
-            style = qv::MB_OKCANCEL | qv::MB_ICONQUESTION;
-            break;
-        case MessageDialog::kOkSecond:
-            style = qv::MB_OK | qv::MB_ICONINFORMATION;
+            style = qv::MB_OKCANCEL;
             break;
         case MessageDialog::kYesNoCancelTitle:
-            style = qv::MB_YESNOCANCEL | qv::MB_ICONINFORMATION;
+            style = qv::MB_YESNOCANCEL;
+            break;
+        case MessageDialog::kOk:
+        case MessageDialog::kOkSecond:
+            break;
+    }
+    switch (icon) {
+        case MessageDialog::Icon::Error:
+            style |= qv::MB_ICONERROR;
+            break;
+        case MessageDialog::Icon::Warning:
+            style |= qv::MB_ICONWARNING;
+            break;
+        case MessageDialog::Icon::Question:
+            style |= qv::MB_ICONQUESTION;
+            break;
+        case MessageDialog::Icon::Information:
+            style |= qv::MB_ICONINFORMATION;
             break;
     }
     const int answer =
@@ -46,17 +72,17 @@ std::uint32_t answerWithoutDialog(MessageDialog::Template dialogId, const QStrin
 
 }  // namespace
 
-qv::HRESULT QVMessageBox::showMessage(MessageDialog::Template dialogId, MessageDialog::Icon icon,
-                                      std::uint32_t dwID, const QString& fileTitle,
-                                      std::uint32_t* RetVal) {
+qv::HRESULT QVMessageBox::showMessage(MessageDialog::Template dialogId, std::uint32_t dwID,
+                                      const QString& fileTitle, std::uint32_t* RetVal) {
     if (!RetVal) return qv::E_POINTER;
     const std::optional<QString> text = MessageCatalogue::text(dwID);
     if (!text) {
         *RetVal = kNoMessage;
         return qv::S_OK;
     }
+    const MessageDialog::Icon icon = iconFor(dialogId, dwID);
     if (!widgetsAvailable()) {
-        *RetVal = answerWithoutDialog(dialogId, *text);
+        *RetVal = answerWithoutDialog(dialogId, icon, *text);
         return qv::S_OK;
     }
     MessageDialog dialog(dialogId, dwID, *text, icon, fileTitle);
@@ -70,23 +96,19 @@ qv::HRESULT QVMessageBox::DisplayMsgBox1(const QString&, const QString&, std::ui
 }
 
 qv::HRESULT QVMessageBox::DisplayMsgBox2(std::uint32_t dwID, std::uint32_t* RetVal) {
-    return showMessage(MessageDialog::kYesNo, MessageDialog::Icon::Information, dwID,
-                       MessageDialog::kNoFileTitle, RetVal);
+    return showMessage(MessageDialog::kYesNo, dwID, MessageDialog::kNoFileTitle, RetVal);
 }
 
 qv::HRESULT QVMessageBox::DisplayMsgBox3(std::uint32_t dwID, std::uint32_t* RetVal) {
-    return showMessage(MessageDialog::kOk, MessageDialog::Icon::Error, dwID,
-                       MessageDialog::kNoFileTitle, RetVal);
+    return showMessage(MessageDialog::kOk, dwID, MessageDialog::kNoFileTitle, RetVal);
 }
 
 qv::HRESULT QVMessageBox::DisplayMsgBox4(std::uint32_t dwID, std::uint32_t* RetVal) {
-    return showMessage(MessageDialog::kOkCancel, MessageDialog::Icon::Question, dwID,
-                       MessageDialog::kNoFileTitle, RetVal);
+    return showMessage(MessageDialog::kOkCancel, dwID, MessageDialog::kNoFileTitle, RetVal);
 }
 
 qv::HRESULT QVMessageBox::DisplayMsgBox5(std::uint32_t dwID, std::uint32_t* RetVal) {
-    return showMessage(MessageDialog::kOkSecond, MessageDialog::Icon::Question, dwID,
-                       MessageDialog::kNoFileTitle, RetVal);
+    return showMessage(MessageDialog::kOkSecond, dwID, MessageDialog::kNoFileTitle, RetVal);
 }
 
 qv::HRESULT QVMessageBox::DisplayPWDlg(QString* bstrPW, std::uint32_t* Result,
@@ -119,13 +141,11 @@ qv::HRESULT QVMessageBox::DisplayPrintTitleDlg(const QString& bstrIn_, QString* 
 
 qv::HRESULT QVMessageBox::DisplayMsgBox6(const QString& bstrFileTitle, std::uint32_t dwID,
                                          std::uint32_t* RetVal) {
-    return showMessage(MessageDialog::kYesNoCancelTitle, MessageDialog::Icon::Information, dwID,
-                       bstrFileTitle, RetVal);
+    return showMessage(MessageDialog::kYesNoCancelTitle, dwID, bstrFileTitle, RetVal);
 }
 
 qv::HRESULT QVMessageBox::DisplayMsgBox7(std::uint32_t dwID, std::uint32_t* RetVal) {
-    return showMessage(MessageDialog::kOkSecond, MessageDialog::Icon::Information, dwID,
-                       MessageDialog::kNoFileTitle, RetVal);
+    return showMessage(MessageDialog::kOkSecond, dwID, MessageDialog::kNoFileTitle, RetVal);
 }
 
 qv::HRESULT createQVMessageBox(const qv::Guid& iid, void** object) {

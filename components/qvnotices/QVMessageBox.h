@@ -28,9 +28,10 @@ public:
     qv::HRESULT DisplayMsgBox7(std::uint32_t dwID, std::uint32_t* RetVal) override;
 
 private:
-    static qv::HRESULT showMessage(MessageDialog::Template dialogId, MessageDialog::Icon icon,
-                                   std::uint32_t dwID, const QString& fileTitle,
-                                   std::uint32_t* RetVal);
+    // Shows message `dwID` in the template; its icon follows the message
+    // (a question where the dialog asks, else the catalogue's kind).
+    static qv::HRESULT showMessage(MessageDialog::Template dialogId, std::uint32_t dwID,
+                                   const QString& fileTitle, std::uint32_t* RetVal);
 };
 
 qv::HRESULT createQVMessageBox(const qv::Guid& iid, void** object);

@@ -1,6 +1,7 @@
 #include "ChoiceDialog.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -39,50 +40,105 @@ QString ChoiceDialog::caption(std::uint32_t type) {
     }
 }
 
+namespace {
+
+QStringList translated(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) list << QCoreApplication::translate("CChoiceDialog", text);
+    return list;
+}
+
+}  // namespace
+
 QStringList ChoiceDialog::entries(std::uint32_t type) {
     switch (type) {
         case 1:  // 28 effects
-            return {"Sepia",       "Greyscale",     "Negative",   "Emboss",      "Oil painting",
-                    "Mosaic",      "Posterize",     "Solarize",   "Sharpen",     "Soften",
-                    "Blur",        "Motion blur",   "Brightness", "Contrast",    "Colourise",
-                    "Noise",       "Pencil sketch", "Charcoal",   "Watercolour", "Pixelate",
-                    "Edge detect", "Ripple",        "Swirl",      "Fish eye",    "Cylinder",
-                    "Relief",      "Old photo",     "Vignette"};
+            return translated({QT_TRANSLATE_NOOP("CChoiceDialog", "Sepia"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Greyscale"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Negative"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Emboss"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Oil painting"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Mosaic"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Posterize"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Solarize"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Sharpen"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Soften"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Blur"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Motion blur"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Brightness"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Contrast"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Colourise"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Noise"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Pencil sketch"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Charcoal"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Watercolour"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Pixelate"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Edge detect"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Ripple"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Swirl"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Fish eye"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Cylinder"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Relief"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Old photo"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Vignette")});
         case 2:  // 22 shapes and ratios
-            return {"Rectangle 1:1",
-                    "Rectangle 4:3",
-                    "Rectangle 3:4",
-                    "Rectangle 3:2",
-                    "Rectangle 2:3",
-                    "Rectangle 16:9",
-                    "Rectangle 9:16",
-                    "Rectangle, free",
-                    "Circle",
-                    "Ellipse 4:3",
-                    "Ellipse 3:4",
-                    "Ellipse 3:2",
-                    "Ellipse 2:3",
-                    "Ellipse, free",
-                    "Rounded rectangle 1:1",
-                    "Rounded rectangle 4:3",
-                    "Rounded rectangle 3:4",
-                    "Heart",
-                    "Star",
-                    "Diamond",
-                    "Passport photo 35 × 45 mm",
-                    "Photo 10 × 15 cm"};
+            return translated({QT_TRANSLATE_NOOP("CChoiceDialog", "Rectangle 1:1"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rectangle 4:3"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rectangle 3:4"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rectangle 3:2"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rectangle 2:3"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rectangle 16:9"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rectangle 9:16"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rectangle, free"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Circle"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Ellipse 4:3"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Ellipse 3:4"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Ellipse 3:2"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Ellipse 2:3"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Ellipse, free"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rounded rectangle 1:1"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rounded rectangle 4:3"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Rounded rectangle 3:4"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Heart"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Star"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Diamond"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Passport photo 35 × 45 mm"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "Photo 10 × 15 cm")});
         case 3:  // 10 positions
-            return {"top left",     "top centre",  "top right",     "middle left",  "centre",
-                    "middle right", "bottom left", "bottom centre", "bottom right", "free"};
+            return translated({QT_TRANSLATE_NOOP("CChoiceDialog", "top left"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "top centre"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "top right"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "middle left"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "centre"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "middle right"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "bottom left"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "bottom centre"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "bottom right"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "free")});
         case 5:
-            return {"no frame", "thin line",     "double line",   "shadow",
-                    "rounded",  "instant photo", "passe-partout", "torn edge"};
+            return translated({QT_TRANSLATE_NOOP("CChoiceDialog", "no frame"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "thin line"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "double line"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "shadow"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "rounded"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "instant photo"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "passe-partout"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "torn edge")});
         case 14:
-            return {"one picture", "two pictures", "four pictures", "six pictures",
-                    "nine pictures"};
+            return translated({QT_TRANSLATE_NOOP("CChoiceDialog", "one picture"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "two pictures"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "four pictures"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "six pictures"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "nine pictures")});
         default:
-            return {"big nose", "alien eyes",  "egg head",     "wobble",
-                    "tunnel",   "mirror left", "mirror right", "twirl"};
+            return translated({QT_TRANSLATE_NOOP("CChoiceDialog", "big nose"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "alien eyes"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "egg head"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "wobble"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "tunnel"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "mirror left"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "mirror right"),
+                               QT_TRANSLATE_NOOP("CChoiceDialog", "twirl")});
     }
 }
 

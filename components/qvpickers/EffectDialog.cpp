@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,28 +19,24 @@
 #include "platform/Components.h"
 #include "platformui/ClampedSpinBox.h"
 #include "platformui/DialogStrip.h"
+#include "platformui/WaitCursor.h"
 
 namespace qvpickers {
 namespace {
 
 constexpr int kPreviewSide = 200;
 
-// The wait cursor for the length of a scope.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 const std::array<EffectDialog::Parameter, 2>& EffectDialog::parameters(Kind kind) {
     static const std::array<Parameter, 2> kBrightness = {{
-        {1306, 1309, "Helligkeitswert (-100 bis 100)", -100, 100, 30},
-        {1307, 1308, "Randfaktor (10 bis 98)", 10, 98, 90},
+        {1306, 1309, QT_TRANSLATE_NOOP("EffectDialog", "Helligkeitswert (-100 bis 100)"), -100, 100,
+         30},
+        {1307, 1308, QT_TRANSLATE_NOOP("EffectDialog", "Randfaktor (10 bis 98)"), 10, 98, 90},
     }};
     static const std::array<Parameter, 2> kMotion = {{
-        {210, 212, "Geschwindigkeit (0-100)", 0, 100, 20},
-        {211, 213, "Winkel (0°-180°)", 0, 180, 0},
+        {210, 212, QT_TRANSLATE_NOOP("EffectDialog", "Geschwindigkeit (0-100)"), 0, 100, 20},
+        {211, 213, QT_TRANSLATE_NOOP("EffectDialog", "Winkel (0°-180°)"), 0, 180, 0},
     }};
     return kind == Kind::BrightnessDevignetting ? kBrightness : kMotion;
 }
@@ -48,8 +45,9 @@ EffectDialog::EffectDialog(Kind kind, const qv::Bitmap& picture, QWidget* parent
     : QDialog(parent), kind_(kind) {
     const bool brightness = kind == Kind::BrightnessDevignetting;
     setObjectName(brightness ? QStringLiteral("qvpickers-601") : QStringLiteral("qvpickers-1312"));
-    setWindowTitle(brightness ? QStringLiteral("Hellligkeitsdevignettierung")
-                              : QStringLiteral("Bewegungsunschärfe"));
+    setWindowTitle(brightness
+                       ? QCoreApplication::translate("EffectDialog", "Hellligkeitsdevignettierung")
+                       : QCoreApplication::translate("EffectDialog", "Bewegungsunschärfe"));
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     setProperty("qvDefaultResult", 1);
@@ -75,7 +73,8 @@ EffectDialog::EffectDialog(Kind kind, const qv::Bitmap& picture, QWidget* parent
         auto* column = new QVBoxLayout;
         column->setSpacing(4);
         const QString caption =
-            isPreview ? QStringLiteral("Vorschau der Änderungen") : QStringLiteral("Originalbild");
+            isPreview ? QCoreApplication::translate("EffectDialog", "Vorschau der Änderungen")
+                      : QCoreApplication::translate("EffectDialog", "Originalbild");
         auto* label = new QLabel(caption, this);
         auto* window = new qv::BitmapWindow(this);
         window->setObjectName(isPreview ? QStringLiteral("previewWindow")
@@ -102,10 +101,10 @@ EffectDialog::EffectDialog(Kind kind, const qv::Bitmap& picture, QWidget* parent
     grid->setColumnStretch(1, 1);
     for (int i = 0; i < 2; ++i) {
         const Parameter& p = parameters(kind)[std::size_t(i)];
-        auto* label = new QLabel(QString::fromUtf8(p.label), this);
+        auto* label = new QLabel(QCoreApplication::translate("EffectDialog", p.label), this);
         auto* scroll = new QScrollBar(Qt::Horizontal, this);
         scroll->setObjectName(QStringLiteral("control%1").arg(p.scrollId));
-        scroll->setAccessibleName(QString::fromUtf8(p.label));
+        scroll->setAccessibleName(QCoreApplication::translate("EffectDialog", p.label));
         scroll->setRange(p.min, p.max);
         scroll->setSingleStep(5);
         scroll->setPageStep(15);
@@ -114,7 +113,7 @@ EffectDialog::EffectDialog(Kind kind, const qv::Bitmap& picture, QWidget* parent
         scroll->setMinimumWidth(220);
         auto* edit = new qv::ClampedSpinBox(this);
         edit->setObjectName(QStringLiteral("control%1").arg(p.editId));
-        edit->setAccessibleName(QString::fromUtf8(p.label));
+        edit->setAccessibleName(QCoreApplication::translate("EffectDialog", p.label));
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
         edit->setRange(p.min, p.max);
         edit->setValue(p.initial);
@@ -148,9 +147,12 @@ EffectDialog::EffectDialog(Kind kind, const qv::Bitmap& picture, QWidget* parent
     const struct {
         int id;
         const char* text;
-    } kButtons[] = {{1310, "&Vorschau"}, {1311, "&Reset"}, {1, "Ü&bernehmen"}, {2, "&Abbruch"}};
+    } kButtons[] = {{1310, QT_TRANSLATE_NOOP("EffectDialog", "&Vorschau")},
+                    {1311, QT_TRANSLATE_NOOP("EffectDialog", "&Reset")},
+                    {1, QT_TRANSLATE_NOOP("EffectDialog", "Ü&bernehmen")},
+                    {2, QT_TRANSLATE_NOOP("EffectDialog", "&Abbruch")}};
     for (const auto& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.text), this);
+        auto* button = new QPushButton(QCoreApplication::translate("EffectDialog", b.text), this);
         button->setObjectName(QStringLiteral("control%1").arg(b.id));
         button->setMinimumWidth(96);
         button->setAutoDefault(false);
@@ -207,7 +209,7 @@ const qv::Bitmap& EffectDialog::previewPicture() const {
 }
 
 void EffectDialog::preview() {
-    const WaitCursor wait;
+    const qv::WaitCursor wait;
     qv::Bitmap work = prepared_.copy();
     qv::ComPtr<IImageEffect> effect;
     qv::HRESULT hr = qv::Components::create(IImageEffect::kClsid, effect);
@@ -220,8 +222,9 @@ void EffectDialog::preview() {
     effect = {};
     if (qv::failed(hr)) {
         status_->setText(
-            QStringLiteral("Die Vorschau ist nicht möglich: die Effektkomponente "
-                           "fehlt oder hat den Effekt abgelehnt."));
+            QCoreApplication::translate("EffectDialog",
+                                        "Die Vorschau ist nicht möglich: die Effektkomponente "
+                                        "fehlt oder hat den Effekt abgelehnt."));
         status_->show();
         previewWindow_->setBitmap(prepared_);
         return;

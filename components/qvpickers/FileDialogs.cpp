@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -19,34 +20,38 @@ bool FileDialogs::run(std::uint32_t type, QString* path, const QString& initialF
     dialog.setProperty("qvDefaultResult", 0);
     const QFileInfo start(*path);
     dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
-    const QString slideshows = QStringLiteral("Slideshows (*.qvs)");
+    const QString slideshows = QCoreApplication::translate("FileDialogs", "Slideshows (*.qvs)");
     switch (type) {
         case 6:
-            dialog.setWindowTitle(QStringLiteral("Open picture or video"));
+            dialog.setWindowTitle(
+                QCoreApplication::translate("FileDialogs", "Open picture or video"));
             dialog.setFileMode(QFileDialog::ExistingFile);
-            dialog.setNameFilters({QStringLiteral("Pictures and videos (*.jpg *.jpeg *.png *.bmp "
-                                                  "*.gif *.tif *.tiff *.mpg *.mpeg *.avi *.mp4)"),
-                                   QStringLiteral("All files (*)")});
+            dialog.setNameFilters(
+                {QCoreApplication::translate("FileDialogs",
+                                             "Pictures and videos (*.jpg *.jpeg *.png "
+                                             "*.bmp *.gif *.tif *.tiff *.mpg *.mpeg "
+                                             "*.avi *.mp4)"),
+                 QCoreApplication::translate("FileDialogs", "All files (*)")});
             break;
         case 7:
-            dialog.setWindowTitle(QStringLiteral("Open slideshow"));
+            dialog.setWindowTitle(QCoreApplication::translate("FileDialogs", "Open slideshow"));
             dialog.setFileMode(QFileDialog::ExistingFile);
             dialog.setNameFilter(slideshows);
             break;
         case 11:
-            dialog.setWindowTitle(QStringLiteral("Save slideshow"));
+            dialog.setWindowTitle(QCoreApplication::translate("FileDialogs", "Save slideshow"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setNameFilter(slideshows);
             dialog.setDefaultSuffix(QStringLiteral("qvs"));
             if (start.isFile()) dialog.selectFile(start.fileName());
             break;
         case 15:
-            dialog.setWindowTitle(QStringLiteral("Choose folder"));
+            dialog.setWindowTitle(QCoreApplication::translate("FileDialogs", "Choose folder"));
             dialog.setFileMode(QFileDialog::Directory);
             dialog.setOption(QFileDialog::ShowDirsOnly);
             break;
         default:
-            dialog.setWindowTitle(QStringLiteral("Save as"));
+            dialog.setWindowTitle(QCoreApplication::translate("FileDialogs", "Save as"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.selectFile(initialFileName);
             break;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +81,8 @@ std::optional<QByteArray> CalibrationFile::serialize(const CalibrationList& list
         if (r.deviceName.size() >= kNameSize || r.deviceName.contains('\0')) {
             if (error)
                 *error =
-                    QStringLiteral("The printer name \"%1\" is too long for the calibration file.")
+                    QCoreApplication::translate(
+                        "qvpress", "The printer name \"%1\" is too long for the calibration file.")
                         .arg(QString::fromLatin1(r.deviceName));
             return std::nullopt;
         }
@@ -100,7 +102,9 @@ bool CalibrationFile::save(const QString& filePath, const CalibrationList& list,
     if (!bytes) return false;
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     if (QString reason; !qv::AtomicFile::writeFile(filePath, *bytes, &reason)) {
-        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(filePath, reason);
+        if (error)
+            *error =
+                QCoreApplication::translate("qvpress", "Cannot write %1: %2").arg(filePath, reason);
         return false;
     }
     return true;

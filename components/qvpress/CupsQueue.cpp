@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace qvpress {
@@ -50,8 +51,8 @@ CupsQueue::Submission CupsQueue::submitPdf(const QString& printer, const QString
     Submission result;
     QFile file(pdfPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            QStringLiteral("cannot read the job file %1: %2").arg(pdfPath, file.errorString());
+        result.error = QCoreApplication::translate("qvpress", "cannot read the job file %1: %2")
+                           .arg(pdfPath, file.errorString());
         return result;
     }
     const QByteArray name = queueName(printer);
@@ -64,8 +65,9 @@ CupsQueue::Submission CupsQueue::submitPdf(const QString& printer, const QString
     const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), titleBytes.constData(),
                                     count, cupsOptions);
     if (jobId <= 0) {
-        result.error = QStringLiteral("the printing system refused the job: %1")
-                           .arg(QString::fromUtf8(cupsLastErrorString()));
+        result.error =
+            QCoreApplication::translate("qvpress", "the printing system refused the job: %1")
+                .arg(QString::fromUtf8(cupsLastErrorString()));
         cupsFreeOptions(count, cupsOptions);
         return result;
     }
@@ -81,7 +83,8 @@ CupsQueue::Submission CupsQueue::submitPdf(const QString& printer, const QString
         }
         const qint64 n = file.read(buffer.data(), kChunk);
         if (n < 0) {
-            result.error = QStringLiteral("cannot read the job file: %1").arg(file.errorString());
+            result.error = QCoreApplication::translate("qvpress", "cannot read the job file: %1")
+                               .arg(file.errorString());
             ok = false;
             break;
         }
@@ -93,11 +96,12 @@ CupsQueue::Submission CupsQueue::submitPdf(const QString& printer, const QString
     const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
     if (ok && !result.cancelled && status > IPP_STATUS_OK_CONFLICTING) {
         ok = false;
-        result.error = QStringLiteral("the printing system did not accept the job: %1")
-                           .arg(QString::fromUtf8(cupsLastErrorString()));
+        result.error =
+            QCoreApplication::translate("qvpress", "the printing system did not accept the job: %1")
+                .arg(QString::fromUtf8(cupsLastErrorString()));
     }
     if (!ok && result.error.isEmpty())
-        result.error = QStringLiteral("sending the job failed: %1")
+        result.error = QCoreApplication::translate("qvpress", "sending the job failed: %1")
                            .arg(QString::fromUtf8(cupsLastErrorString()));
     if (result.cancelled || !ok) cancel(printer, jobId);
     cupsFreeOptions(count, cupsOptions);

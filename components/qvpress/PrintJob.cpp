@@ -1,5 +1,6 @@
 #include "PrintJob.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 
@@ -12,8 +13,9 @@ std::unique_ptr<PrintJob> PrintJob::start(const PrinterContext& context, const Q
     std::unique_ptr<PrintJob> job(new PrintJob);
     if (!job->dir_.isValid()) {
         if (error)
-            *error = QStringLiteral("no temporary folder for the print job: %1")
-                         .arg(job->dir_.errorString());
+            *error =
+                QCoreApplication::translate("qvpress", "no temporary folder for the print job: %1")
+                    .arg(job->dir_.errorString());
         return nullptr;
     }
     job->filePath_ = job->dir_.filePath(QStringLiteral("job.pdf"));
@@ -35,7 +37,8 @@ std::unique_ptr<PrintJob> PrintJob::start(const PrinterContext& context, const Q
     pdf.setCreator(QStringLiteral("lumetrion"));
     if (!job->painter_.begin(&pdf)) {
         if (error)
-            *error = QStringLiteral("cannot start the print job file %1").arg(job->filePath_);
+            *error = QCoreApplication::translate("qvpress", "cannot start the print job file %1")
+                         .arg(job->filePath_);
         return nullptr;
     }
     return job;
@@ -57,11 +60,12 @@ void PrintJob::abandon() {
 CupsQueue::Submission PrintJob::submit(const std::function<bool()>& keepGoing) {
     CupsQueue::Submission result;
     if (!painter_.isActive()) {
-        result.error = QStringLiteral("the print job is not running");
+        result.error = QCoreApplication::translate("qvpress", "the print job is not running");
         return result;
     }
     if (!painter_.end()) {
-        result.error = QStringLiteral("cannot finish the print job file %1").arg(filePath_);
+        result.error = QCoreApplication::translate("qvpress", "cannot finish the print job file %1")
+                           .arg(filePath_);
         QFile::remove(filePath_);
         return result;
     }

@@ -156,8 +156,9 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
 
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("productSearch"));
-    search_->setAccessibleName(QStringLiteral("Search products"));
-    search_->setPlaceholderText(QStringLiteral("Search: 3474, Zweckform, 70 x 37, Adresse"));
+    search_->setAccessibleName(QCoreApplication::translate("CProductDialog", "Search products"));
+    search_->setPlaceholderText(
+        QCoreApplication::translate("CProductDialog", "Search: 3474, Zweckform, 70 x 37, Adresse"));
     search_->setClearButtonEnabled(true);
     search_->setGeometry(du.rect(3, 54, 231, 12));
     search_->installEventFilter(this);
@@ -191,7 +192,8 @@ ProductDialog::ProductDialog(const QString& programDir, const QString& preselect
         QCoreApplication::translate("CProductDialog", "Preview of the label sheet"));
     preview_->setGeometry(du.rect(337, 55, 114, 129));
 
-    auto* help = new QPushButton(helpIcon(), QStringLiteral("&Help"), this);
+    auto* help =
+        new QPushButton(helpIcon(), QCoreApplication::translate("CProductDialog", "&Help"), this);
     help->setObjectName(QStringLiteral("control214"));
     help->setGeometry(du.rect(363, 5, 41, 15));
     select_ = new QPushButton(QCoreApplication::translate("CProductDialog", "&Select"), this);

@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "SponsorCycle.h"
-#include "SponsorIni.h"
 #include "Transition.h"
+#include "web/SponsorIni.h"
 
 class IAdvImgHolder;
 class QMediaPlayer;
@@ -108,7 +108,7 @@ private:
     QString programDir_;
     IAdvImgHolder* holder_ = nullptr;  // one reference held
     std::shared_ptr<std::timed_mutex> paintingLock_;
-    SponsorIni ini_;
+    qv::web::SponsorIni ini_;
     SponsorCycle cycle_;
 
     QTimer startTimer_;

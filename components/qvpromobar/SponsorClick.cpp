@@ -1,7 +1,7 @@
 #include "SponsorClick.h"
 
-#include "PageLibrary.h"
 #include "platform/FileNames.h"
+#include "web/PageLibrary.h"
 
 namespace qvpromobar {
 
@@ -26,7 +26,7 @@ SponsorClick SponsorClick::decide(const SponsorIni& ini, std::int32_t section, b
     };
     if (browserLayout) {
         if (type == 0) {
-            click.address = qvinfopane::PageLibrary::openPage(programDir, dllName, url);
+            click.address = qv::web::PageLibrary::openPage(programDir, dllName, url);
             click.kind = click.address.isEmpty() ? Kind::None : Kind::Address;
             return click;
         }

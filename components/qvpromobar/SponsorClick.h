@@ -5,9 +5,11 @@
 #include <QString>
 #include <QUrl>
 
-#include "SponsorIni.h"
+#include "web/SponsorIni.h"
 
 namespace qvpromobar {
+
+using qv::web::SponsorIni;
 
 // What a click on the sponsor picture opens, decided from the sponsor
 // settings file: section n holds TYPE (0 page, 1 video, anything else sound),

@@ -12,10 +12,6 @@
 namespace qvpromoimages {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PromoContainer", text);
-}
-
 void setError(QString* error, const QString& text) {
     if (error) *error = text;
 }
@@ -52,24 +48,29 @@ struct Directory {
 bool readDirectory(QIODevice& device, Directory& dir, QString* error) {
     const qint64 fileSize = device.size();
     if (fileSize < PromoContainer::kFirstPictureOffset) {
-        setError(error, tr("The picture container is too short (%1 bytes) to hold its directory.")
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer",
+                            "The picture container is too short (%1 bytes) to hold its directory.")
                             .arg(fileSize));
         return false;
     }
     if (!device.seek(0)) {
-        setError(error, tr("The picture container cannot be read."));
+        setError(error, QCoreApplication::translate("PromoContainer",
+                                                    "The picture container cannot be read."));
         return false;
     }
     const QByteArray head = device.read(PromoContainer::kFirstPictureOffset);
     if (head.size() != PromoContainer::kFirstPictureOffset) {
-        setError(error, tr("The picture container cannot be read."));
+        setError(error, QCoreApplication::translate("PromoContainer",
+                                                    "The picture container cannot be read."));
         return false;
     }
     const std::int32_t count = int32At(head, PromoContainer::kCountOffset);
     if (count < 0 || std::uint32_t(count) > PromoContainer::kMaxPictures) {
-        setError(
-            error,
-            tr("The picture container names %1 pictures; it can hold at most 100.").arg(count));
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer",
+                            "The picture container names %1 pictures; it can hold at most 100.")
+                            .arg(count));
         return false;
     }
     dir.count = std::uint32_t(count);
@@ -90,22 +91,28 @@ bool readRecord(QIODevice& device, std::uint32_t number, const Entry& entry, Sto
     if (entry.offset < PromoContainer::kFirstPictureOffset ||
         entry.size < PromoContainer::kRecordHead || entry.offset > fileSize ||
         entry.size > fileSize - entry.offset) {
-        setError(error, tr("Picture %1 of the container lies outside the file.").arg(number));
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer", "Picture %1 of the container lies outside the file.")
+                            .arg(number));
         return false;
     }
     if (!device.seek(entry.offset)) {
-        setError(error, tr("The picture container cannot be read."));
+        setError(error, QCoreApplication::translate("PromoContainer",
+                                                    "The picture container cannot be read."));
         return false;
     }
     const QByteArray record = device.read(entry.size);
     if (record.size() != entry.size) {
-        setError(error, tr("The picture container ends early."));
+        setError(error, QCoreApplication::translate("PromoContainer",
+                                                    "The picture container ends early."));
         return false;
     }
     const std::int32_t length = int32At(record, 8);
     if (length < 1 || qint64(length) - 1 != entry.size - PromoContainer::kRecordHead) {
-        setError(error, tr("Picture %1 of the container is damaged (its length does not match "
-                           "the directory).")
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer",
+                            "Picture %1 of the container is damaged (its length does not match "
+                            "the directory).")
                             .arg(number));
         return false;
     }
@@ -160,7 +167,8 @@ bool PromoContainer::readPicture(QIODevice& device, std::uint32_t index, qv::Bit
     Directory dir;
     if (!readDirectory(device, dir, error)) return false;
     if (dir.count == 0) {
-        setError(error, tr("The picture container holds no pictures."));
+        setError(error, QCoreApplication::translate("PromoContainer",
+                                                    "The picture container holds no pictures."));
         return false;
     }
     if (index >= dir.count || dir.entries[index].offset == 0) index = 0;
@@ -168,7 +176,9 @@ bool PromoContainer::readPicture(QIODevice& device, std::uint32_t index, qv::Bit
     if (!readRecord(device, index, dir.entries[index], stored, error)) return false;
     qv::Bitmap picture = qv::PictureStream::decode(stored.png, 24);
     if (!picture.isAllocated()) {
-        setError(error, tr("Picture %1 of the container cannot be decoded.").arg(index));
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer", "Picture %1 of the container cannot be decoded.")
+                            .arg(index));
         return false;
     }
     out = std::move(picture);
@@ -179,9 +189,9 @@ bool PromoContainer::readFile(const QString& path, std::vector<StoredPicture>& o
                               QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(
-            error,
-            tr("The picture container \"%1\" cannot be opened: %2").arg(path, file.errorString()));
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer", "The picture container \"%1\" cannot be opened: %2")
+                            .arg(path, file.errorString()));
         return false;
     }
     return parse(file, out, error);
@@ -190,21 +200,22 @@ bool PromoContainer::readFile(const QString& path, std::vector<StoredPicture>& o
 bool PromoContainer::writeFile(const QString& path, const std::vector<StoredPicture>& pictures,
                                QString* error) {
     if (pictures.size() > kMaxPictures) {
-        setError(error, tr("A picture container holds at most 100 pictures."));
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer", "A picture container holds at most 100 pictures."));
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(
-            error,
-            tr("The picture container \"%1\" cannot be written: %2").arg(path, file.errorString()));
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer", "The picture container \"%1\" cannot be written: %2")
+                            .arg(path, file.errorString()));
         return false;
     }
     const QByteArray bytes = serialize(pictures);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        setError(
-            error,
-            tr("The picture container \"%1\" cannot be written: %2").arg(path, file.errorString()));
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer", "The picture container \"%1\" cannot be written: %2")
+                            .arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -214,9 +225,9 @@ bool PromoContainer::readPictureFile(const QString& path, std::uint32_t index, q
                                      QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(
-            error,
-            tr("The picture container \"%1\" cannot be opened: %2").arg(path, file.errorString()));
+        setError(error, QCoreApplication::translate(
+                            "PromoContainer", "The picture container \"%1\" cannot be opened: %2")
+                            .arg(path, file.errorString()));
         return false;
     }
     return readPicture(file, index, out, error);

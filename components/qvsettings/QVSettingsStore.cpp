@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "InstallValues.h"
@@ -284,11 +285,14 @@ void QVSettingsStore::tellPasswordsInMemoryOnly() {
     settings.memoryOnlyNoticeShown = true;
     qv::MessageLayer::messageBox(
         nullptr,
-        QStringLiteral("The e-mail password cannot be kept in the desktop's password store "
-                       "(no Secret Service, such as GNOME Keyring or KWallet, is running). "
-                       "It is kept only until the program ends and will have to be entered "
-                       "again next time."),
-        QStringLiteral("E-mail settings"), qv::MB_OK | qv::MB_ICONWARNING);
+        QCoreApplication::translate(
+            "QVSettingsStore",
+            "The e-mail password cannot be kept in the desktop's password store "
+            "(no Secret Service, such as GNOME Keyring or KWallet, is running). "
+            "It is kept only until the program ends and will have to be entered "
+            "again next time."),
+        QCoreApplication::translate("QVSettingsStore", "E-mail settings"),
+        qv::MB_OK | qv::MB_ICONWARNING);
 }
 
 std::optional<QString> QVSettingsStore::acceptText(const QString& text) {
@@ -299,10 +303,12 @@ std::optional<QString> QVSettingsStore::acceptText(const QString& text) {
     const QString code = QString::number(bad.unicode(), 16).toUpper().rightJustified(4, '0');
     qv::MessageLayer::messageBox(
         nullptr,
-        QStringLiteral("The setting was not changed: the character \"%1\" (U+%2) cannot be "
-                       "stored in the settings files, which hold Windows-1252 text only.")
+        QCoreApplication::translate(
+            "QVSettingsStore",
+            "The setting was not changed: the character \"%1\" (U+%2) cannot be "
+            "stored in the settings files, which hold Windows-1252 text only.")
             .arg(shown, code),
-        QStringLiteral("Settings"), qv::MB_OK | qv::MB_ICONWARNING);
+        QCoreApplication::translate("QVSettingsStore", "Settings"), qv::MB_OK | qv::MB_ICONWARNING);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -38,7 +39,8 @@ bool IsPdfName(const QString& path) {
 
 int CheckPictureName(const ParsedCommand& command, const QString& path) {
     if (qv::PictureExport::FormatOfName(path) != 0) return kExitOk;
-    ReportError(command, QStringLiteral(
+    ReportError(command, QCoreApplication::translate(
+                             "qvbatch",
                              "cannot tell the picture type of '%1': its name must end in one of %2")
                              .arg(path, qv::PictureExport::KnownExtensions()));
     return kExitUsage;
@@ -64,9 +66,9 @@ int SavePicture(const ParsedCommand& command, const QString& path, const qv::Bit
     const qv::ImageStatus status =
         qv::PictureExport::Save(picture, path, format, ExportOptions(format, qualityPercent));
     if (status.ok()) return kExitOk;
-    ReportError(
-        command,
-        QStringLiteral("cannot write '%1': %2 (%3)").arg(path, status.reason).arg(status.code));
+    ReportError(command, QCoreApplication::translate("qvbatch", "cannot write '%1': %2 (%3)")
+                             .arg(path, status.reason)
+                             .arg(status.code));
     return kExitOutputFailed;
 }
 
@@ -82,8 +84,11 @@ void ReportError(const ParsedCommand& command, const QString& text) {
 bool InputFileExists(const ParsedCommand& command, const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isDir()) return true;
-    ReportError(command, info.isDir() ? QStringLiteral("'%1' is a folder, not a file").arg(path)
-                                      : QStringLiteral("cannot find '%1': no such file").arg(path));
+    ReportError(
+        command,
+        info.isDir()
+            ? QCoreApplication::translate("qvbatch", "'%1' is a folder, not a file").arg(path)
+            : QCoreApplication::translate("qvbatch", "cannot find '%1': no such file").arg(path));
     return false;
 }
 
@@ -95,9 +100,11 @@ bool LoadAddressList(const ParsedCommand& command, const QString& path, qv::Addr
         return false;
     }
     for (const QString& problem : list->problems)
-        ReportError(command, QStringLiteral("skipped: %1").arg(problem));
+        ReportError(command, QCoreApplication::translate("qvbatch", "skipped: %1").arg(problem));
     if (list->size() == 0) {
-        ReportError(command, QStringLiteral("the address list '%1' has no record").arg(path));
+        ReportError(command,
+                    QCoreApplication::translate("qvbatch", "the address list '%1' has no record")
+                        .arg(path));
         return false;
     }
     return true;
@@ -170,7 +177,7 @@ int RunRender(const ParsedCommand& command) {
     if (!InputFileExists(command, in)) return kExitUsage;
 
     Progress progress(command.has("progress") || Progress::stderrIsTerminal(), 3);
-    progress.step(QStringLiteral("loading %1").arg(in));
+    progress.step(QCoreApplication::translate("qvbatch", "loading %1").arg(in));
     qv::CDesignPage page;
     if (LoadTemplate(page, in, &error) != qv::TemplateCode::kOk) return fail(kExitBadTemplate);
     if (area)
@@ -182,11 +189,13 @@ int RunRender(const ParsedCommand& command) {
         double pitchX = 0, pitchY = 0;
         page.GetLabelSheet(&rows, &cols, &pitchX, &pitchY, &first, &last);
         if (!page.HasAdjustmentItem()) {
-            error = QStringLiteral("--multi-label needs a template made for a label sheet");
+            error = QCoreApplication::translate(
+                "qvbatch", "--multi-label needs a template made for a label sheet");
             return fail(kExitUsage);
         }
         if (labels->second > std::int64_t(rows) * cols) {
-            error = QStringLiteral("labels %1-%2 do not fit the sheet of %3 labels")
+            error = QCoreApplication::translate("qvbatch",
+                                                "labels %1-%2 do not fit the sheet of %3 labels")
                         .arg(labels->first)
                         .arg(labels->second)
                         .arg(std::int64_t(rows) * cols);
@@ -198,7 +207,8 @@ int RunRender(const ParsedCommand& command) {
 
     if (command.has("merge")) {
         if (!page.HasAdjustmentItem()) {
-            error = QStringLiteral("--merge needs a template made for a label sheet");
+            error = QCoreApplication::translate("qvbatch",
+                                                "--merge needs a template made for a label sheet");
             return fail(kExitUsage);
         }
         qv::AddressList list;
@@ -212,32 +222,35 @@ int RunRender(const ParsedCommand& command) {
         progress.addSteps(2 * sheets - 2);
         for (int i = 0; i < sheets; ++i) {
             job.prepareSheet(i);
-            progress.step(QStringLiteral("rendering sheet %1 of %2 at %3 dpi")
-                              .arg(i + 1)
-                              .arg(sheets)
-                              .arg(dpi));
+            progress.step(
+                QCoreApplication::translate("qvbatch", "rendering sheet %1 of %2 at %3 dpi")
+                    .arg(i + 1)
+                    .arg(sheets)
+                    .arg(dpi));
             qv::OutputRequest request = qv::OutputRequest::ForPage(page, dpi);
             request.trim = command.has("trim");
             request.keepOutside = command.has("keep-outside");
             request.linesOnTop = command.has("lines-on-top");
+            request.cellContent = job.cellContent();
             const qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
             if (!rendered.ok()) {
-                error = QStringLiteral("cannot render sheet %1 at %2 dpi: %3")
-                            .arg(i + 1)
-                            .arg(dpi)
-                            .arg(rendered.reason);
+                error =
+                    QCoreApplication::translate("qvbatch", "cannot render sheet %1 at %2 dpi: %3")
+                        .arg(i + 1)
+                        .arg(dpi)
+                        .arg(rendered.reason);
                 return fail(kExitOutputFailed);
             }
             const qv::Bitmap& sheet = rendered.picture;
             const QString name = NumberedName(out, i + 1);
-            progress.step(QStringLiteral("writing %1").arg(name));
+            progress.step(QCoreApplication::translate("qvbatch", "writing %1").arg(name));
             if (const int status = SavePicture(command, name, sheet, quality)) return status;
         }
         progress.finish();
         return kExitOk;
     }
 
-    progress.step(QStringLiteral("rendering at %1 dpi").arg(dpi));
+    progress.step(QCoreApplication::translate("qvbatch", "rendering at %1 dpi").arg(dpi));
     qv::OutputRequest request = qv::OutputRequest::ForPage(page, dpi);
     request.trim = command.has("trim");
     request.keepOutside = command.has("keep-outside");
@@ -246,7 +259,8 @@ int RunRender(const ParsedCommand& command) {
         // Drawn rather than rendered: the file is written as the page is drawn.
         const qv::RenderResult written = qv::PdfExport::Write(page, request, out);
         if (!written.ok()) {
-            error = QStringLiteral("cannot make %1: %2").arg(out, written.reason);
+            error = QCoreApplication::translate("qvbatch", "cannot make %1: %2")
+                        .arg(out, written.reason);
             return fail(kExitOutputFailed);
         }
         progress.finish();
@@ -255,7 +269,8 @@ int RunRender(const ParsedCommand& command) {
     qv::RenderResult rendered = qv::PageRenderer(page).RenderOutput(request);
     if (!rendered.ok()) {
         const QRectF r = page.GetOutputRect();
-        error = QStringLiteral(
+        error = QCoreApplication::translate(
+                    "qvbatch",
                     "cannot render %1 x %2 mm at %3 dpi: the picture would be empty or larger "
                     "than %4 pixels")
                     .arg(r.width())
@@ -265,7 +280,7 @@ int RunRender(const ParsedCommand& command) {
         return fail(kExitOutputFailed);
     }
     const qv::Bitmap& picture = rendered.picture;
-    progress.step(QStringLiteral("writing %1").arg(out));
+    progress.step(QCoreApplication::translate("qvbatch", "writing %1").arg(out));
     if (const int status = SavePicture(command, out, picture, quality)) return status;
     progress.finish();
     return kExitOk;
@@ -283,8 +298,9 @@ int RunPreview(const ParsedCommand& command) {
     }
     qv::Bitmap preview;
     if (!ReadPreview(in, &preview) || !preview.isAllocated()) {
-        ReportError(command,
-                    QStringLiteral("the template '%1' holds no readable preview picture").arg(in));
+        ReportError(command, QCoreApplication::translate(
+                                 "qvbatch", "the template '%1' holds no readable preview picture")
+                                 .arg(in));
         return kExitBadTemplate;
     }
     return SavePicture(command, out, preview, -1);
@@ -294,7 +310,9 @@ int RunCsv(const ParsedCommand& command) {
     const QString in = command.positional[0], outDir = command.positional[1];
     if (!InputFileExists(command, in)) return kExitUsage;
     if (!QDir().mkpath(outDir)) {
-        ReportError(command, QStringLiteral("cannot create the folder '%1'").arg(outDir));
+        ReportError(
+            command,
+            QCoreApplication::translate("qvbatch", "cannot create the folder '%1'").arg(outDir));
         return kExitOutputFailed;
     }
     qv::CDesignPage page;
@@ -302,14 +320,17 @@ int RunCsv(const ParsedCommand& command) {
         page, command.has("utf8") ? qv::CsvEncoding::Utf8 : qv::CsvEncoding::Windows1252);
     const qv::CsvConversionReport report = converter.convertFile(in, outDir);
     for (const QString& reason : report.skipped)
-        ReportError(command, QStringLiteral("skipped: %1").arg(reason));
+        ReportError(command, QCoreApplication::translate("qvbatch", "skipped: %1").arg(reason));
     switch (report.outcome) {
         case qv::CsvConversionReport::Outcome::CannotOpen:
-            ReportError(command, QStringLiteral("cannot open the list '%1'").arg(in));
+            ReportError(
+                command,
+                QCoreApplication::translate("qvbatch", "cannot open the list '%1'").arg(in));
             return kExitUsage;
         case qv::CsvConversionReport::Outcome::SaveFailed:
             ReportError(command,
-                        QStringLiteral("cannot save the template '%1': %2 (%3); %4 written before")
+                        QCoreApplication::translate(
+                            "qvbatch", "cannot save the template '%1': %2 (%3); %4 written before")
                             .arg(report.failedFile)
                             .arg(report.saveResult)
                             .arg(TemplateCodeMeaning(report.saveResult))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace qvbatch {
@@ -12,7 +13,8 @@ std::optional<int> ParseIntValue(const QString& option, const QString& text, int
     const int value = text.trimmed().toInt(&ok);
     if (!ok || value < min || value > max) {
         *error =
-            QStringLiteral("invalid value '%1' for --%2: a whole number from %3 to %4 is needed")
+            QCoreApplication::translate(
+                "qvbatch", "invalid value '%1' for --%2: a whole number from %3 to %4 is needed")
                 .arg(text, option)
                 .arg(min)
                 .arg(max);
@@ -30,7 +32,8 @@ std::optional<QRectF> ParseRectValue(const QString& option, const QString& text,
         good = good && std::isfinite(v[i]);
     }
     if (!good || !(v[0] < v[2]) || !(v[1] < v[3])) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "qvbatch",
                      "invalid value '%1' for --%2: LEFT,TOP,RIGHT,BOTTOM in millimetres with LEFT "
                      "< RIGHT "
                      "and TOP < BOTTOM is needed")
@@ -47,7 +50,8 @@ std::optional<std::pair<int, int>> ParseRangeValue(const QString& option, const 
     const int first = parts.size() == 2 ? parts[0].trimmed().toInt(&okFirst) : 0;
     const int last = parts.size() == 2 ? parts[1].trimmed().toInt(&okLast) : 0;
     if (!okFirst || !okLast || first < 1 || last < first) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "qvbatch",
                      "invalid value '%1' for --%2: FIRST-LAST with 1 <= FIRST <= LAST is needed")
                      .arg(text, option);
         return std::nullopt;
@@ -61,7 +65,8 @@ std::optional<int> ParseQualityValue(const QString& option, const QString& text,
     if (q == QLatin1String("normal")) return 200;
     if (q == QLatin1String("high")) return 300;
     if (q == QLatin1String("excellent")) return 400;
-    *error = QStringLiteral("invalid value '%1' for --%2: low, normal, high or excellent is needed")
+    *error = QCoreApplication::translate(
+                 "qvbatch", "invalid value '%1' for --%2: low, normal, high or excellent is needed")
                  .arg(text, option);
     return std::nullopt;
 }

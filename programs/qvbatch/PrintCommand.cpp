@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -33,15 +34,15 @@ namespace {
 QString HResultText(qv::HRESULT hr) {
     switch (hr) {
         case qv::REGDB_E_CLASSNOTREG:
-            return QStringLiteral("the component is not registered");
+            return QCoreApplication::translate("qvbatch", "the component is not registered");
         case qv::CO_E_CLASSSTRING:
-            return QStringLiteral("the component is not registered");
+            return QCoreApplication::translate("qvbatch", "the component is not registered");
         case qv::CO_E_DLLNOTFOUND:
-            return QStringLiteral("its library cannot be loaded");
+            return QCoreApplication::translate("qvbatch", "its library cannot be loaded");
         case qv::CO_E_ERRORINDLL:
-            return QStringLiteral("its library lacks its entry points");
+            return QCoreApplication::translate("qvbatch", "its library lacks its entry points");
         default:
-            return QStringLiteral("it cannot be created");
+            return QCoreApplication::translate("qvbatch", "it cannot be created");
     }
 }
 
@@ -71,24 +72,26 @@ int RunPrint(const ParsedCommand& command) {
     }
     const QString printerName = command.value("printer");
     if (command.values.contains("printer") && printerName.isEmpty()) {
-        error = QStringLiteral("--printer needs a printer's name");
+        error = QCoreApplication::translate("qvbatch", "--printer needs a printer's name");
         return fail(kExitUsage);
     }
     const QString pdfPath = command.value("pdf");
     if (command.values.contains("pdf")) {
         if (pdfPath.isEmpty() || QFileInfo(pdfPath).isDir()) {
-            error = QStringLiteral("--pdf needs the name of the PDF file to write");
+            error = QCoreApplication::translate("qvbatch",
+                                                "--pdf needs the name of the PDF file to write");
             return fail(kExitUsage);
         }
         if (command.values.contains("printer")) {
-            error = QStringLiteral("--pdf and --printer cannot be given together");
+            error = QCoreApplication::translate("qvbatch",
+                                                "--pdf and --printer cannot be given together");
             return fail(kExitUsage);
         }
     }
     if (!InputFileExists(command, in)) return kExitUsage;
 
     Progress progress(command.has("progress") || Progress::stderrIsTerminal(), 2);
-    progress.step(QStringLiteral("loading %1").arg(in));
+    progress.step(QCoreApplication::translate("qvbatch", "loading %1").arg(in));
     qv::CDesignPage page;
     if (LoadTemplate(page, in, &error) != qv::TemplateCode::kOk) return fail(kExitBadTemplate);
     int rows = 0, cols = 0, pageFirst = 0, pageLast = 0;
@@ -102,18 +105,20 @@ int RunPrint(const ParsedCommand& command) {
     qv::AddressList list;
     if (command.has("merge")) {
         if (!arrange) {
-            error = QStringLiteral("--merge needs a template made for a label sheet");
+            error = QCoreApplication::translate("qvbatch",
+                                                "--merge needs a template made for a label sheet");
             return fail(kExitUsage);
         }
         if (count || command.has("no-arrange")) {
-            error =
-                QStringLiteral("--merge fills one label per record: no --count or --no-arrange");
+            error = QCoreApplication::translate(
+                "qvbatch", "--merge fills one label per record: no --count or --no-arrange");
             return fail(kExitUsage);
         }
         if (!LoadAddressList(command, command.value("merge"), &list)) return kExitUsage;
     }
     if ((first || count) && !page.HasAdjustmentItem()) {
-        error = QStringLiteral("--first and --count need a template made for a label sheet");
+        error = QCoreApplication::translate(
+            "qvbatch", "--first and --count need a template made for a label sheet");
         return fail(kExitUsage);
     }
 
@@ -129,7 +134,8 @@ int RunPrint(const ParsedCommand& command) {
     } else {
         if (!printerName.isEmpty()) {
             if (QPrinterInfo::printerInfo(printerName).isNull()) {
-                error = QStringLiteral("there is no printer named '%1' (printers: %2)")
+                error = QCoreApplication::translate("qvbatch",
+                                                    "there is no printer named '%1' (printers: %2)")
                             .arg(printerName,
                                  QPrinterInfo::availablePrinterNames().join(QStringLiteral(", ")));
                 return fail(kExitUnavailable);
@@ -140,7 +146,8 @@ int RunPrint(const ParsedCommand& command) {
         const qv::HRESULT hr =
             qv::Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), engine);
         if (qv::failed(hr) || !engine) {
-            error = QStringLiteral(
+            error = QCoreApplication::translate(
+                        "qvbatch",
                         "the printing engine (%1) is not available: %2 (0x%3); printing needs an "
                         "installation with its components registered (or --pdf)")
                         .arg(QString::fromLatin1(IQVPressing::kIndependentProgId), HResultText(hr))
@@ -150,7 +157,8 @@ int RunPrint(const ParsedCommand& command) {
         std::uint32_t installed = 0;
         engine->IsPrinterInstalled(&installed);
         if (!installed) {
-            error = QStringLiteral("no printer is installed (--pdf writes a PDF file instead)");
+            error = QCoreApplication::translate(
+                "qvbatch", "no printer is installed (--pdf writes a PDF file instead)");
             return fail(kExitUnavailable);
         }
         target = std::make_unique<qv::EnginePrintTarget>(*engine.get());
@@ -163,13 +171,17 @@ int RunPrint(const ParsedCommand& command) {
         const qv::PrintResult result = qv::MergeJob::Print(
             page, *target, request, list, first.value_or(1), [&](int sheet, int sheets) {
                 if (sheet == 0) progress.addSteps(sheets - 1);  // one step per sheet
-                progress.step(
-                    QStringLiteral("sheet %1 of %2 at %3 dpi").arg(sheet + 1).arg(sheets).arg(dpi));
+                progress.step(QCoreApplication::translate("qvbatch", "sheet %1 of %2 at %3 dpi")
+                                  .arg(sheet + 1)
+                                  .arg(sheets)
+                                  .arg(dpi));
             });
         if (!result.ok()) {
-            error = result.status == qv::PrintResult::Status::RenderFailed
-                        ? QStringLiteral("cannot render: %1").arg(result.reason)
-                        : QStringLiteral("the print job failed: %1").arg(result.reason);
+            error =
+                result.status == qv::PrintResult::Status::RenderFailed
+                    ? QCoreApplication::translate("qvbatch", "cannot render: %1").arg(result.reason)
+                    : QCoreApplication::translate("qvbatch", "the print job failed: %1")
+                          .arg(result.reason);
             return fail(kExitOutputFailed);
         }
         progress.finish();
@@ -179,7 +191,8 @@ int RunPrint(const ParsedCommand& command) {
         const qv::LabelRange range =
             qv::LabelRange::Fit(first.value_or(pageFirst), count.value_or(highest), highest);
         if ((first && *first != range.first) || (count && *count != range.count))
-            ReportError(command, QStringLiteral("the sheet has %1 labels; printing labels %2-%3")
+            ReportError(command, QCoreApplication::translate(
+                                     "qvbatch", "the sheet has %1 labels; printing labels %2-%3")
                                      .arg(highest)
                                      .arg(range.first)
                                      .arg(range.last()));
@@ -187,15 +200,17 @@ int RunPrint(const ParsedCommand& command) {
     }
     page.SetMultiLabel(arrange);
 
-    progress.step(QStringLiteral("rendering at %1 dpi and printing").arg(dpi));
+    progress.step(
+        QCoreApplication::translate("qvbatch", "rendering at %1 dpi and printing").arg(dpi));
     qv::PrintRequest request;
     request.dpi = dpi;
     request.mirror = command.has("mirror");
     const qv::PrintResult result = qv::PrintComposer::Print(page, *target, request);
     if (!result.ok()) {
         error = result.status == qv::PrintResult::Status::RenderFailed
-                    ? QStringLiteral("cannot render: %1").arg(result.reason)
-                    : QStringLiteral("the print job failed: %1").arg(result.reason);
+                    ? QCoreApplication::translate("qvbatch", "cannot render: %1").arg(result.reason)
+                    : QCoreApplication::translate("qvbatch", "the print job failed: %1")
+                          .arg(result.reason);
         return fail(kExitOutputFailed);
     }
     progress.finish();

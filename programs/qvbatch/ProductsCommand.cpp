@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -72,12 +73,16 @@ QJsonObject ToJson(const Product& p) {
 int RunProducts(const ParsedCommand& command) {
     QString folder = command.has("folder") ? command.value("folder") : InstalledLabelFolder();
     if (folder.isEmpty()) {
-        ReportError(command, QStringLiteral("no installation names its program folder; "
-                                            "give the label folder with --folder"));
+        ReportError(command,
+                    QCoreApplication::translate("qvbatch",
+                                                "no installation names its program folder; "
+                                                "give the label folder with --folder"));
         return kExitUnavailable;
     }
     if (!QFileInfo(folder).isDir()) {
-        ReportError(command, QStringLiteral("cannot find the label folder '%1'").arg(folder));
+        ReportError(command,
+                    QCoreApplication::translate("qvbatch", "cannot find the label folder '%1'")
+                        .arg(folder));
         return command.has("folder") ? kExitUsage : kExitUnavailable;
     }
     QStringList files;
@@ -144,7 +149,8 @@ int RunProducts(const ParsedCommand& command) {
                p.size.leftJustified(sizeWidth) + QStringLiteral("  ") + p.description +
                QLatin1Char('\n');
     WriteOut(out.toUtf8());
-    if (products.empty()) ReportError(command, QStringLiteral("no product matches"));
+    if (products.empty())
+        ReportError(command, QCoreApplication::translate("qvbatch", "no product matches"));
     return kExitOk;
 }
 

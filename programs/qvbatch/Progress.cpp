@@ -1,5 +1,7 @@
 #include "Progress.h"
 
+#include <QCoreApplication>
+
 #include <unistd.h>
 
 namespace qvbatch {
@@ -41,7 +43,8 @@ void Progress::step(const QString& what) {
 
 void Progress::finish() {
     if (!enabled_) return;
-    show(QStringLiteral("qvbatch: done in %1 s").arg(double(timer_.elapsed()) / 1000.0, 0, 'f', 1));
+    show(QCoreApplication::translate("qvbatch", "qvbatch: done in %1 s")
+             .arg(double(timer_.elapsed()) / 1000.0, 0, 'f', 1));
     std::fputc('\n', stream_);
     std::fflush(stream_);
     lineOpen_ = false;

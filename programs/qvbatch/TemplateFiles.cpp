@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,7 +22,7 @@ int LoadTemplate(qv::CDesignPage& page, const QString& path, QString* error,
                  qv::PictureLoad pictures) {
     const int code = page.Load(path, pictures);
     if (code != qv::TemplateCode::kOk)
-        *error = QStringLiteral("cannot load the template '%1': %2 (%3)")
+        *error = QCoreApplication::translate("qvbatch", "cannot load the template '%1': %2 (%3)")
                      .arg(path)
                      .arg(code)
                      .arg(TemplateCodeMeaning(code));

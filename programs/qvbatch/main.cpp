@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -11,6 +12,7 @@
 #include "ExitStatus.h"
 #include "PrintCommand.h"
 #include "ProductsCommand.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ int Run(const QStringList& args) {
                 Print(stdout, CommandUsage(*spec));
                 return kExitOk;
             }
-            Print(stderr, QStringLiteral("qvbatch: unknown command '%1' (see 'qvbatch --help')\n")
+            Print(stderr, QCoreApplication::translate(
+                              "qvbatch", "qvbatch: unknown command '%1' (see 'qvbatch --help')\n")
                               .arg(args[1]));
             return kExitUsage;
         }
@@ -64,12 +67,13 @@ int Run(const QStringList& args) {
     }
     const CommandSpec* spec = FindCommand(first);
     if (!spec) {
-        Print(
-            stderr,
-            first.startsWith('-')
-                ? QStringLiteral("qvbatch: unknown option '%1' (see 'qvbatch --help')\n").arg(first)
-                : QStringLiteral("qvbatch: unknown command '%1' (see 'qvbatch --help')\n")
-                      .arg(first));
+        Print(stderr, first.startsWith('-')
+                          ? QCoreApplication::translate(
+                                "qvbatch", "qvbatch: unknown option '%1' (see 'qvbatch --help')\n")
+                                .arg(first)
+                          : QCoreApplication::translate(
+                                "qvbatch", "qvbatch: unknown command '%1' (see 'qvbatch --help')\n")
+                                .arg(first));
         return kExitUsage;
     }
     ParsedCommand command;
@@ -100,5 +104,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("qvbatch"));
     QGuiApplication::setOrganizationName(QStringLiteral("tirvan_ag"));
+    qv::Language::install();
     return Run(app.arguments().mid(1));
 }

@@ -29,9 +29,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-#include "AppLinkPage.h"
 #include "DeleteDialog.h"
-#include "PageLibrary.h"
 #include "Throbber.h"
 #include "TipMenus.h"
 #include "interfaces/IAdvBar.h"
@@ -39,6 +37,8 @@
 #include "platform/Components.h"
 #include "platform/FileNames.h"
 #include "platformui/MessageLayer.h"
+#include "web/AppLinkPage.h"
+#include "web/PageLibrary.h"
 
 namespace qvbrowser {
 namespace {
@@ -103,11 +103,11 @@ BrowserWindow::BrowserWindow(Options options, QWidget* parent)
         ownProfile_ = std::make_unique<QWebEngineProfile>(QStringLiteral("qvbrowser"));
         profile_ = ownProfile_.get();
     }
-    qvinfopane::PageLibrary::openAll(options_.programDir);
+    qv::web::PageLibrary::openAll(options_.programDir);
 
     view_ = new QWebEngineView(this);
     view_->setObjectName(QStringLiteral("view"));
-    auto* page = new qvinfopane::AppLinkPage(profile_, view_);
+    auto* page = new qv::web::AppLinkPage(profile_, view_);
     view_->setPage(page);
     setCentralWidget(view_);
 
@@ -192,8 +192,8 @@ void BrowserWindow::OpenAddress(const QString& address) {
 
 QUrl BrowserWindow::startPage() const {
     if (!options_.startAddress.isEmpty()) return QUrl(options_.startAddress);
-    return qvinfopane::PageLibrary::openPage(options_.programDir, QStringLiteral("qvabc"),
-                                             QStringLiteral("index.htm"));
+    return qv::web::PageLibrary::openPage(options_.programDir, QStringLiteral("qvabc"),
+                                          QStringLiteral("index.htm"));
 }
 
 void BrowserWindow::navigate(const QUrl& url) {
@@ -490,8 +490,8 @@ void BrowserWindow::showTipMenu(int category) {
 void BrowserWindow::openTipPage(int command) {
     int c = 0, k = 0;
     if (!TipMenus::split(command, &c, &k)) return;
-    navigate(qvinfopane::PageLibrary::openPage(options_.programDir, TipMenus::library(c),
-                                               TipMenus::page(c, k)));
+    navigate(qv::web::PageLibrary::openPage(options_.programDir, TipMenus::library(c),
+                                            TipMenus::page(c, k)));
 }
 
 void BrowserWindow::setTextSize(int size) {
@@ -545,15 +545,15 @@ void BrowserWindow::showHistory() {
 }
 
 void BrowserWindow::showHelp() {
-    const QUrl url = qvinfopane::PageLibrary::openPage(
-        options_.programDir, QStringLiteral("qvhelp"), QStringLiteral("browser_help1.htm"));
+    const QUrl url = qv::web::PageLibrary::openPage(options_.programDir, QStringLiteral("qvhelp"),
+                                                    QStringLiteral("browser_help1.htm"));
     if (url.isEmpty()) {
         message(QCoreApplication::translate("BrowserWindow", "Die Hilfe ist nicht installiert."));
         return;
     }
     auto* help = new QWebEngineView;
     help->setObjectName(QStringLiteral("help"));
-    help->setPage(new qvinfopane::AppLinkPage(profile_, help));
+    help->setPage(new qv::web::AppLinkPage(profile_, help));
     help->setWindowTitle(QCoreApplication::translate("BrowserWindow", "Hilfe - ") +
                          QString::fromUtf8(kTitle));
     help->load(url);

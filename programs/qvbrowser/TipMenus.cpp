@@ -2,22 +2,46 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace qvbrowser {
 namespace {
 
 const std::array<std::array<const char*, 5>, 9> kTexts = {{
-    {"Rund um das Internet", "Unsere Top-Tipps", "Geld sparen", "Ihr Fototresor", "Multimedia"},
-    {"Treiber", "Freeware/Shareware", "Softwareupdates", "Computerzubehör", "Internetbrowser"},
-    {"Informationen und Wissen", "Suchmaschinen", "Spezielle Suchmaschinen", "Portale",
-     "Nachrichten"},
-    {"Verschiedenes", "Fotomarkt", "Bilderarchive", "Bilderagenturen", "Online Bildentwickler"},
-    {"Einkaufsführer", "Internet Kaufhäuser", "Auktionen im Internet", "Geschenke & Überraschungen",
-     "Schnäppchen"},
-    {"Witze & Spiele", "Film", "Musik", "Chat", "Hobby"},
-    {"Allgemeines", "EMail & Provider", "Foren", "Chat", "Software"},
-    {"Allgemeines", "Banken", "Börse", "Versicherungen", "Steuern & Rente"},
-    {"Infos & Allgemeines", "Reisebüros Online", "Hotels & Apartments", "Flüge",
-     "Freizeitgestaltung"},
+    {QT_TRANSLATE_NOOP("TipMenus", "Rund um das Internet"),
+     QT_TRANSLATE_NOOP("TipMenus", "Unsere Top-Tipps"),
+     QT_TRANSLATE_NOOP("TipMenus", "Geld sparen"), QT_TRANSLATE_NOOP("TipMenus", "Ihr Fototresor"),
+     QT_TRANSLATE_NOOP("TipMenus", "Multimedia")},
+    {QT_TRANSLATE_NOOP("TipMenus", "Treiber"), QT_TRANSLATE_NOOP("TipMenus", "Freeware/Shareware"),
+     QT_TRANSLATE_NOOP("TipMenus", "Softwareupdates"),
+     QT_TRANSLATE_NOOP("TipMenus", "Computerzubehör"),
+     QT_TRANSLATE_NOOP("TipMenus", "Internetbrowser")},
+    {QT_TRANSLATE_NOOP("TipMenus", "Informationen und Wissen"),
+     QT_TRANSLATE_NOOP("TipMenus", "Suchmaschinen"),
+     QT_TRANSLATE_NOOP("TipMenus", "Spezielle Suchmaschinen"),
+     QT_TRANSLATE_NOOP("TipMenus", "Portale"), QT_TRANSLATE_NOOP("TipMenus", "Nachrichten")},
+    {QT_TRANSLATE_NOOP("TipMenus", "Verschiedenes"), QT_TRANSLATE_NOOP("TipMenus", "Fotomarkt"),
+     QT_TRANSLATE_NOOP("TipMenus", "Bilderarchive"),
+     QT_TRANSLATE_NOOP("TipMenus", "Bilderagenturen"),
+     QT_TRANSLATE_NOOP("TipMenus", "Online Bildentwickler")},
+    {QT_TRANSLATE_NOOP("TipMenus", "Einkaufsführer"),
+     QT_TRANSLATE_NOOP("TipMenus", "Internet Kaufhäuser"),
+     QT_TRANSLATE_NOOP("TipMenus", "Auktionen im Internet"),
+     QT_TRANSLATE_NOOP("TipMenus", "Geschenke & Überraschungen"),
+     QT_TRANSLATE_NOOP("TipMenus", "Schnäppchen")},
+    {QT_TRANSLATE_NOOP("TipMenus", "Witze & Spiele"), QT_TRANSLATE_NOOP("TipMenus", "Film"),
+     QT_TRANSLATE_NOOP("TipMenus", "Musik"), QT_TRANSLATE_NOOP("TipMenus", "Chat"),
+     QT_TRANSLATE_NOOP("TipMenus", "Hobby")},
+    {QT_TRANSLATE_NOOP("TipMenus", "Allgemeines"),
+     QT_TRANSLATE_NOOP("TipMenus", "EMail & Provider"), QT_TRANSLATE_NOOP("TipMenus", "Foren"),
+     QT_TRANSLATE_NOOP("TipMenus", "Chat"), QT_TRANSLATE_NOOP("TipMenus", "Software")},
+    {QT_TRANSLATE_NOOP("TipMenus", "Allgemeines"), QT_TRANSLATE_NOOP("TipMenus", "Banken"),
+     QT_TRANSLATE_NOOP("TipMenus", "Börse"), QT_TRANSLATE_NOOP("TipMenus", "Versicherungen"),
+     QT_TRANSLATE_NOOP("TipMenus", "Steuern & Rente")},
+    {QT_TRANSLATE_NOOP("TipMenus", "Infos & Allgemeines"),
+     QT_TRANSLATE_NOOP("TipMenus", "Reisebüros Online"),
+     QT_TRANSLATE_NOOP("TipMenus", "Hotels & Apartments"), QT_TRANSLATE_NOOP("TipMenus", "Flüge"),
+     QT_TRANSLATE_NOOP("TipMenus", "Freizeitgestaltung")},
 }};
 
 // The pages the entries open (in category 3 the third entry opens the special
@@ -62,7 +86,8 @@ bool TipMenus::split(int command, int* category, int* entry) {
 
 QString TipMenus::text(int category, int entry) {
     if (!valid(category, entry)) return {};
-    return QString::fromUtf8(kTexts[std::size_t(category - 1)][std::size_t(entry - 1)]);
+    return QCoreApplication::translate("TipMenus",
+                                       kTexts[std::size_t(category - 1)][std::size_t(entry - 1)]);
 }
 
 QString TipMenus::library(int category) {

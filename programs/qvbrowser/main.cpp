@@ -6,12 +6,12 @@
 
 #include "AddressList.h"
 #include "BrowserWindow.h"
-#include "WebSetup.h"
 #include "interfaces/IQVSettingsStore.h"
 #include "platform/ComPtr.h"
 #include "platform/Components.h"
 #include "platform/Language.h"
 #include "platformui/MessageLayer.h"
+#include "web/WebSetup.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ QLocale localeOf(std::int32_t lcid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qvinfopane::WebSetup::prepareApplication();
+    qv::web::WebSetup::prepareApplication();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tirvan_AG"));
     QCoreApplication::setApplicationName(QStringLiteral("qvbrowser"));

@@ -1,5 +1,6 @@
 #include "EnlistDialog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +15,10 @@
 #include "platformui/MessageLayer.h"
 
 namespace {
-const QString kRegisterTitle = QStringLiteral("*** Registrieren von Komponenten ***");
-const QString kUnregisterTitle = QStringLiteral("*** Entfernen/Unregistrieren von Komponenten ***");
+const char* const kRegisterTitle =
+    QT_TRANSLATE_NOOP("EnlistDialog", "*** Registrieren von Komponenten ***");
+const char* const kUnregisterTitle =
+    QT_TRANSLATE_NOOP("EnlistDialog", "*** Entfernen/Unregistrieren von Komponenten ***");
 }  // namespace
 
 EnlistDialog::EnlistDialog(EnlistRunner::Mode mode, QStringList entries, QWidget* parent)
@@ -90,7 +93,8 @@ void EnlistDialog::touchUpdateProgram() {
 void EnlistDialog::timerEvent(QTimerEvent* event) {
     if (event->timerId() != startTimer_.timerId()) return QDialog::timerEvent(event);
     touchUpdateProgram();
-    title_->setText(mode_ == EnlistRunner::Mode::Register ? kRegisterTitle : kUnregisterTitle);
+    title_->setText(QCoreApplication::translate(
+        "EnlistDialog", mode_ == EnlistRunner::Mode::Register ? kRegisterTitle : kUnregisterTitle));
     startTimer_.stop();
     progress_->setRange(1, static_cast<int>(entries_.size()));
 

@@ -1,5 +1,7 @@
 #include "EnlistRunner.h"
 
+#include <QCoreApplication>
+
 #include "platform/HResult.h"
 #include "platform/PlainLibrary.h"
 
@@ -35,16 +37,18 @@ void EnlistRunner::process(const QString& name) {
 
     qv::PlainLibrary library;
     const bool loaded = library.load(name);
-    if (!loaded) say(name + QStringLiteral("\nError:LoadLibrary"));
+    if (!loaded) say(name + QCoreApplication::translate("EnlistRunner", "\nError:LoadLibrary"));
 
     const char* entry = mode_ == Mode::Register ? "DllRegisterServer" : "DllUnregisterServer";
     using EntryFn = qv::HRESULT (*)();
     auto fn = loaded ? library.function<EntryFn>(entry) : nullptr;
-    if (!fn) say(name + QStringLiteral("Error: GetProcAdress"));
+    if (!fn) say(name + QCoreApplication::translate("EnlistRunner", "Error: GetProcAdress"));
 
     if (fn && fn() != qv::S_OK)
-        say(mode_ == Mode::Register ? QStringLiteral("Fehler DllRegisterServer")
-                                    : QStringLiteral("Fehler DllUnregisterServer"));
+        say(mode_ == Mode::Register
+                ? QCoreApplication::translate("EnlistRunner", "Fehler DllRegisterServer")
+                : QCoreApplication::translate("EnlistRunner", "Fehler DllUnregisterServer"));
 
-    if (!library.unload()) say(name + QStringLiteral("Error: FreeLibrary"));
+    if (!library.unload())
+        say(name + QCoreApplication::translate("EnlistRunner", "Error: FreeLibrary"));
 }

@@ -4,6 +4,7 @@
 
 #include "EnlistDialog.h"
 #include "LibraryLists.h"
+#include "platform/Language.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -26,6 +27,7 @@ void ensureInstallKey() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    qv::Language::install();
     QStringList args = app.arguments();
     args.removeFirst();
     const EnlistRunner::Mode mode = EnlistRunner::modeFromCommandLine(args.join(' '));

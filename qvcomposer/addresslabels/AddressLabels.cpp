@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,11 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("print");
+const char* const kCaption = QT_TRANSLATE_NOOP("CAddressLabels", "print");
+
+QString Caption() {
+    return QCoreApplication::translate("CAddressLabels", kCaption);
+}
 
 QSettings UserSettings() {
     return QSettings(QStringLiteral("tirvan_ag"), QStringLiteral("lumetrion"));
@@ -22,24 +27,30 @@ QSettings UserSettings() {
 
 }  // namespace
 
-CAddressLabels::CAddressLabels(PageFn page, QWidget* window, std::function<void()> refreshView)
-    : m_page(std::move(page)), m_pWindow(window), m_refresh(std::move(refreshView)) {}
+CAddressLabels::CAddressLabels(PageFn page, QWidget* window, std::function<void()> refreshView,
+                               ShowCellsFn showCells)
+    : m_page(std::move(page)),
+      m_pWindow(window),
+      m_refresh(std::move(refreshView)),
+      m_showCells(std::move(showCells)) {}
 
 CAddressLabels::~CAddressLabels() {
-    if (m_pHooked) qv::SetCellHook(*m_pHooked, {});
+    if (m_filled && m_showCells) m_showCells({});
 }
 
-void CAddressLabels::SetHook(bool on) {
-    if (m_pHooked) qv::SetCellHook(*m_pHooked, {});
-    m_pHooked = nullptr;
+void CAddressLabels::ShowCells(bool on) {
+    const bool shown = m_filled.has_value();
     m_filled.reset();
-    if (!on || !m_list) return;
-    const qv::CDesignPage& page = m_page();
-    m_filled.emplace(*m_list);
-    m_filled->collect(page);
-    m_pHooked = &page;
-    qv::SetCellHook(
-        page, [this](const qv::CDesignObject& object, int label) { return Cell(object, label); });
+    if (on && m_list) {
+        m_filled.emplace(*m_list);
+        m_filled->collect(m_page());
+    }
+    if (!m_showCells) return;
+    if (m_filled)
+        m_showCells(
+            [this](const qv::CDesignObject& object, int label) { return Cell(object, label); });
+    else if (shown)
+        m_showCells({});
 }
 
 qv::CellObject CAddressLabels::Cell(const qv::CDesignObject& object, int label) {
@@ -71,11 +82,11 @@ QString CAddressLabels::SettingsKey(const QString& templatePath) {
 
 bool CAddressLabels::Ask(QString* path) {
     qv::MessageLayer::FileDialogRequest request;
-    request.caption = QStringLiteral("Choose an address list");
+    request.caption = QCoreApplication::translate("CAddressLabels", "Choose an address list");
     const QString last = m_strPath.isEmpty() ? m_strFieldsPath : m_strPath;
     request.directory = last.isEmpty() ? QDir::homePath() : QFileInfo(last).absolutePath();
-    request.filter =
-        QStringLiteral("Address lists (*.csv *.txt *.tsv *.vcf *.vcard);;All files (*)");
+    request.filter = QCoreApplication::translate(
+        "CAddressLabels", "Address lists (*.csv *.txt *.tsv *.vcf *.vcard);;All files (*)");
     request.objectName = QString::fromLatin1(kOpenDialogName);
     *path = qv::MessageLayer::getOpenFileName(m_pWindow, request);
     if (path->isEmpty()) return false;
@@ -84,8 +95,10 @@ bool CAddressLabels::Ask(QString* path) {
     if (!qv::AddressList::load(*path, &list, &error) || list.size() == 0) {
         qv::MessageLayer::messageBox(
             m_pWindow,
-            error.isEmpty() ? QStringLiteral("The address list holds no address.") : error,
-            kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+            error.isEmpty() ? QCoreApplication::translate("CAddressLabels",
+                                                          "The address list holds no address.")
+                            : error,
+            Caption(), qv::MB_OK | qv::MB_ICONWARNING);
         return false;
     }
     CAddressListDialog dialog(list, *path, m_pWindow);
@@ -129,15 +142,17 @@ bool CAddressLabels::Use(const QString& listPath, const QString& templatePath) {
     if (!qv::AddressList::load(listPath, &list, &error) || list.size() == 0) {
         qv::MessageLayer::messageBox(
             m_pWindow,
-            error.isEmpty() ? QStringLiteral("The address list holds no address.") : error,
-            kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+            error.isEmpty() ? QCoreApplication::translate("CAddressLabels",
+                                                          "The address list holds no address.")
+                            : error,
+            Caption(), qv::MB_OK | qv::MB_ICONWARNING);
         return false;
     }
     m_list = std::move(list);
     m_strPath = listPath;
     if (!templatePath.isEmpty()) UserSettings().setValue(SettingsKey(templatePath), listPath);
     m_generation = m_page().GetContentsGeneration();
-    SetHook(true);
+    ShowCells(true);
     ShowRecord(0);
     return true;
 }
@@ -149,7 +164,7 @@ void CAddressLabels::Enter(const QString& templatePath) {
 }
 
 void CAddressLabels::Leave() {
-    SetHook(false);
+    ShowCells(false);
     m_list.reset();
     m_strPath.clear();
     m_nShown = 0;
@@ -173,9 +188,10 @@ std::optional<qv::PrintResult> CAddressLabels::Print(qv::PrintTarget& target,
     if (!m_page().HasAdjustmentItem()) {
         qv::MessageLayer::messageBox(
             m_pWindow,
-            QStringLiteral("Address labels need a template made for a label sheet. Choose "
-                           "\"no list\" to print the page as it is."),
-            kCaption, qv::MB_OK | qv::MB_ICONWARNING);
+            QCoreApplication::translate("CAddressLabels",
+                                        "Address labels need a template made for a label sheet. "
+                                        "Choose \"no list\" to print the page as it is."),
+            Caption(), qv::MB_OK | qv::MB_ICONWARNING);
         qv::PrintResult refused;
         refused.status = qv::PrintResult::Status::Cancelled;
         return refused;

@@ -10,8 +10,8 @@
 
 #include "merge/AddressList.h"
 #include "merge/FilledTexts.h"
-#include "model/CellHook.h"
 #include "model/PrintComposer.h"
+#include "model/RenderParameters.h"
 
 class QWidget;
 
@@ -28,13 +28,17 @@ class PrintTarget;
 // stepped through with Previous and Next; where the page shows the labels of
 // its sheet, it shows the sheet holding that record as printing fills it (each
 // label its own record, from the start label on), and printing fills one label
-// per record (MergeJob). Only the drawing shows the records (the page's cell
-// hook): the page's texts stay as written, so whatever saves the design while
-// a list is in use saves its fields.
+// per record (MergeJob). Only the drawing shows the records (the page view's
+// cell content): the page's texts stay as written, so whatever saves the
+// design while a list is in use saves its fields.
 class CAddressLabels {
 public:
     using PageFn = std::function<qv::CDesignPage&()>;
-    CAddressLabels(PageFn page, QWidget* window, std::function<void()> refreshView);
+    // Hands the page view what each label shows while a list is in use; an
+    // empty callback when the view draws the page as it is again.
+    using ShowCellsFn = std::function<void(qv::CellContent)>;
+    CAddressLabels(PageFn page, QWidget* window, std::function<void()> refreshView,
+                   ShowCellsFn showCells);
     ~CAddressLabels();
 
     // Asks for the list (file dialog "qvcomposer-openaddresses", preview
@@ -76,11 +80,13 @@ private:
     bool Ask(QString* path);
     // What label `label` of the sheet on view shows of `object`.
     qv::CellObject Cell(const qv::CDesignObject& object, int label);
-    void SetHook(bool on);
+    // Gives the view the labels' content (with a list in use) or takes it back.
+    void ShowCells(bool on);
 
     PageFn m_page;
     QWidget* m_pWindow;
     std::function<void()> m_refresh;
+    ShowCellsFn m_showCells;
     std::optional<qv::AddressList> m_list;
     QString m_strPath;
     QString m_strFieldsPath;  // a list chosen for its field names only
@@ -91,7 +97,6 @@ private:
     };
     FieldsCache m_fieldsCache;  // the field names last read, and of which file
     int m_nShown = 0;
-    std::uint64_t m_generation = 0;              // the page's contents the originals belong to
-    std::optional<qv::FilledTexts> m_filled;     // the labels' stand-ins while a list is in use
-    const qv::CDesignPage* m_pHooked = nullptr;  // the page whose labels are filled
+    std::uint64_t m_generation = 0;           // the page's contents the filled texts belong to
+    std::optional<qv::FilledTexts> m_filled;  // the labels' stand-ins while a list is in use
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 
@@ -36,28 +37,34 @@ void InstallAddressLabels(CMainFrame& frame, CPrintStep& printStep) {
         view->SetDrawMode(qv::DrawMode::RebuildAll);
         view->Refresh(true);
     };
-    auto* holder = new AddressLabelsHolder(
-        std::make_unique<CAddressLabels>(
-            [&document]() -> qv::CDesignPage& { return document.Page(); }, &frame, refresh),
-        &frame);
+    // The view may go first when the frame closes: it is then left alone.
+    auto showCells = [view = QPointer<CDesignView>(view)](qv::CellContent content) {
+        if (view) view->SetCellContent(std::move(content));
+    };
+    auto* holder =
+        new AddressLabelsHolder(std::make_unique<CAddressLabels>(
+                                    [&document]() -> qv::CDesignPage& { return document.Page(); },
+                                    &frame, refresh, showCells),
+                                &frame);
     CAddressLabels& labels = holder->Labels();
 
     QStyle* style = frame.style();
     const CommandSpec specs[] = {
         {ID_ADDRESS_LIST,
-         QStringLiteral("address\nlist"),
-         QStringLiteral("print address labels: one address of a list (CSV or vCard) per label"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "address\nlist")),
+         QStringLiteral(QT_TRANSLATE_NOOP(
+             "Commands", "print address labels: one address of a list (CSV or vCard) per label")),
          {},
          style->standardIcon(QStyle::SP_FileDialogContentsView)},
-        {ID_PREVIOUS_ADDRESS, QStringLiteral("previous\naddress"),
-         QStringLiteral("show the previous address of the list"),
+        {ID_PREVIOUS_ADDRESS, QStringLiteral(QT_TRANSLATE_NOOP("Commands", "previous\naddress")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "show the previous address of the list")),
          QKeySequence(Qt::CTRL | Qt::Key_PageUp), style->standardIcon(QStyle::SP_ArrowLeft)},
-        {ID_NEXT_ADDRESS, QStringLiteral("next\naddress"),
-         QStringLiteral("show the next address of the list"),
+        {ID_NEXT_ADDRESS, QStringLiteral(QT_TRANSLATE_NOOP("Commands", "next\naddress")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "show the next address of the list")),
          QKeySequence(Qt::CTRL | Qt::Key_PageDown), style->standardIcon(QStyle::SP_ArrowRight)},
         {ID_NO_ADDRESS_LIST,
-         QStringLiteral("no\nlist"),
-         QStringLiteral("print without the address list"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "no\nlist")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "print without the address list")),
          {},
          style->standardIcon(QStyle::SP_DialogCloseButton)},
     };

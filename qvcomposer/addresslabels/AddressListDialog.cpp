@@ -1,5 +1,6 @@
 #include "AddressListDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -14,31 +15,36 @@ CAddressListDialog::CAddressListDialog(const qv::AddressList& list, const QStrin
                                        QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("qvcomposer-addresslist"));
-    setWindowTitle(QStringLiteral("Address list"));
+    setWindowTitle(QCoreApplication::translate("CAddressListDialog", "Address list"));
     setProperty("qvDefaultResult", int(QDialog::Accepted));
     auto* layout = new QVBoxLayout(this);
 
-    QString how = list.delimiter.isNull()
-                      ? QStringLiteral("vCard, %1").arg(list.encoding)
-                      : QStringLiteral("%1, fields separated by \"%2\"")
-                            .arg(list.encoding, list.delimiter == u'\t' ? QStringLiteral("tab")
-                                                                        : QString(list.delimiter));
-    auto* summary = new QLabel(QStringLiteral("<b>%1</b><br>%2 addresses (%3)")
-                                   .arg(QFileInfo(path).fileName().toHtmlEscaped())
-                                   .arg(list.size())
-                                   .arg(how.toHtmlEscaped()),
-                               this);
+    QString how =
+        list.delimiter.isNull()
+            ? QCoreApplication::translate("CAddressListDialog", "vCard, %1").arg(list.encoding)
+            : QCoreApplication::translate("CAddressListDialog", "%1, fields separated by \"%2\"")
+                  .arg(list.encoding, list.delimiter == u'\t'
+                                          ? QCoreApplication::translate("CAddressListDialog", "tab")
+                                          : QString(list.delimiter));
+    auto* summary = new QLabel(
+        QCoreApplication::translate("CAddressListDialog", "<b>%1</b><br>%2 addresses (%3)")
+            .arg(QFileInfo(path).fileName().toHtmlEscaped())
+            .arg(list.size())
+            .arg(how.toHtmlEscaped()),
+        this);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setTextFormat(Qt::RichText);
     layout->addWidget(summary);
 
     if (!list.problems.isEmpty()) {
-        auto* problems =
-            new QLabel(QStringLiteral("Left out:\n") + list.problems.mid(0, 5).join(u'\n') +
-                           (list.problems.size() > 5
-                                ? QStringLiteral("\n… and %1 more").arg(list.problems.size() - 5)
-                                : QString()),
-                       this);
+        auto* problems = new QLabel(
+            QCoreApplication::translate("CAddressListDialog", "Left out:\n") +
+                list.problems.mid(0, 5).join(u'\n') +
+                (list.problems.size() > 5
+                     ? QCoreApplication::translate("CAddressListDialog", "\n… and %1 more")
+                           .arg(list.problems.size() - 5)
+                     : QString()),
+            this);
         problems->setObjectName(QStringLiteral("problems"));
         problems->setTextFormat(Qt::PlainText);
         layout->addWidget(problems);
@@ -47,7 +53,8 @@ CAddressListDialog::CAddressListDialog(const qv::AddressList& list, const QStrin
     const int rows = std::min(kPreviewRows, list.size());
     auto* table = new QTableWidget(rows, int(list.fields.size()), this);
     table->setObjectName(QStringLiteral("preview"));
-    table->setAccessibleName(QStringLiteral("First addresses of the list"));
+    table->setAccessibleName(
+        QCoreApplication::translate("CAddressListDialog", "First addresses of the list"));
     table->setHorizontalHeaderLabels(list.fields);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < rows; ++r)
@@ -62,7 +69,8 @@ CAddressListDialog::CAddressListDialog(const qv::AddressList& list, const QStrin
     layout->addWidget(table, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Use list"));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("CAddressListDialog", "Use list"));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(list.size() > 0);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

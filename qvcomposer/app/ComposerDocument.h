@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "frame/CommandMap.h"
+#include "commands/CommandMap.h"
 #include "model/QvcomposerDoc.h"
 
 // The application's side of the design document: what the main frame and the

@@ -8,6 +8,7 @@
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
+#include "ContentLanguage.h"
 #include "DisplayCheck.h"
 #include "ImagingLibraries.h"
 #include "SplashWnd.h"
@@ -77,6 +78,10 @@ bool CQvcomposerApp::InitInstance() {
         return false;
     }
     CAppPaths::Init(m_strProgramDir);
+    // The sample content in the interface's language, chosen at the first start.
+    QString contentError;
+    if (!CContentLanguage::Apply(m_strProgramDir, qv::Language::current(), &contentError))
+        qWarning("qvcomposer: the sample content stays German: %s", qPrintable(contentError));
 
     // 5-6: a display the program can be used on.
     if (!CheckDisplay()) return false;

@@ -8,7 +8,7 @@
 #include <QImage>
 
 #include "catalogue/TemplateCatalogue.h"
-#include "frame/CommandMap.h"
+#include "commands/CommandMap.h"
 
 class CComposerDocument;
 

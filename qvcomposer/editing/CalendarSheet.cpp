@@ -295,8 +295,9 @@ void CCalendarSheet::UpdateSamples() {
     dayNames_->SetFont(result_.headFont, result_.headBold, result_.headItalic);
     dayNames_->SetColors(result_.headColor, result_.backColor, onWhite);
     dayNames_->SetShadow(shadow_->isChecked());
-    dayNames_->SetText(shortNames_->isChecked() ? QStringLiteral("Mo  Di")
-                                                : QStringLiteral("Montag"));
+    dayNames_->SetText(shortNames_->isChecked()
+                           ? QCoreApplication::translate("CCalendarSheet", "Mo  Di")
+                           : QCoreApplication::translate("CCalendarSheet", "Montag"));
     Paint(sundayBox_, result_.lastColumnColor);
     Paint(backBox_, result_.backColor);
 }

@@ -1,6 +1,7 @@
 #include "editing/ObjectSnapshot.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include "model/DesignObject.h"
 #include "model/TemplateCodes.h"
@@ -18,7 +19,8 @@ bool ObjectSnapshot::Take(const CDesignObject& object, QString* reason) {
     if (object.Write(stream) != TemplateCode::kOk) {
         if (reason)
             *reason = stream.refusal().isEmpty()
-                          ? QStringLiteral("The object could not be recorded.")
+                          ? QCoreApplication::translate("ObjectSnapshot",
+                                                        "The object could not be recorded.")
                           : stream.refusal();
         return false;
     }

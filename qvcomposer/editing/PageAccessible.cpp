@@ -17,6 +17,7 @@
 #include "model/DesignImage.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
+#include "platform/Language.h"
 #include "view/DesignView.h"
 
 namespace qv {
@@ -25,33 +26,39 @@ QString AccessibleObjectName(const CDesignObject& object) {
     switch (object.GetType()) {
         case CDesignObject::kText: {
             const auto& text = static_cast<const CDesignText&>(object);
-            return QStringLiteral("Text: ") + text.GetText().simplified();
+            return QCoreApplication::translate("PageAccessible", "Text: ") +
+                   text.GetText().simplified();
         }
         case CDesignObject::kImage: {
             const Bitmap& picture = static_cast<const CDesignImage&>(object).GetPicture();
-            return QStringLiteral("Photo %1 \u00d7 %2").arg(picture.width()).arg(picture.height());
+            return QCoreApplication::translate("PageAccessible", "Photo %1 × %2")
+                .arg(picture.width())
+                .arg(picture.height());
         }
         case CDesignObject::kCalendar: {
             const auto& calendar = static_cast<const CDesignCalendar&>(object);
             const QString month =
                 calendar.GetMonth() >= 1 && calendar.GetMonth() <= 12
-                    ? QLocale(QLocale::English)
+                    ? (Language::current().isEmpty() ? QLocale(QLocale::English) : QLocale())
                           .standaloneMonthName(calendar.GetMonth(), QLocale::LongFormat)
                     : QString();
-            return QStringLiteral("Calendar %1 %2").arg(month).arg(calendar.GetYear());
+            return QCoreApplication::translate("PageAccessible", "Calendar %1 %2")
+                .arg(month)
+                .arg(calendar.GetYear());
         }
         default:
-            return QStringLiteral("Line");
+            return QCoreApplication::translate("PageAccessible", "Line");
     }
 }
 
 QString AccessibleObjectDescription(const CDesignObject& object) {
     const auto mm = [](double v) { return QString::number(v, 'f', 1); };
-    QString text = QStringLiteral("at %1 mm, %2 mm; %3 \u00d7 %4 mm")
+    QString text = QCoreApplication::translate("PageAccessible", "at %1 mm, %2 mm; %3 × %4 mm")
                        .arg(mm(object.GetX()), mm(object.GetY()), mm(object.GetWidthMm()),
                             mm(object.GetHeightMm()));
     if (object.GetAngle() != 0.0)
-        text += QStringLiteral("; turned %1\u00b0").arg(QString::number(object.GetAngle(), 'g', 4));
+        text += QCoreApplication::translate("PageAccessible", "; turned %1°")
+                    .arg(QString::number(object.GetAngle(), 'g', 4));
     return text;
 }
 
@@ -135,7 +142,8 @@ public:
         return {pressAction(), setFocusAction(), kEditAction};
     }
     QString localizedActionDescription(const QString& name) const override {
-        if (name == kEditAction) return QStringLiteral("Opens the object's properties");
+        if (name == kEditAction)
+            return QCoreApplication::translate("PageAccessible", "Opens the object's properties");
         return QAccessibleActionInterface::localizedActionDescription(name);
     }
     void doAction(const QString& name) override {
@@ -199,7 +207,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
             const int n = childCount();
-            return n == 1 ? QStringLiteral("1 object") : QStringLiteral("%1 objects").arg(n);
+            return n == 1 ? QCoreApplication::translate("PageAccessible", "1 object")
+                          : QCoreApplication::translate("PageAccessible", "%1 objects").arg(n);
         }
         return QAccessibleWidget::text(t);
     }

@@ -15,10 +15,10 @@
 
 #include "app/AppPaths.h"
 #include "app/ComposerDocument.h"
+#include "commands/CommandIds.h"
 #include "editing/MenuIcons.h"
 #include "editing/PageAccessible.h"
 #include "editing/TextSizeBar.h"
-#include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/PromoTexts.h"
 #include "frame/StepBar.h"
@@ -26,7 +26,7 @@
 #include "model/DesignObject.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
-#include "output/ImageFileDialog.h"
+#include "pictures/ImageFileDialog.h"
 #include "platformui/MessageLayer.h"
 #include "view/DesignView.h"
 #include "view/ZoomBar.h"
@@ -295,12 +295,15 @@ void CPageEditing::AddButtons() {
     // Keys of desktop habit: Delete on the page, zoom in, out and to 100 %, help.
     for (int id : {cmd::ID_DELETE_TEXT, cmd::ID_DELETE_IMAGE})
         AddKey(frame_.GetCommand(id), QKeySequence::Delete);
-    add(kZoomIn, "zoom in", "zoom in", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    add(kZoomIn, QT_TRANSLATE_NOOP("Commands", "zoom in"), QT_TRANSLATE_NOOP("Commands", "zoom in"),
+        QKeySequence(Qt::CTRL | Qt::Key_Plus));
     frame_.GetCommand(kZoomIn)->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    add(kZoomOut, "zoom out", "zoom out", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    add(kZoomOut, QT_TRANSLATE_NOOP("Commands", "zoom out"),
+        QT_TRANSLATE_NOOP("Commands", "zoom out"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     AddKey(frame_.GetCommand(cmd::ID_ZOOM_100), QKeySequence(Qt::CTRL | Qt::Key_0));
-    add(kHelp, "help", "what to do in this step", QKeySequence::HelpContents);
+    add(kHelp, QT_TRANSLATE_NOOP("Commands", "help"),
+        QT_TRANSLATE_NOOP("Commands", "what to do in this step"), QKeySequence::HelpContents);
     frame_.Commands().Add(kHelp, [this] { ShowHelp(); });
     for (int id :
          {1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1251, 1252, 1253,
@@ -509,13 +512,15 @@ void CPageEditing::ZoomStep(int direction) {
 void CPageEditing::ShowHelp() {
     const int step = frame_.GetStep();
     QString text = PromoText(StepAt(step).promoTextId);
-    text += QStringLiteral(
+    text += QCoreApplication::translate(
+        "CPageEditing",
         "\n\nKeys:\nTab, Shift+Tab: the next or previous control; on the page, the next or "
         "previous object\nArrow keys: move the selected object by 1 mm\nEnter: its "
         "properties\nDelete: delete it\nEscape: select nothing\nAlt+click: the object "
         "below\nCtrl+Z, Ctrl+Y: undo, redo\nCtrl+plus, Ctrl+minus, Ctrl+0: zoom\nCtrl+S: save "
         "the design\nCtrl+P: print\nAlt+Left, Alt+Right: back, continue");
-    MessageLayer::messageBox(&frame_, text, QStringLiteral("lumetrion help"),
+    MessageLayer::messageBox(&frame_, text,
+                             QCoreApplication::translate("CPageEditing", "lumetrion help"),
                              MB_OK | MB_ICONINFORMATION);
 }
 

@@ -137,7 +137,7 @@ private:
     bool leaving_ = false;  // a Tab on its way out of the page
 };
 
-// Installs editing into the frame (the list in frame/FrameExtensions.cpp).
+// Installs editing into the frame (the list in app/FrameExtensions.cpp).
 void InstallEditing(CMainFrame& frame);
 // The editing of a frame, once installed.
 CPageEditing* EditingOf(CMainFrame& frame);

@@ -1,38 +1,19 @@
 #include "frame/BarIcons.h"
 
-#include <functional>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "platformui/BadgeIcon.h"
+
 namespace {
 
-constexpr int kIconSize = 32;
+constexpr int kIconSize = qv::BadgeIcon::kSize;
 
-// A round badge with a white symbol, in the bar's colours (normal) or grey (disabled).
-QPixmap Badge(const QColor& fill, const std::function<void(QPainter&)>& symbol) {
-    QPixmap pm(kIconSize, kIconSize);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, kIconSize);
-    g.setColorAt(0, fill.lighter(135));
-    g.setColorAt(1, fill.darker(115));
-    p.setPen(QPen(fill.darker(150), 1.5));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(1.5, 1.5, kIconSize - 3, kIconSize - 3));
-    p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    symbol(p);
-    return pm;
-}
-
-QIcon MakeIcon(const QColor& fill, const std::function<void(QPainter&)>& symbol) {
-    QIcon icon;
-    icon.addPixmap(Badge(fill, symbol), QIcon::Normal);
-    icon.addPixmap(Badge(QColor(0xA8, 0xA8, 0xA8), symbol), QIcon::Disabled);
-    return icon;
+// The wizard's arrows and sheets are bold: a wider pen than the output
+// commands' detailed symbols.
+QIcon MakeIcon(const QColor& fill, const qv::BadgeIcon::Symbol& symbol) {
+    return qv::BadgeIcon::make(fill, 3.2, symbol);
 }
 
 void Arrow(QPainter& p, bool right) {

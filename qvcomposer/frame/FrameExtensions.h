@@ -11,5 +11,5 @@ using FrameExtension = void (*)(CMainFrame& frame);
 
 // The program's features, in the order the frame installs them once its bars
 // and views exist. A new feature adds its install function to the list in
-// FrameExtensions.cpp.
+// app/FrameExtensions.cpp.
 std::span<const FrameExtension> FrameExtensions();

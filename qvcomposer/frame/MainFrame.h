@@ -9,7 +9,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 
-#include "frame/CommandMap.h"
+#include "commands/CommandMap.h"
 #include "frame/FieldSource.h"
 #include "platform/ComPtr.h"
 

@@ -37,7 +37,8 @@ QString PromoText(int textId) {
                 "files for vertical and horizontal calibration.\n\nThen choose the printer and "
                 "click on \"start printing\".");
         case kPromoPrintWithoutPrinter:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "PromoTexts",
                 "No printer can be reached: no printer is installed, or the printing system is "
                 "not running.\n\nClick on \"start printing\" to save your layout as a PDF "
                 "file. You can print that file later or on another computer.\n\nTo print "

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 
 CStepBar::CStepBar(int step, int barId, ActionFor actionFor, QWidget* parent)
     : QWidget(parent), m_nStep(step), m_actionFor(std::move(actionFor)) {

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "catalogue/QvcomposerView.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/HeaderBar.h"
 #include "frame/MainFrame.h"
 #include "frame/StepBar.h"

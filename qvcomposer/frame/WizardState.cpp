@@ -4,14 +4,13 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
 #include "NumberedMessage.h"
 #include "catalogue/QvcomposerView.h"
 #include "catalogue/TemplateCatalogue.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/HeaderBar.h"
 #include "frame/MainFrame.h"
 #include "frame/PageFormatDialog.h"
@@ -23,6 +22,7 @@
 #include "platform/FileNames.h"
 #include "platform/Language.h"
 #include "platformui/MessageLayer.h"
+#include "platformui/WaitCursor.h"
 #include "view/DesignView.h"
 
 const QString CWizardState::kNoCategories = QStringLiteral(QT_TRANSLATE_NOOP(
@@ -47,15 +47,6 @@ namespace {
 QString Tr(const QString& text) {
     return QCoreApplication::translate("CWizardState", text.toUtf8().constData());
 }
-
-// Shows the wait cursor while it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -224,7 +215,7 @@ bool CWizardState::LabelFromProduct(const QString& group, QString* labelPath) {
 }
 
 bool CWizardState::LoadTemplate(const QString& path) {
-    WaitCursor wait;
+    qv::WaitCursor wait;
     CComposerDocument& document = m_frame.GetDocument();
     m_strDesignFile.clear();
     if (document.Model().OnOpenDocument(path)) {
@@ -250,7 +241,7 @@ bool CWizardState::ContinueFromTemplate() {
         QString label;
         if (!LabelFromProduct(CTemplateCatalogue::GroupName(id), &label)) return false;
         if (!LoadTemplate(label)) return false;
-        WaitCursor wait;
+        qv::WaitCursor wait;
         if (!page.PlacePictureInLabel(chosen, id == CTemplateCatalogue::kDiscLabels,
                                       id == CTemplateCatalogue::kFolderLabels, false))
             ShowError(Tr(kOpenFailed)
@@ -259,8 +250,11 @@ bool CWizardState::ContinueFromTemplate() {
                                                            "The picture could not be placed.")));
     } else if (catalogue->IsChosenDesign()) {
         if (!LoadTemplate(chosen)) return false;
+        // The prompts call the design by its caption in the catalogue.
+        m_frame.GetDocument().Model().SetDesignName(
+            catalogue->GetCaption(catalogue->GetSelectedIndex()));
     } else {
-        WaitCursor wait;
+        qv::WaitCursor wait;
         m_strDesignFile.clear();
         page.DeleteContents();
         if (!page.FitPicture(chosen)) {
@@ -417,7 +411,7 @@ bool CWizardState::SaveTo(const QString& path) {
     qv::CDesignPage& page = document.Page();
     int code = 0;
     {
-        WaitCursor wait;
+        qv::WaitCursor wait;
         code = page.Save(path);  // the stored preview is drawn without touching the page
     }
     if (code != 0) {

@@ -14,7 +14,7 @@
 #include "PictureExporter.h"
 #include "PrintBar.h"
 #include "PrintStep.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/PromoTexts.h"
 #include "frame/StepBar.h"
@@ -56,17 +56,23 @@ PrintViewHooks ViewHooks(CDesignView& view) {
 // Step 6 tells whether a printer can be reached: in its help text and in the
 // tooltips of the print buttons.
 void ShowPrinterState(CMainFrame& frame, bool printer) {
-    const QString noPrinter = QStringLiteral("No printer can be reached");
     frame.GetCommand(cmd::ID_START_PRINTING)
-        ->setToolTip(printer ? CommandTip(kStartPrintingTip)
-                             : noPrinter + QStringLiteral(": click here to save your layout as "
-                                                          "a PDF file."));
+        ->setToolTip(printer
+                         ? CommandTip(kStartPrintingTip)
+                         : CommandTip(QT_TRANSLATE_NOOP("Commands",
+                                                        "No printer can be reached: click here to "
+                                                        "save your layout as a PDF file.")));
     frame.GetCommand(cmd::ID_ADJUST_PRINTER)
         ->setToolTip(printer ? CommandTip(kAdjustPrinterTip)
-                             : noPrinter + QStringLiteral(": there is no printer to adjust."));
+                             : CommandTip(QT_TRANSLATE_NOOP(
+                                   "Commands",
+                                   "No printer can be reached: there is no printer to adjust.")));
     frame.GetCommand(cmd::ID_CALIBRATE_PRINTER)
-        ->setToolTip(printer ? CommandTip(kCalibratePrinterTip)
-                             : noPrinter + QStringLiteral(": there is no printer to calibrate."));
+        ->setToolTip(printer
+                         ? CommandTip(kCalibratePrinterTip)
+                         : CommandTip(QT_TRANSLATE_NOOP("Commands",
+                                                        "No printer can be reached: there is no "
+                                                        "printer to calibrate.")));
     if (!printer) frame.ShowPromoText(kPromoPrintWithoutPrinter);
 }
 
@@ -84,8 +90,9 @@ void InstallOutput(CMainFrame& frame) {
          {},
          COutputIcons::SaveAsImage()},
         {cmd::ID_SAVE_AS_PDF,
-         QStringLiteral("save as\nPDF"),
-         QStringLiteral("save your design as a PDF file (text stays text)"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Commands", "save as\nPDF")),
+         QStringLiteral(
+             QT_TRANSLATE_NOOP("Commands", "save your design as a PDF file (text stays text)")),
          {},
          COutputIcons::SaveAsImage()},
         {cmd::ID_SEND_MAIL,

@@ -1,38 +1,19 @@
 #include "OutputIcons.h"
 
-#include <functional>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "platformui/BadgeIcon.h"
+
 namespace {
 
-constexpr int kSize = 32;
-constexpr double kC = kSize / 2.0;
+constexpr double kC = qv::BadgeIcon::kSize / 2.0;
 
-QPixmap Badge(const QColor& fill, const std::function<void(QPainter&)>& symbol) {
-    QPixmap pm(kSize, kSize);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, kSize);
-    g.setColorAt(0, fill.lighter(135));
-    g.setColorAt(1, fill.darker(115));
-    p.setPen(QPen(fill.darker(150), 1.5));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(1.5, 1.5, kSize - 3, kSize - 3));
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    symbol(p);
-    return pm;
-}
-
-QIcon Make(const QColor& fill, const std::function<void(QPainter&)>& symbol) {
-    QIcon icon;
-    icon.addPixmap(Badge(fill, symbol), QIcon::Normal);
-    icon.addPixmap(Badge(QColor(0xA8, 0xA8, 0xA8), symbol), QIcon::Disabled);
-    return icon;
+// Printers, pictures and envelopes have more detail than the wizard's arrows:
+// a thinner pen.
+QIcon Make(const QColor& fill, const qv::BadgeIcon::Symbol& symbol) {
+    return qv::BadgeIcon::make(fill, 2.2, symbol);
 }
 
 // A printer seen from the front: body, paper in, paper out.

@@ -1,32 +1,23 @@
 #include "PictureExporter.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "ImageFileDialog.h"
 #include "ResolutionDialog.h"
 #include "imaging/Bitmap.h"
 #include "model/DesignPage.h"
 #include "model/PageRenderer.h"
 #include "model/PdfExport.h"
 #include "model/PictureExport.h"
+#include "pictures/ImageFileDialog.h"
 #include "platform/FileNames.h"
 #include "platformui/MessageLayer.h"
+#include "platformui/WaitCursor.h"
 
 namespace {
 
 const char* const kCaption = QT_TRANSLATE_NOOP("CPictureExporter", "Save Image");
-
-// The wait cursor for the life of the object.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void Tell(QWidget* parent, const QString& text) {
     qv::MessageLayer::messageBox(parent, text,
@@ -89,7 +80,7 @@ bool CPictureExporter::SaveAsImage(qv::CDesignPage& page, const QString& program
         Tell(parent, target.reason);
         return false;
     }
-    WaitCursor wait;
+    qv::WaitCursor wait;
     qv::Bitmap picture;
     if (!Render(page, *resolution, &picture, parent)) return false;
     return Write(picture, target.path, target.format,
@@ -99,27 +90,28 @@ bool CPictureExporter::SaveAsImage(qv::CDesignPage& page, const QString& program
 bool CPictureExporter::SaveAsPdf(const qv::CDesignPage& page, const QString& programDir,
                                  QWidget* parent) {
     qv::MessageLayer::FileDialogRequest request;
-    request.caption = QStringLiteral("Save as PDF");
+    request.caption = QCoreApplication::translate("CPictureExporter", "Save as PDF");
     request.directory = PictureFolder(programDir);
     request.fileName = QStringLiteral("lumetrion.pdf");
-    request.filter = QStringLiteral("PDF file (*.pdf)");
+    request.filter = QCoreApplication::translate("CPictureExporter", "PDF file (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     request.objectName = QStringLiteral("qvcomposer-savepdf");
     const QString path = qv::MessageLayer::getSaveFileName(parent, request);
     if (path.isEmpty()) return false;
-    WaitCursor wait;
+    qv::WaitCursor wait;
     const qv::RenderResult written =
         qv::PdfExport::Write(page, qv::OutputRequest::ForPage(page, 300), path);
     if (written.ok()) return true;
-    Tell(parent,
-         QStringLiteral("The design could not be saved as\n%1\n\n%2").arg(path, written.reason));
+    Tell(parent, QCoreApplication::translate("CPictureExporter",
+                                             "The design could not be saved as\n%1\n\n%2")
+                     .arg(path, written.reason));
     return false;
 }
 
 bool CPictureExporter::SaveAsJpeg(qv::CDesignPage& page, const QString& path, QWidget* parent) {
     const std::optional<ResolutionChoice> resolution = CResolutionDialog::Ask(parent);
     if (!resolution) return false;
-    WaitCursor wait;
+    qv::WaitCursor wait;
     QDir().mkpath(QFileInfo(path).absolutePath());
     qv::Bitmap picture;
     if (!Render(page, *resolution, &picture, parent)) return false;

@@ -44,8 +44,10 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     m_pGroup->setObjectName(QStringLiteral("control1038"));
     auto* grid = new QGridLayout(m_pGroup);
     grid->setContentsMargins(6, 2, 6, 4);
-    m_pStart = LabelField(QStringLiteral("control1033"), QStringLiteral("Startpos."), m_pGroup);
-    m_pCount = LabelField(QStringLiteral("control1035"), QStringLiteral("Labels"), m_pGroup);
+    m_pStart = LabelField(QStringLiteral("control1033"),
+                          QCoreApplication::translate("CPrintBar", "Startpos."), m_pGroup);
+    m_pCount = LabelField(QStringLiteral("control1035"),
+                          QCoreApplication::translate("CPrintBar", "Labels"), m_pGroup);
     auto* startLabel = new QLabel(QCoreApplication::translate("CPrintBar", "Startpos.:"), m_pGroup);
     startLabel->setObjectName(QStringLiteral("control1039"));
     startLabel->setBuddy(m_pStart);

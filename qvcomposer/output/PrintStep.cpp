@@ -1,30 +1,22 @@
 #include "PrintStep.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QSpinBox>
 
-#include "OutputMessage.h"
 #include "PrintBar.h"
 #include "interfaces/IQVPressing.h"
 #include "model/EnginePrintTarget.h"
 #include "model/PdfPrintTarget.h"
 #include "model/PrintComposer.h"
 #include "model/QvcomposerDoc.h"
+#include "pictures/OutputMessage.h"
 #include "platformui/MessageLayer.h"
+#include "platformui/WaitCursor.h"
 
 namespace {
 
 const char* const kCaption = QT_TRANSLATE_NOOP("CPrintStep", "print");
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -40,7 +32,7 @@ bool CPrintStep::StartPrinting() {
         return false;
     }
     qv::EnginePrintTarget target(*m_doc.GetPressing());
-    WaitCursor wait;
+    qv::WaitCursor wait;
     return Print(target);
 }
 
@@ -60,7 +52,7 @@ bool CPrintStep::PrintToPdf() {
     if (path.isEmpty()) return false;
     qv::PdfPrintTarget target(path);
     target.SetResolution(m_bar.QualityDpi());
-    WaitCursor wait;
+    qv::WaitCursor wait;
     // Without a printer the whole page is printable.
     return Print(target);
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,7 +29,7 @@
 #include "TempInstallation.h"
 #include "TestPaths.h"
 #include "catalogue/QvcomposerView.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/HeaderBar.h"
 #include "frame/MainFrame.h"
 #include "frame/PageFormatDialog.h"
@@ -572,6 +573,58 @@ TEST_F(WizardWalk, ExitAsksAboutChangesAndCancelKeepsTheWindow) {
     modal = Answers{{{9126, 7}}, QString()};
     press(3, cmd::ID_WIZEXIT);
     EXPECT_FALSE(frame->isVisible());
+}
+
+// The exit prompt names the design in words, in a window titled with the
+// program's name, and asks with the question icon.
+TEST_F(WizardWalk, ExitPromptNamesTheDesign) {
+    ASSERT_TRUE(fixture.HasMessages());
+    ASSERT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/userdrv/Brief.lqd")));
+    document.SetModifiedFlag(true);
+    QString title, name, text;
+    int icon = 0;
+    bool nameShown = false;
+    modal = [&](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        title = d.windowTitle();
+        icon = d.property("qvIconType").toInt();
+        if (auto* label = d.findChild<QLabel*>(QStringLiteral("control214"))) {
+            name = label->text();
+            nameShown = label->isVisible();
+        }
+        if (auto* label = d.findChild<QLabel*>(QStringLiteral("control204"))) text = label->text();
+        d.grab().save(QStringLiteral(QV_SCREENSHOT_DIR "/exit-prompt.png"));
+        return 2;
+    };
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_EQ(dialogs, QStringList({"qvnotices-222-9126"}));
+    EXPECT_TRUE(frame->isVisible()) << "Cancel keeps the program open";
+    EXPECT_EQ(name, "Brief");
+    EXPECT_TRUE(nameShown);
+    EXPECT_FALSE(name.contains("qvcomposer") || name.contains('/')) << name.toStdString();
+    EXPECT_TRUE(text.startsWith("You have made changes")) << text.toStdString();
+    EXPECT_EQ(title, "lumetrion");
+    EXPECT_EQ(icon, 3) << "a question";
+}
+
+// A template chosen in the catalogue is called by its caption there, not by its file.
+TEST_F(WizardWalk, ExitPromptNamesATemplateByItsCaption) {
+    ASSERT_TRUE(fixture.HasMessages());
+    clickCell(0);
+    next();
+    clickCell(1);
+    next();
+    ASSERT_EQ(frame->GetStep(), 3);
+    document.SetModifiedFlag(true);
+    QString name;
+    modal = [&](QDialog& d) {
+        if (auto* label = d.findChild<QLabel*>(QStringLiteral("control214"))) name = label->text();
+        return 2;
+    };
+    press(3, cmd::ID_WIZEXIT);
+    EXPECT_EQ(name, "Party");
+    EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(WizardWalk, WalkedWithTheKeyboardAlone) {

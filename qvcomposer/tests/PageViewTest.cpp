@@ -1,6 +1,8 @@
 // The page view's numbers as tables, and the view itself on a shown window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QScrollBar>
 #include <QTest>
@@ -8,6 +10,7 @@
 
 #include "ComposerDocument.h"
 #include "TestPaths.h"
+#include "model/DesignText.h"
 #include "model/SheetItem.h"
 #include "view/DesignView.h"
 #include "view/PageGeometry.h"
@@ -242,6 +245,79 @@ TEST_F(PageViewTest, LabelSheetIsWashedOutOutsideTheLabels) {
     EXPECT_NE(inside, outside);
     EXPECT_GE(qRed(outside), qRed(inside));
     EXPECT_GE(qRed(outside), 0xB0);
+}
+
+// A change of one object draws only the pixels it covered and covers now; the
+// bitmap must come out as a full render of the changed page would, for every
+// kind of change an edit makes.
+TEST_F(PageViewTest, ChangingOneObjectLeavesTheBitmapOfAFullRender) {
+    qv::CDesignPage& page = document.Page();
+    page.AddItem(std::make_unique<qv::CSheetItem>());
+    page.ApplyLabelSheet();
+    QImage photo(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) photo.setPixel(x, y, qRgb(x * 4, y * 5, 90));
+    page.AddImage(qv::Bitmap(photo, 24), 2, 3, 0, 40, 0, 0);  // over the printable edge
+    page.AddText(QStringLiteral("Einladung"), QStringLiteral("DejaVu Serif"), 0, 12, 30, 40, 0, 0,
+                 0x202080);
+    page.AddText(QStringLiteral("zum Fest"), QStringLiteral("DejaVu Sans"), 0, 8, 40, 50, 0, 0,
+                 0x208020);
+    const struct Change {
+        const char* what;
+        std::function<int(qv::CDesignPage&)> apply;  // the changed object's index
+    } changes[] = {
+        {"moved over another",
+         [](qv::CDesignPage& p) {
+             p.GetAt(1)->SetPosition(40, 47);
+             return 1;
+         }},
+        {"moved partly off the printable area",
+         [](qv::CDesignPage& p) {
+             p.GetAt(0)->SetPosition(-10, 200);
+             return 0;
+         }},
+        {"text grown",
+         [](qv::CDesignPage& p) {
+             static_cast<qv::CDesignText*>(p.GetAt(2))->SetText(QStringLiteral("zum grossen Fest"));
+             return 2;
+         }},
+        {"turned",
+         [](qv::CDesignPage& p) {
+             p.GetAt(2)->SetAngle(90);
+             return 2;
+         }},
+        {"mirrored",
+         [](qv::CDesignPage& p) {
+             p.GetAt(0)->SetMirror(1);
+             return 0;
+         }},
+        {"sent to the back under another",
+         [](qv::CDesignPage& p) {
+             p.InsertAt(0, p.RemoveAt(2));
+             return 0;
+         }},
+        {"added",
+         [](qv::CDesignPage& p) {
+             p.AddText(QStringLiteral("neu"), QStringLiteral("DejaVu Sans"), 0, 10, 100, 80, 0, 0,
+                       0);
+             return p.GetSize() - 1;
+         }},
+    };
+    for (const bool multiLabel : {false, true}) {
+        page.SetMultiLabel(multiLabel);
+        view->SetDrawMode(qv::DrawMode::RebuildAll);
+        view->Refresh(false);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(change.what) + (multiLabel ? ", multi-label" : ""));
+            view->SetDrawMode(qv::DrawMode::RebuildOne, change.apply(page));
+            view->Refresh(false);
+            const QImage changed = view->GetPageBitmap().copy();
+            view->SetDrawMode(qv::DrawMode::RebuildAll);
+            view->Refresh(false);
+            ASSERT_EQ(changed.size(), view->GetPageBitmap().size());
+            EXPECT_TRUE(changed == view->GetPageBitmap());
+        }
+    }
 }
 
 // The design's text is smooth on screen at 100 % and 200 %: its edges carry

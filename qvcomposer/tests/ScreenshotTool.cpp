@@ -15,22 +15,23 @@
 
 #include "AppPaths.h"
 #include "ComposerDocument.h"
+#include "ContentLanguage.h"
 #include "TempInstallation.h"
 #include "catalogue/QvcomposerView.h"
+#include "commands/CommandIds.h"
 #include "editing/CalendarSheet.h"
 #include "editing/Choosers.h"
 #include "editing/ImagePropertiesDialog.h"
 #include "editing/TextEntryDialog.h"
 #include "editing/TextPropertiesDialog.h"
-#include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/PageFormatDialog.h"
 #include "interfaces/IQVMessageBox.h"
-#include "output/ImageFileDialog.h"
-#include "output/ImageInfoDialog.h"
-#include "output/Jpeg2000OptionsDialog.h"
-#include "output/JpegOptionsDialog.h"
 #include "output/ResolutionDialog.h"
+#include "pictures/ImageFileDialog.h"
+#include "pictures/ImageInfoDialog.h"
+#include "pictures/Jpeg2000OptionsDialog.h"
+#include "pictures/JpegOptionsDialog.h"
 #include "platform/Components.h"
 #include "platform/Language.h"
 #include "platformui/MessageLayer.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
         if (QFile::exists(library)) install.registerComponent(library);
     }
     CAppPaths::Init(install.programDir());
+    // The sample content in the language, as the program takes it at its first start.
+    CContentLanguage::Apply(install.programDir(), qv::Language::current());
     // Messages answered by themselves (no printer on the screenshot machine);
     // each modal dialog of the walk is photographed first.
     auto dialogShot = [&out](QDialog& d, const QString& name) {

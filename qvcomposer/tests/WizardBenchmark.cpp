@@ -1,8 +1,9 @@
 // The wizard's speed: changing the zoom on the busiest sample design, painting
 // the viewport from the cached page, the catalogue with a thousand templates,
 // and building the frame. Each has a plain reference measured in the same run
-// (a blit of the same area, decoding the visible thumbnails by hand, an empty
-// main window), so the figures read as ratios.
+// (a plain render of the page at the zoom's scale and a blit of the same area,
+// decoding the visible thumbnails by hand, an empty main window), so the
+// figures read as ratios.
 //   bench/qvcomposer_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "ComposerDocument.h"
 #include "catalogue/QvcomposerView.h"
 #include "frame/MainFrame.h"
+#include "model/PageRenderer.h"
 #include "platformui/MessageLayer.h"
 #include "view/DesignView.h"
 
@@ -66,6 +68,23 @@ void BM_ZoomChange(benchmark::State& state) {
         double(f.view.GetPageBitmap().width()) * f.view.GetPageBitmap().height();
 }
 BENCHMARK(BM_ZoomChange)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Reference: the page drawn at the zoom's scale by the renderer alone, every
+// object's picture built for it, onto a picture of the page bitmap's size.
+void BM_PlainRenderAtZoom(benchmark::State& state) {
+    ViewFixture f;
+    f.view.SetZoom(state.range(0) / 100.0);
+    const qv::CDesignPage& page = f.document.Page();
+    QImage target(f.view.GetPageBitmap().size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        target.fill(Qt::white);
+        QPainter dc(&target);
+        qv::RenderParameters params = qv::RenderParameters::ForPage(page);
+        params.mode = qv::DrawMode::RebuildAll;
+        qv::PageRenderer(page).Paint(dc, params);
+    }
+}
+BENCHMARK(BM_PlainRenderAtZoom)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // Reference: copying a page bitmap of the same size once.
 void BM_PageSizedBlit(benchmark::State& state) {

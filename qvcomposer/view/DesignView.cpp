@@ -6,13 +6,15 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "ComposerDocument.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
+#include "model/DesignObject.h"
 #include "model/PageRenderer.h"
 #include "view/DesignViewEditor.h"
 #include "view/PageGeometry.h"
@@ -88,17 +90,39 @@ void CDesignView::Render() {
     const int dpiY = m_nDpiY > 0 ? m_nDpiY : logicalDpiY();
     const QSize client = viewport()->size();
     const QSize px = PageGeometry::PagePixels(W, H, m_dZoom, dpiX, dpiY, client);
+    const double scale = PageGeometry::Scale(px, W, H);
+    const QSize bitmap(px.width() + 2 * kMargin, px.height() + 2 * kMargin);
+    // One object changed on an unchanged page geometry: only the pixels it
+    // covered and covers now are drawn again.
+    const qv::CDesignObject* changed =
+        m_nDrawMode == qv::DrawMode::RebuildOne ? page.GetAt(m_nDrawIndex) : nullptr;
+    const bool inPlace = changed && m_bMarginsRead && !m_bMirror && !m_bPageMirrored &&
+                         m_bmpPage.size() == bitmap && scale == m_dScale;
     m_renderedViewport = client;
     m_rcPage = QRect(kMargin, kMargin, px.width(), px.height());
-    m_dScale = PageGeometry::Scale(px, W, H);
+    m_dScale = scale;
     // The editing geometry: objects hit-test in this view's pixels.
     page.SetScale(m_dScale, kMargin, kMargin);
+    if (inPlace)
+        RenderChange(*changed);
+    else
+        RenderAll();
+    m_nDrawMode = qv::DrawMode::Cached;
+    m_nDrawIndex = -1;
+    UpdateScrollBars();
+    if (m_pEditor) m_pEditor->PageRendered();
+}
 
-    m_bmpPage = QImage(px.width() + 2 * kMargin, px.height() + 2 * kMargin, QImage::Format_RGB32);
-    m_bmpPage.fill(kBackground);
-    QPainter dc(&m_bmpPage);
-    // Paper, and the printable area when a printer says where it is.
-    dc.fillRect(m_rcPage, Qt::white);
+qv::RenderParameters CDesignView::DesignParameters() const {
+    qv::RenderParameters params = qv::RenderParameters::ForPage(m_document.Page());
+    params.clip = GetPrintableRect();
+    params.mode = m_nDrawMode;
+    params.index = m_nDrawIndex;
+    params.cellContent = m_cellContent;
+    return params;
+}
+
+void CDesignView::RenderAll() {
     // The printer's margins are read (without a message) for a full render
     // only, not for every paint of a drag.
     if (!m_bMarginsRead || m_nDrawMode == qv::DrawMode::RebuildAll) {
@@ -112,6 +136,49 @@ void CDesignView::Render() {
             m_dMarginBottom = b;
         }
     }
+    const QSize size(m_rcPage.width() + 2 * kMargin, m_rcPage.height() + 2 * kMargin);
+    if (m_bmpPage.size() != size || m_bmpPage.format() != QImage::Format_RGB32)
+        m_bmpPage = QImage(size, QImage::Format_RGB32);
+    const qv::RenderParameters params = DesignParameters();
+    QPainter dc(&m_bmpPage);
+    PaintPage(dc, params);
+    dc.end();
+    if (m_bMirror) m_bmpPage.mirror(true, false);
+    m_bPageMirrored = m_bMirror;
+    // What each object covers, for the next change of one of them.
+    const qv::CDesignPage& page = m_document.Page();
+    const qv::PageRenderer renderer(page);
+    m_painted.clear();
+    for (int i = 0; i < page.GetSize(); ++i) {
+        const qv::CDesignObject* object = page.GetAt(i);
+        m_painted[object] = renderer.PaintedRect(*object, params);
+    }
+}
+
+void CDesignView::RenderChange(const qv::CDesignObject& object) {
+    const qv::CDesignPage& page = m_document.Page();
+    const qv::PageRenderer renderer(page);
+    // The changed object's picture first, to know what it covers now.
+    qv::DrawnPicture unused;
+    object.PictureAt(m_dScale, true, &unused);
+    qv::RenderParameters params = DesignParameters();
+    params.mode = qv::DrawMode::Cached;
+    const QRect now = renderer.PaintedRect(object, params);
+    const auto before = m_painted.find(&object);
+    const QRect dirty =
+        (now | (before != m_painted.end() ? before->second : QRect())) & m_bmpPage.rect();
+    m_painted[&object] = now;
+    if (dirty.isEmpty()) return;
+    QPainter dc(&m_bmpPage);
+    dc.setClipRect(dirty);
+    PaintPage(dc, params);
+}
+
+void CDesignView::PaintPage(QPainter& dc, const qv::RenderParameters& params) {
+    const qv::CDesignPage& page = m_document.Page();
+    dc.fillRect(m_bmpPage.rect(), QColor::fromRgb(kBackground));
+    // Paper, and the printable area when a printer says where it is.
+    dc.fillRect(m_rcPage, Qt::white);
     const QRect printable = GetPrintableRect();
     if (m_bPrinter) {
         dc.setPen(QPen(QColor::fromRgb(kPrintableLine), 1));
@@ -130,25 +197,17 @@ void CDesignView::Render() {
     dc.drawPolyline(shadow, 3);
     // The design, cut to the printable area.
     const qv::PageRenderer renderer(page);
-    qv::RenderParameters params = qv::RenderParameters::ForPage(page);
-    params.clip = printable;
-    params.mode = m_nDrawMode;
-    params.index = m_nDrawIndex;
     renderer.Paint(dc, params);
-    m_nDrawMode = qv::DrawMode::Cached;
-    m_nDrawIndex = -1;
     // A label sheet is washed out outside its labels.
     if (page.HasAdjustmentItem()) {
         QRegion outside(printable);
         renderer.CutLabels(&outside, m_dScale, QPoint(kMargin, kMargin));
-        dc.setClipRegion(outside);
+        dc.save();
+        dc.setClipRegion(outside, dc.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         dc.setOpacity(0.7);
         dc.fillRect(m_bmpPage.rect(), Qt::white);
+        dc.restore();
     }
-    dc.end();
-    if (m_bMirror) m_bmpPage.mirror(true, false);
-    UpdateScrollBars();
-    if (m_pEditor) m_pEditor->PageRendered();
 }
 
 void CDesignView::Refresh(bool repaint) {
@@ -218,14 +277,17 @@ void CDesignView::UpdateRulers() {
                             ClientToMillimetre({0, vp.height()}).y(), vp.height());
 }
 
-void CDesignView::paintEvent(QPaintEvent*) {
+void CDesignView::paintEvent(QPaintEvent* event) {
     QPainter p(viewport());
     const QRect dest = GetDestRect();
-    // The bands around the bitmap, then the bitmap at 1:1.
-    QRegion bands(viewport()->rect());
+    const QRect exposed = event->rect();
+    // The bands around the bitmap, then the exposed part of the bitmap at 1:1.
+    QRegion bands(exposed);
     bands -= dest;
     for (const QRect& band : bands) p.fillRect(band, QColor::fromRgb(kBackground));
-    p.drawImage(dest.topLeft(), m_bmpPage);
+    const QRect shown = exposed & dest;
+    if (!shown.isEmpty())
+        p.drawImage(shown.topLeft(), m_bmpPage, shown.translated(-dest.topLeft()));
     if (m_pEditor) m_pEditor->PaintOverlay(p);
 }
 

@@ -2,14 +2,17 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include <QAbstractScrollArea>
 #include <QImage>
 
-#include "frame/CommandMap.h"
+#include "commands/CommandMap.h"
 #include "model/DesignPage.h"
+#include "model/RenderParameters.h"
 
 class CComposerDocument;
+class QPainter;
 class CDesignViewEditor;
 class CRulerBar;
 
@@ -17,7 +20,9 @@ class CRulerBar;
 // once into the page bitmap (paper, printable-area line, border and shadow,
 // the design, the sheet washed out outside the labels) with a 25-pixel grey
 // margin, and paints by copying that bitmap; it re-renders only when asked
-// (Refresh) or, at zoom "all", when the viewport changes size.
+// (Refresh) or, at zoom "all", when the viewport changes size. When one object
+// changed (DrawMode::RebuildOne) at the same geometry, only the pixels that
+// object covered and covers now are drawn again.
 //
 // Client coordinates are the viewport's pixels; bitmap pixels count from the
 // page bitmap's corner (the page starts at 25, 25); a design position x mm
@@ -35,7 +40,8 @@ public:
     // The view's stop on the command route (zoom commands and the editing commands).
     CCommandMap& Commands() { return m_commands; }
 
-    // Rebuilds the page bitmap (and reverses it when mirrored).
+    // Rebuilds the page bitmap (and reverses it when mirrored), or only the
+    // changed object's part of it.
     void Render();
     // Render; then repaints at once when asked and updates the rulers.
     void Refresh(bool repaint = true);
@@ -79,6 +85,10 @@ public:
     void SetRulers(CRulerBar* horizontal, CRulerBar* vertical);
     void SetStatusSink(std::function<void(const QString&)> sink) { m_status = std::move(sink); }
     void SetEditor(CDesignViewEditor* editor) { m_pEditor = editor; }
+    // What each label shows while address labels are on (empty: the page as
+    // it is); takes effect at the next render.
+    void SetCellContent(qv::CellContent content) { m_cellContent = std::move(content); }
+    const qv::CellContent& GetCellContent() const { return m_cellContent; }
     CDesignViewEditor* GetEditor() const { return m_pEditor; }
     // Both rulers show the millimetres of the client area's edges.
     void UpdateRulers();
@@ -99,6 +109,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The whole page bitmap, and what each object covers in it.
+    void RenderAll();
+    // The pixels `object` covered at the last render and covers now.
+    void RenderChange(const qv::CDesignObject& object);
+    // Background, paper, printable line, border, design and wash-out, within
+    // the painter's clip.
+    void PaintPage(QPainter& dc, const qv::RenderParameters& params);
+    qv::RenderParameters DesignParameters() const;
     QPoint Offset() const;  // centring offset of the bitmap in the client area
     QPoint Scroll() const;
     void UpdateScrollBars();
@@ -116,6 +134,10 @@ private:
     qv::DrawMode m_nDrawMode = qv::DrawMode::Cached;
     int m_nDrawIndex = -1;
     bool m_bMirror = false;
+    bool m_bPageMirrored = false;  // the page bitmap was reversed when rendered
+    // What each object covered at the last render, in page-bitmap pixels.
+    std::unordered_map<const qv::CDesignObject*, QRect> m_painted;
+    qv::CellContent m_cellContent;
     bool m_bEditEnabled = true;
     double m_dMarginLeft = 0, m_dMarginTop = 0, m_dMarginRight = 0, m_dMarginBottom = 0;
     bool m_bPrinter = false;      // the margins are a printer's

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 
 CZoomBar::CZoomBar(ActionFor actionFor, QWidget* parent)
     : QWidget(parent), m_actionFor(std::move(actionFor)) {

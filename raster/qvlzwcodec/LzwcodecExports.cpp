@@ -14,9 +14,9 @@
 #include "GifWriter.h"
 #include "platform/OrdinalExport.h"
 #include "platformui/MessageLayer.h"
+#include "platformui/WaitCursor.h"
 #include "qvrasterkit.h"
 #include "rastercommon/CFile.h"
-#include "rastercommon/WaitCursor.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ public:
     }
 };
 
+using qv::WaitCursor;
 using qv::raster::File;
-using qv::raster::WaitCursor;
 
 // The options QVCONV_DIB2GIF hands to QVCONV_DIB2GIF2 (kept module-wide).
 GifWriteOptions gDefaultOptions;

@@ -6,7 +6,7 @@
 #include "ErrorDiffusion.h"
 #include "RasterFailure.h"
 #include "SourceDib.h"
-#include "WaitCursor.h"
+#include "platformui/WaitCursor.h"
 #include "qvrasterkit.h"
 
 using namespace qv;

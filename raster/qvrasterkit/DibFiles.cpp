@@ -6,7 +6,7 @@
 #include "DibReader.h"
 #include "FileSource.h"
 #include "RasterFailure.h"
-#include "WaitCursor.h"
+#include "platformui/WaitCursor.h"
 #include "qvrasterkit.h"
 
 using namespace qv;

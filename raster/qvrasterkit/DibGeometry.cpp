@@ -5,8 +5,8 @@
 #include "ColorCube.h"
 #include "PixelAccess.h"
 #include "RasterFailure.h"
-#include "RleDecoder.h"
 #include "SourceDib.h"
+#include "platform/DibRle.h"
 #include "qvrasterkit.h"
 
 using namespace qv;

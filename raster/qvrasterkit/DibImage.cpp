@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "RleDecoder.h"
+#include "platform/DibRle.h"
 
 namespace qv::rasterkit {
 

@@ -6,7 +6,7 @@
 
 #include "DibLayout.h"
 #include "RasterFailure.h"
-#include "WaitCursor.h"
+#include "platformui/WaitCursor.h"
 
 namespace qv::rasterkit {
 

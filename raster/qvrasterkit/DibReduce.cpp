@@ -8,7 +8,7 @@
 #include "ProgressWindow.h"
 #include "RasterFailure.h"
 #include "SourceDib.h"
-#include "WaitCursor.h"
+#include "platformui/WaitCursor.h"
 #include "qvrasterkit.h"
 
 using namespace qv;

@@ -15,9 +15,9 @@
 #include "TiffWriter.h"
 #include "platform/OrdinalExport.h"
 #include "platformui/MessageLayer.h"
+#include "platformui/WaitCursor.h"
 #include "qvrasterkit.h"
 #include "rastercommon/CFile.h"
-#include "rastercommon/WaitCursor.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ public:
     }
 };
 
+using qv::WaitCursor;
 using qv::raster::File;
-using qv::raster::WaitCursor;
 
 std::uint32_t get32(const std::uint8_t* p) {
     std::uint32_t v;

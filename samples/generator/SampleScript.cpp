@@ -168,6 +168,8 @@ bool SampleScript::readLine(const QStringList& words, int line) {
         s.kind = verb == u"design" ? SampleSpec::Kind::Design : SampleSpec::Kind::Picture;
         s.file = words[1];
         s.caption = kv->value(QStringLiteral("caption"));
+        if (!m_language.isEmpty())
+            s.caption = kv->value(QStringLiteral("caption-") + m_language, s.caption);
         s.line = line;
         if (!ParseSize(kv->value(QStringLiteral("size")), &s.widthMm, &s.heightMm))
             return fail(line, QStringLiteral("size= must be WIDTHxHEIGHT in millimetres"));
@@ -185,7 +187,13 @@ bool SampleScript::readLine(const QStringList& words, int line) {
         if (words.size() < 2) return fail(line, QStringLiteral("paint without a painter"));
         const auto kv = KeyValues(words, 2);
         if (!kv) return fail(line, QStringLiteral("expected key=value after the painter"));
-        sample->background.push_back({words[1], Params(*kv)});
+        // A painted text in the other language: text-de=, text-en=.
+        QMap<QString, QString> values;
+        for (auto it = kv->cbegin(); it != kv->cend(); ++it)
+            if (!it.key().endsWith(QStringLiteral("-de")) &&
+                !it.key().endsWith(QStringLiteral("-en")))
+                values.insert(it.key(), kv->value(it.key() + u'-' + m_language, it.value()));
+        sample->background.push_back({words[1], Params(values)});
         return true;
     }
     if (verb == u"photo") {
@@ -231,6 +239,7 @@ bool SampleScript::readLine(const QStringList& words, int line) {
         if (!kv) return fail(line, QStringLiteral("expected key=value after the text"));
         t.angle = kv->value(QStringLiteral("angle"), QStringLiteral("0")).toDouble();
         t.lineSpacing = kv->value(QStringLiteral("spacing"), QStringLiteral("15")).toInt();
+        if (!m_language.isEmpty()) t.text = kv->value(m_language, t.text);
         sample->texts.push_back(t);
         return true;
     }

@@ -92,6 +92,10 @@ struct CategorySpec {
 // templates. Errors name the file and line.
 class SampleScript {
 public:
+    // The language of the texts and captions ("de" or "en"): a text or caption
+    // written in the other language names its translation with de= or en=
+    // (caption-de=, caption-en=). Empty: everything as written.
+    void setLanguage(const QString& language) { m_language = language; }
     bool read(const QString& path);
     const std::vector<CategorySpec>& categories() const { return m_categories; }
     QString error() const { return m_error; }
@@ -104,6 +108,7 @@ private:
     bool readLine(const QStringList& words, int line);
 
     std::vector<CategorySpec> m_categories;
+    QString m_language;
     QString m_path;
     QString m_error;
 };

@@ -5,7 +5,11 @@
 // protected pictures. Everything is drawn by our own code, the same on every
 // build.
 //
-//   qvsamplegen <catalogue.txt> <output folder>
+//   qvsamplegen <catalogue.txt> <output folder> [de|en]
+//
+// The texts and captions of the templates are German, or English with "en";
+// the category names stay the names of the category files (the program shows
+// them through its catalogue).
 //
 // The output folder is laid out like the program folder: qvcomposer.cfg and
 // the category files at the top, qvdata/drv (templates, FotoTassen, userdrv),
@@ -71,10 +75,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3)
-        return Fail(QStringLiteral("usage: qvsamplegen <catalogue.txt> <output folder>"));
+    if (args.size() != 3 && args.size() != 4)
+        return Fail(QStringLiteral("usage: qvsamplegen <catalogue.txt> <output folder> [de|en]"));
+    const QString language = args.size() == 4 ? args[3] : QStringLiteral("de");
+    if (language != u"de" && language != u"en")
+        return Fail(QStringLiteral("the language is de or en, not '%1'").arg(language));
 
     qvsamples::SampleScript script;
+    script.setLanguage(language);
     if (!script.read(args[1])) return Fail(script.error());
 
     const QDir out(args[2]);

@@ -1,5 +1,7 @@
 // The first-start content as the catalogue and the wizard will read it.
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -174,14 +176,60 @@ TEST(SampleContent, BlankPagesGiveThePageFormatAndTheLogoIsABitmap) {
     EXPECT_TRUE(LoadPicture(logo.fileName()).isAllocated());
 }
 
+// The English set beside the German one: the same files, the templates'
+// captions and texts in English.
+TEST(SampleContent, TheEnglishSetSpeaksEnglish) {
+    const QString english = kContent + QStringLiteral("/qvdata/lang/en");
+    const struct {
+        const char* category;
+        int entry;
+        const char* german;
+        const char* inEnglish;
+    } captions[] = {{"Einladungen", 0, "Geburtstag", "Birthday"},
+                    {"Einladungen", 3, "Grillfest", "Summer Barbecue"},
+                    {"Schilder und Aushänge", 2, "Privat", "Staff only"},
+                    {"Visitenkarten", 1, "Blätter", "Leaves"}};
+    for (const auto& c : captions) {
+        const QString file = QString::fromUtf8(c.category) + QStringLiteral(".cfg");
+        const QString key = QStringLiteral("ThumbFileName%1").arg(c.entry);
+        EXPECT_EQ(ReadProfile(kContent + u'/' + file).values.value(key),
+                  QString::fromUtf8(c.german));
+        EXPECT_EQ(ReadProfile(english + u'/' + file).values.value(key),
+                  QString::fromUtf8(c.inEnglish));
+    }
+    // The same files in both sets, so that the English set replaces every German one.
+    QStringList german, inEnglish;
+    for (auto [root, list] : {std::pair{kContent, &german}, std::pair{english, &inEnglish}}) {
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relative = QDir(root).relativeFilePath(it.next());
+            if (!relative.startsWith(QStringLiteral("qvdata/lang/"))) *list << relative;
+        }
+        list->sort();
+    }
+    EXPECT_EQ(german, inEnglish);
+    // The templates' texts differ where the German ones are German.
+    QFile de(Drv(QStringLiteral("Einladung_Geburtstag.lqd")));
+    QFile en(english + QStringLiteral("/qvdata/drv/Einladung_Geburtstag.lqd"));
+    ASSERT_TRUE(de.open(QIODevice::ReadOnly) && en.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(de.readAll().contains("Geburtstag"));
+    EXPECT_TRUE(en.readAll().contains("birthday"));
+}
+
 TEST(SampleContent, EveryBuildWritesTheSameFiles) {
     QTemporaryDir again;
     ASSERT_TRUE(again.isValid());
-    QProcess generator;
-    generator.start((qv::testing::binDir() + QStringLiteral("/qvsamplegen")),
-                    {QStringLiteral(QV_SAMPLES_SOURCES "/catalogue.txt"), again.path()});
-    ASSERT_TRUE(generator.waitForFinished(120000));
-    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    for (const char* language : {"de", "en"}) {
+        QProcess generator;
+        generator.start(
+            qv::testing::binDir() + QStringLiteral("/qvsamplegen"),
+            {QStringLiteral(QV_SAMPLES_SOURCES "/catalogue.txt"),
+             language == std::string_view("de") ? again.path()
+                                                : again.filePath(QStringLiteral("qvdata/lang/en")),
+             QString::fromLatin1(language)});
+        ASSERT_TRUE(generator.waitForFinished(120000));
+        ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    }
     int compared = 0;
     QDirIterator it(kContent, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

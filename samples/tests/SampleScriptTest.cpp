@@ -58,6 +58,41 @@ TEST(SampleScript, ReadsACategoryWithADesign) {
     EXPECT_EQ(t.angle, 3);
 }
 
+// A text written in one language names its translation; each set takes its own.
+TEST(SampleScript, EachLanguageTakesItsTexts) {
+    const QString source = QStringLiteral(
+        "category \"Schilder\" id=101 thumb=k.jpg\n"
+        "design S.lqd caption=\"Flohmarkt\" caption-en=\"Yard Sale\" size=297x210\n"
+        "paint lettering text=\"Alles muss raus\" text-en=\"Everything must go\" size=9\n"
+        "text c 10 10 5 Z003 - #000 \"Samstag|9 Uhr\" en=\"Saturday|9 am\"\n"
+        "text c 10 30 5 Z003 - #000 \"Free Wi-Fi\" de=\"Kostenloses WLAN\"\n"
+        "text c 10 50 5 Z003 - #000 \"Lena\"\n");
+    const struct {
+        const char* language;
+        const char* caption;
+        const char* painted;
+        const char* texts[3];
+    } cases[] = {
+        {"de", "Flohmarkt", "Alles muss raus", {"Samstag|9 Uhr", "Kostenloses WLAN", "Lena"}},
+        {"en", "Yard Sale", "Everything must go", {"Saturday|9 am", "Free Wi-Fi", "Lena"}},
+        {"", "Flohmarkt", "Alles muss raus", {"Samstag|9 Uhr", "Free Wi-Fi", "Lena"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        SampleScript script;
+        script.setLanguage(QString::fromLatin1(c.language));
+        ASSERT_EQ(Read(source, &script), "");
+        const auto& s = script.categories()[0].samples[0];
+        EXPECT_EQ(s.caption, QString::fromLatin1(c.caption));
+        const qvsamples::Params& painted = s.background[0].params;
+        EXPECT_EQ(painted.text(QStringLiteral("text")), QString::fromLatin1(c.painted));
+        painted.number(QStringLiteral("size"), 0);
+        EXPECT_TRUE(painted.unread().isEmpty()) << "the other language's text is no painter value";
+        ASSERT_EQ(s.texts.size(), 3u);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s.texts[i].text, QString::fromLatin1(c.texts[i]));
+    }
+}
+
 TEST(SampleScript, MistakesNameTheLine) {
     const struct {
         const char* text;

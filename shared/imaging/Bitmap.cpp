@@ -7,6 +7,7 @@
 #include <limits>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -224,11 +225,13 @@ ImageStatus Bitmap::create(int width, int height, int bitsPerPixel, ColorOrder o
         bitsPerPixel != 32)
         return ImageStatus::failure(
             ImageStatus::Failure,
-            QStringLiteral("%1 bits per pixel is not a picture depth").arg(bitsPerPixel));
+            QCoreApplication::translate("ImageFile", "%1 bits per pixel is not a picture depth")
+                .arg(bitsPerPixel));
     if (!sizeAllowed(width, height))
         return ImageStatus::failure(
             ImageStatus::TooLarge,
-            QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+            QCoreApplication::translate("ImageFile",
+                                        "a picture of %1 x %2 pixels is outside the limits")
                 .arg(width)
                 .arg(height));
     QImage image(width, height,
@@ -236,7 +239,9 @@ ImageStatus Bitmap::create(int width, int height, int bitsPerPixel, ColorOrder o
     if (image.isNull())
         return ImageStatus::failure(
             ImageStatus::NoMemory,
-            QStringLiteral("no memory for a picture of %1 x %2 pixels").arg(width).arg(height));
+            QCoreApplication::translate("ImageFile", "no memory for a picture of %1 x %2 pixels")
+                .arg(width)
+                .arg(height));
     if (bitsPerPixel < 24) {
         image.setColorTable(defaultPalette(bitsPerPixel, order));
         image.fill(0);
@@ -308,11 +313,13 @@ void Bitmap::fill(COLORREF color) {
 
 ImageStatus Bitmap::resize(int width, int height, int flags) {
     if (!isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::Failure, QCoreApplication::translate("ImageFile", "the picture is empty"));
     if (!sizeAllowed(width, height))
         return ImageStatus::failure(
             ImageStatus::TooLarge,
-            QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+            QCoreApplication::translate("ImageFile",
+                                        "a picture of %1 x %2 pixels is outside the limits")
                 .arg(width)
                 .arg(height));
     if (width == this->width() && height == this->height()) return ImageStatus::success();
@@ -337,8 +344,9 @@ ImageStatus Bitmap::resize(int width, int height, int flags) {
             scaled = scaled.convertToFormat(QImage::Format_RGB32);
     }
     if (scaled.isNull())
-        return ImageStatus::failure(ImageStatus::NoMemory,
-                                    QStringLiteral("no memory to resize the picture"));
+        return ImageStatus::failure(
+            ImageStatus::NoMemory,
+            QCoreApplication::translate("ImageFile", "no memory to resize the picture"));
     scaled.setDotsPerMeterX(image_.dotsPerMeterX());
     scaled.setDotsPerMeterY(image_.dotsPerMeterY());
     image_ = scaled;
@@ -364,7 +372,8 @@ QSize Bitmap::rotatedSize(int width, int height, int hundredthsOfDegree) {
 ImageStatus Bitmap::rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF fillColor,
                            bool resample) {
     if (!isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::Failure, QCoreApplication::translate("ImageFile", "the picture is empty"));
     const int angle = ((hundredthsOfDegree % 36000) + 36000) % 36000;
     if (angle == 0) return ImageStatus::success();
     const bool indexed = image_.format() == QImage::Format_Indexed8;
@@ -377,12 +386,14 @@ ImageStatus Bitmap::rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF f
     } else {
         const QSize target = resizeCanvas ? rotatedSize(width(), height(), angle) : size();
         if (!sizeAllowed(target.width(), target.height()))
-            return ImageStatus::failure(ImageStatus::TooLarge,
-                                        QStringLiteral("the turned picture would be too large"));
+            return ImageStatus::failure(
+                ImageStatus::TooLarge,
+                QCoreApplication::translate("ImageFile", "the turned picture would be too large"));
         result = QImage(target, QImage::Format_RGB32);
         if (result.isNull())
-            return ImageStatus::failure(ImageStatus::NoMemory,
-                                        QStringLiteral("no memory to turn the picture"));
+            return ImageStatus::failure(
+                ImageStatus::NoMemory,
+                QCoreApplication::translate("ImageFile", "no memory to turn the picture"));
         result.fill(toQRgb(fillColor));
         QPainter painter(&result);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, resample);
@@ -392,8 +403,9 @@ ImageStatus Bitmap::rotate(int hundredthsOfDegree, bool resizeCanvas, COLORREF f
         painter.drawImage(0, 0, source);
     }
     if (result.isNull())
-        return ImageStatus::failure(ImageStatus::NoMemory,
-                                    QStringLiteral("no memory to turn the picture"));
+        return ImageStatus::failure(
+            ImageStatus::NoMemory,
+            QCoreApplication::translate("ImageFile", "no memory to turn the picture"));
     if (result.format() != QImage::Format_RGB32)
         result = result.convertToFormat(QImage::Format_RGB32);
     if (indexed)
@@ -414,24 +426,28 @@ void Bitmap::flip() {
 
 ImageStatus Bitmap::changeColorResolution(int bitsPerPixel, const QVector<QRgb>& palette) {
     if (!isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::Failure, QCoreApplication::translate("ImageFile", "the picture is empty"));
     if (bitsPerPixel == 24 || bitsPerPixel == 32) {
         image_ = toStorage(image_, 24);
         bitsPerPixel_ = bitsPerPixel;
         return image_.isNull()
-                   ? ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory"))
+                   ? ImageStatus::failure(ImageStatus::NoMemory,
+                                          QCoreApplication::translate("ImageFile", "no memory"))
                    : ImageStatus::success();
     }
     if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8)
         return ImageStatus::failure(
             ImageStatus::Failure,
-            QStringLiteral("%1 bits per pixel is not a picture depth").arg(bitsPerPixel));
+            QCoreApplication::translate("ImageFile", "%1 bits per pixel is not a picture depth")
+                .arg(bitsPerPixel));
     const int maxColors = 1 << bitsPerPixel;
     if (palette.size() > maxColors)
-        return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("a palette of %1 colours does not fit %2 bits")
-                                        .arg(palette.size())
-                                        .arg(bitsPerPixel));
+        return ImageStatus::failure(
+            ImageStatus::Failure,
+            QCoreApplication::translate("ImageFile", "a palette of %1 colours does not fit %2 bits")
+                .arg(palette.size())
+                .arg(bitsPerPixel));
     QImage converted;
     if (!palette.isEmpty()) {
         converted = image_.convertToFormat(QImage::Format_RGB32)
@@ -440,7 +456,8 @@ ImageStatus Bitmap::changeColorResolution(int bitsPerPixel, const QVector<QRgb>&
         converted = toStorage(image_, bitsPerPixel);
     }
     if (converted.isNull())
-        return ImageStatus::failure(ImageStatus::NoMemory, QStringLiteral("no memory"));
+        return ImageStatus::failure(ImageStatus::NoMemory,
+                                    QCoreApplication::translate("ImageFile", "no memory"));
     image_ = converted;
     bitsPerPixel_ = bitsPerPixel;
     return ImageStatus::success();
@@ -448,7 +465,8 @@ ImageStatus Bitmap::changeColorResolution(int bitsPerPixel, const QVector<QRgb>&
 
 ImageStatus Bitmap::combine(const QRect& dstRect, const Bitmap& src, QPoint srcTopLeft, int flags) {
     if (!isAllocated() || !src.isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::Failure, QCoreApplication::translate("ImageFile", "the picture is empty"));
     QRect area = dstRect.normalized().intersected(image_.rect());
     // Source area that maps onto it.
     const QPoint shift = srcTopLeft - dstRect.normalized().topLeft();
@@ -525,7 +543,8 @@ QRect Bitmap::trimRect(int threshold) const {
 
 ImageStatus Bitmap::autotrim(int threshold) {
     if (!isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::Failure, QCoreApplication::translate("ImageFile", "the picture is empty"));
     const QRect keep = trimRect(std::max(0, threshold));
     if (keep != image_.rect()) image_ = image_.copy(keep);
     return ImageStatus::success();
@@ -533,7 +552,8 @@ ImageStatus Bitmap::autotrim(int threshold) {
 
 ImageStatus Bitmap::changeIntensity(int change) {
     if (!isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::Failure, QCoreApplication::translate("ImageFile", "the picture is empty"));
     const auto lut = intensityTable(change);
     if (image_.format() == QImage::Format_Indexed8) {
         QVector<QRgb> table = image_.colorTable();
@@ -611,11 +631,14 @@ HDIB Bitmap::toDib() const {
 }
 
 ImageStatus Bitmap::fromDib(HDIB dib) {
-    if (!dib) return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("no bitmap block"));
+    if (!dib)
+        return ImageStatus::failure(ImageStatus::Failure,
+                                    QCoreApplication::translate("ImageFile", "no bitmap block"));
     GlobalLockGuard lock(dib);
     if (!lock)
-        return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("the bitmap block cannot be locked"));
+        return ImageStatus::failure(
+            ImageStatus::Failure,
+            QCoreApplication::translate("ImageFile", "the bitmap block cannot be locked"));
     return fromDibBytes(lock.data(), lock.size());
 }
 
@@ -624,31 +647,40 @@ ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
         return ImageStatus::failure(ImageStatus::InvalidFormat, why);
     };
     if (!data || size < 40)
-        return bad(QStringLiteral("the bitmap block is too short for its header"));
+        return bad(QCoreApplication::translate("ImageFile",
+                                               "the bitmap block is too short for its header"));
     const std::uint32_t headerSize = readU32(data);
     if (headerSize < 40 || headerSize > size)
-        return bad(QStringLiteral("the bitmap header size is invalid"));
+        return bad(QCoreApplication::translate("ImageFile", "the bitmap header size is invalid"));
     const std::int32_t w = static_cast<std::int32_t>(readU32(data + 4));
     const std::int32_t hRaw = static_cast<std::int32_t>(readU32(data + 8));
     const int planes = readU16(data + 12);
     const int bpp = readU16(data + 14);
     const std::uint32_t compression = readU32(data + 16);
     std::uint32_t colorsUsed = readU32(data + 32);
-    if (planes != 1) return bad(QStringLiteral("the bitmap has %1 planes").arg(planes));
+    if (planes != 1)
+        return bad(
+            QCoreApplication::translate("ImageFile", "the bitmap has %1 planes").arg(planes));
     if (hRaw == std::numeric_limits<std::int32_t>::min())
-        return bad(QStringLiteral("the bitmap height is invalid"));
+        return bad(QCoreApplication::translate("ImageFile", "the bitmap height is invalid"));
     const bool topDown = hRaw < 0;
     const int h = topDown ? -hRaw : hRaw;
-    if (w <= 0 || h <= 0) return bad(QStringLiteral("the bitmap has no pixels"));
+    if (w <= 0 || h <= 0)
+        return bad(QCoreApplication::translate("ImageFile", "the bitmap has no pixels"));
     if (!sizeAllowed(w, h))
         return ImageStatus::failure(
             ImageStatus::TooLarge,
-            QStringLiteral("a picture of %1 x %2 pixels is outside the limits").arg(w).arg(h));
+            QCoreApplication::translate("ImageFile",
+                                        "a picture of %1 x %2 pixels is outside the limits")
+                .arg(w)
+                .arg(h));
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-        return bad(QStringLiteral("%1 bits per pixel is not supported").arg(bpp));
+        return bad(QCoreApplication::translate("ImageFile", "%1 bits per pixel is not supported")
+                       .arg(bpp));
     if (compression != 0 && !(compression == 3 && (bpp == 16 || bpp == 32)))
-        return bad(
-            QStringLiteral("compressed bitmaps (type %1) are not supported here").arg(compression));
+        return bad(QCoreApplication::translate(
+                       "ImageFile", "compressed bitmaps (type %1) are not supported here")
+                       .arg(compression));
     std::size_t offset = headerSize;
     std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
     if (bpp == 32) {
@@ -663,7 +695,8 @@ ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
             masks[2] = readU32(data + 48);
         } else {
             if (size < offset + 12)
-                return bad(QStringLiteral("the bitmap block ends in its colour masks"));
+                return bad(QCoreApplication::translate(
+                    "ImageFile", "the bitmap block ends in its colour masks"));
             masks[0] = readU32(data + offset);
             masks[1] = readU32(data + offset + 4);
             masks[2] = readU32(data + offset + 8);
@@ -675,12 +708,14 @@ ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
         if (colorsUsed == 0 || colorsUsed > (1u << bpp)) colorsUsed = 1u << bpp;
         colors = static_cast<int>(colorsUsed);
     } else if (colorsUsed > 256) {
-        return bad(QStringLiteral("the bitmap's colour count is invalid"));
+        return bad(
+            QCoreApplication::translate("ImageFile", "the bitmap's colour count is invalid"));
     } else {
         offset += colorsUsed * 4;  // an optional table before true-colour pixels
     }
     if (size < offset + static_cast<std::size_t>(colors) * 4)
-        return bad(QStringLiteral("the bitmap block ends in its colour table"));
+        return bad(
+            QCoreApplication::translate("ImageFile", "the bitmap block ends in its colour table"));
     QVector<QRgb> table;
     for (int i = 0; i < colors; ++i) {
         const std::uint8_t* e = data + offset + i * 4;
@@ -690,12 +725,13 @@ ImageStatus Bitmap::fromDibBytes(const std::uint8_t* data, std::size_t size) {
     const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(w) * bpp + 31) / 32) * 4;
     const std::uint64_t need = rowBytes * static_cast<std::uint64_t>(h);
     if (size < offset || size - offset < need)
-        return bad(QStringLiteral("the bitmap block ends in its pixels"));
+        return bad(QCoreApplication::translate("ImageFile", "the bitmap block ends in its pixels"));
     const std::uint8_t* bits = data + offset;
     QImage image(w, h, bpp <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (image.isNull())
-        return ImageStatus::failure(ImageStatus::NoMemory,
-                                    QStringLiteral("no memory for the picture"));
+        return ImageStatus::failure(
+            ImageStatus::NoMemory,
+            QCoreApplication::translate("ImageFile", "no memory for the picture"));
     if (bpp <= 8) image.setColorTable(table);
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* in = bits + (topDown ? y : h - 1 - y) * rowBytes;
@@ -750,26 +786,31 @@ bool Bitmap::isClipboardReady() {
 
 ImageStatus Bitmap::copyFromClipboard() {
     if (!isClipboardReady())
-        return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("the clipboard holds no picture"));
+        return ImageStatus::failure(
+            ImageStatus::Failure,
+            QCoreApplication::translate("ImageFile", "the clipboard holds no picture"));
     const QImage image =
         qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
     if (image.isNull())
-        return ImageStatus::failure(ImageStatus::InvalidFormat,
-                                    QStringLiteral("the clipboard picture cannot be read"));
+        return ImageStatus::failure(
+            ImageStatus::InvalidFormat,
+            QCoreApplication::translate("ImageFile", "the clipboard picture cannot be read"));
     if (!sizeAllowed(image.width(), image.height()))
-        return ImageStatus::failure(ImageStatus::TooLarge,
-                                    QStringLiteral("the clipboard picture is too large"));
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QCoreApplication::translate("ImageFile", "the clipboard picture is too large"));
     setImage(image);
     return ImageStatus::success();
 }
 
 ImageStatus Bitmap::copyToClipboard() const {
     if (!isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::Failure, QCoreApplication::translate("ImageFile", "the picture is empty"));
     if (!qGuiApp)
-        return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("no clipboard without an application"));
+        return ImageStatus::failure(
+            ImageStatus::Failure,
+            QCoreApplication::translate("ImageFile", "no clipboard without an application"));
     QGuiApplication::clipboard()->setImage(image_);
     return ImageStatus::success();
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -254,7 +255,8 @@ ImageStatus qtRead(const QByteArray& data, const char* format, QImage& out, int&
             static_cast<qint64>(declared.width()) * declared.height() > Bitmap::kMaxPixels)
             return ImageStatus::failure(
                 ImageStatus::TooLarge,
-                QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+                QCoreApplication::translate("ImageFile",
+                                            "a picture of %1 x %2 pixels is outside the limits")
                     .arg(declared.width())
                     .arg(declared.height()));
         raiseQtAllocationLimit(declared);
@@ -265,12 +267,14 @@ ImageStatus qtRead(const QByteArray& data, const char* format, QImage& out, int&
                              ? ImageStatus::InvalidFormat
                              : ImageStatus::ReadFailed;
         return ImageStatus::failure(
-            code, QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
+            code, QCoreApplication::translate("ImageFile", "the picture cannot be read: %1")
+                      .arg(reader.errorString()));
     }
     if (out.width() > Bitmap::kMaxDimension || out.height() > Bitmap::kMaxDimension) {
         out = QImage();
-        return ImageStatus::failure(ImageStatus::TooLarge,
-                                    QStringLiteral("the picture is too large"));
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QCoreApplication::translate("ImageFile", "the picture is too large"));
     }
     bitsPerPixel = 0;  // from the image
     return ImageStatus::success();
@@ -323,14 +327,17 @@ ImageStatus readFile(const QString& path, QByteArray& out) {
     if (!file.open(QIODevice::ReadOnly))
         return ImageStatus::failure(
             ImageStatus::FileNotFound,
-            QStringLiteral("the file %1 cannot be opened: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("ImageFile", "the file %1 cannot be opened: %2")
+                .arg(path, file.errorString()));
     if (file.size() > kMaxFileBytes)
-        return ImageStatus::failure(ImageStatus::TooLarge,
-                                    QStringLiteral("the file %1 is too large").arg(path));
+        return ImageStatus::failure(
+            ImageStatus::TooLarge,
+            QCoreApplication::translate("ImageFile", "the file %1 is too large").arg(path));
     out = file.readAll();
     if (out.isEmpty())
-        return ImageStatus::failure(ImageStatus::ReadFailed,
-                                    QStringLiteral("the file %1 is empty").arg(path));
+        return ImageStatus::failure(
+            ImageStatus::ReadFailed,
+            QCoreApplication::translate("ImageFile", "the file %1 is empty").arg(path));
     return ImageStatus::success();
 }
 
@@ -399,19 +406,22 @@ ImageStatus ImageFile::loadFromMemory(const QByteArray& data, Bitmap& out,
                                       const LoadOptions& options, const QString& nameHint) {
     out.free();
     if (data.isEmpty())
-        return ImageStatus::failure(ImageStatus::ReadFailed,
-                                    QStringLiteral("there is no picture data"));
+        return ImageStatus::failure(
+            ImageStatus::ReadFailed,
+            QCoreApplication::translate("ImageFile", "there is no picture data"));
     const int format = detectFormat(data, nameHint);
     const Route route = routeFor(format);
     QImage image;
     int depth = 0;
     ImageStatus status = ImageStatus::failure(
-        ImageStatus::InvalidFormat, QStringLiteral("the file is not a picture of a known type"));
+        ImageStatus::InvalidFormat,
+        QCoreApplication::translate("ImageFile", "the file is not a picture of a known type"));
     switch (route.kind) {
         case Route::Qt:
             if (endsEarly(format, data)) {
-                status = ImageStatus::failure(ImageStatus::ReadFailed,
-                                              QStringLiteral("the picture data ends early"));
+                status = ImageStatus::failure(
+                    ImageStatus::ReadFailed,
+                    QCoreApplication::translate("ImageFile", "the picture data ends early"));
                 break;
             }
             status = qtRead(data, route.coder, image, depth);
@@ -482,8 +492,9 @@ ImageStatus ImageFile::loadFromMemory(const QByteArray& data, Bitmap& out,
     if (!status) return status;
     Bitmap bitmap(image, depth);
     if (!bitmap.isAllocated())
-        return ImageStatus::failure(ImageStatus::NoMemory,
-                                    QStringLiteral("no memory for the picture"));
+        return ImageStatus::failure(
+            ImageStatus::NoMemory,
+            QCoreApplication::translate("ImageFile", "no memory for the picture"));
     bitmap.setColorOrder(options.order);
     if (options.bitsPerPixel != 0 && options.bitsPerPixel != bitmap.bitsPerPixel()) {
         const ImageStatus converted = bitmap.changeColorResolution(options.bitsPerPixel);
@@ -506,8 +517,9 @@ ImageStatus ImageFile::infoFromMemory(const QByteArray& data, ImageFileInfo& out
     out = {};
     int format = detectFormat(data, nameHint);
     if (format == 0)
-        return ImageStatus::failure(ImageStatus::InvalidFormat,
-                                    QStringLiteral("the file is not a picture of a known type"));
+        return ImageStatus::failure(
+            ImageStatus::InvalidFormat,
+            QCoreApplication::translate("ImageFile", "the file is not a picture of a known type"));
     if (format == kFormatIff || format == kFormatMacPaint || format == kFormatGemImg) {
         QImage image;
         int depth = 1;
@@ -547,8 +559,9 @@ ImageStatus ImageFile::infoFromMemory(const QByteArray& data, ImageFileInfo& out
         detail::MagickHeader header;
         const char* coder = pingCoder(format);
         if (!coder)
-            return ImageStatus::failure(ImageStatus::InvalidFormat,
-                                        QStringLiteral("no reader for format %1").arg(format));
+            return ImageStatus::failure(
+                ImageStatus::InvalidFormat,
+                QCoreApplication::translate("ImageFile", "no reader for format %1").arg(format));
         const ImageStatus status = detail::magickPing(data, coder, header);
         if (!status) return status;
         out.width = header.width;
@@ -613,7 +626,8 @@ ImageStatus ImageFile::save(const QString& path, const Bitmap& bitmap, int forma
     if (QString reason; !AtomicFile::writeFile(path, bytes, &reason))
         return ImageStatus::failure(
             ImageStatus::WriteFailed,
-            QStringLiteral("the file %1 cannot be written: %2").arg(path, reason));
+            QCoreApplication::translate("ImageFile", "the file %1 cannot be written: %2")
+                .arg(path, reason));
     return status;
 }
 
@@ -621,16 +635,19 @@ ImageStatus ImageFile::saveToMemory(QByteArray& out, const Bitmap& source, int f
                                     int bitsPerPixel, const SaveOptions& options) {
     out.clear();
     if (!source.isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure, QStringLiteral("the picture is empty"));
+        return ImageStatus::failure(
+            ImageStatus::Failure, QCoreApplication::translate("ImageFile", "the picture is empty"));
     if (!canSave(format))
         return ImageStatus::failure(
             ImageStatus::UnsupportedFormat,
-            QStringLiteral("pictures cannot be saved in format %1").arg(format));
+            QCoreApplication::translate("ImageFile", "pictures cannot be saved in format %1")
+                .arg(format));
     if (bitsPerPixel != 0 && bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 &&
         bitsPerPixel != 24 && bitsPerPixel != 32)
         return ImageStatus::failure(
             ImageStatus::Failure,
-            QStringLiteral("%1 bits per pixel is not a picture depth").arg(bitsPerPixel));
+            QCoreApplication::translate("ImageFile", "%1 bits per pixel is not a picture depth")
+                .arg(bitsPerPixel));
     Bitmap bitmap = source;
     const bool jpegLike =
         format == kFormatJpeg || format == kFormatJpeg422 || format == kFormatJpeg411;
@@ -664,8 +681,9 @@ ImageStatus ImageFile::saveToMemory(QByteArray& out, const Bitmap& source, int f
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, "png");
             if (!writer.write(bitmap.image()))
-                return ImageStatus::failure(ImageStatus::WriteFailed,
-                                            QStringLiteral("PNG: %1").arg(writer.errorString()));
+                return ImageStatus::failure(
+                    ImageStatus::WriteFailed,
+                    QCoreApplication::translate("ImageFile", "PNG: %1").arg(writer.errorString()));
             break;
         }
         case kFormatIff: {
@@ -735,8 +753,9 @@ ImageStatus ImageFile::saveToMemory(QByteArray& out, const Bitmap& source, int f
             break;
     }
     if (out.isEmpty())
-        return ImageStatus::failure(ImageStatus::WriteFailed,
-                                    QStringLiteral("the picture could not be encoded"));
+        return ImageStatus::failure(
+            ImageStatus::WriteFailed,
+            QCoreApplication::translate("ImageFile", "the picture could not be encoded"));
     return ImageStatus::success();
 }
 
@@ -746,19 +765,25 @@ ImageStatus ImageFile::loadOffset(QIODevice& file, qint64 offset, qint64 length,
     if (offset < 0 || length <= 0 || length > kMaxFileBytes)
         return ImageStatus::failure(
             ImageStatus::ReadFailed,
-            QStringLiteral("no picture at offset %1 (length %2)").arg(offset).arg(length));
+            QCoreApplication::translate("ImageFile", "no picture at offset %1 (length %2)")
+                .arg(offset)
+                .arg(length));
     if (!file.isSequential() && (offset > file.size() || file.size() - offset < length))
         return ImageStatus::failure(
             ImageStatus::ReadFailed,
-            QStringLiteral("the picture at offset %1 runs past the end of the file").arg(offset));
+            QCoreApplication::translate("ImageFile",
+                                        "the picture at offset %1 runs past the end of the file")
+                .arg(offset));
     if (!file.seek(offset))
-        return ImageStatus::failure(ImageStatus::ReadFailed,
-                                    QStringLiteral("cannot seek to offset %1").arg(offset));
+        return ImageStatus::failure(
+            ImageStatus::ReadFailed,
+            QCoreApplication::translate("ImageFile", "cannot seek to offset %1").arg(offset));
     const QByteArray data = file.read(length);
     if (data.size() != length)
         return ImageStatus::failure(
             ImageStatus::ReadFailed,
-            QStringLiteral("the picture at offset %1 is cut short").arg(offset));
+            QCoreApplication::translate("ImageFile", "the picture at offset %1 is cut short")
+                .arg(offset));
     return loadFromMemory(data, out, options);
 }
 
@@ -769,64 +794,74 @@ ImageStatus ImageFile::saveOffset(QIODevice& file, qint64 offset, const Bitmap& 
     const ImageStatus status = saveToMemory(bytes, bitmap, format, bitsPerPixel, options);
     if (!status) return status;
     if (offset < 0 || !file.seek(offset))
-        return ImageStatus::failure(ImageStatus::WriteFailed,
-                                    QStringLiteral("cannot seek to offset %1").arg(offset));
+        return ImageStatus::failure(
+            ImageStatus::WriteFailed,
+            QCoreApplication::translate("ImageFile", "cannot seek to offset %1").arg(offset));
     if (file.write(bytes) != bytes.size())
         return ImageStatus::failure(
             ImageStatus::WriteFailed,
-            QStringLiteral("the picture cannot be written: %1").arg(file.errorString()));
+            QCoreApplication::translate("ImageFile", "the picture cannot be written: %1")
+                .arg(file.errorString()));
     if (written) *written = bytes.size();
     return status;
 }
 
 QString ImageFile::formatText(int format) {
-    static const QHash<int, QString> texts = {
-        {1, QStringLiteral("ZSoft PCX-Format")},
-        {3, QStringLiteral("TIFF - Tagged Image File Format;RGB-Farben")},
-        {6, QStringLiteral("Windows Bitmap BMP")},
-        {10, QStringLiteral("JPEG - File Interchange Format")},
-        {11, QStringLiteral("TIFF - Tagged Image File Format")},
-        {14, QStringLiteral("OS/2 Bitmap Version 1.x")},
-        {15, QStringLiteral("Windows Metafile")},
-        {17, QStringLiteral("TIFF - Tagged Image File Format; RGB-Farben")},
-        {21, QStringLiteral("JPEG - File Interchange Format")},
-        {22, QStringLiteral("TIFF - Tagged Image File Format")},
-        {23, QStringLiteral("JPEG - FileInterchange Format")},
-        {24, QStringLiteral("TIFF - Tagged Image File Format")},
-        {57, QStringLiteral("Kodak Photo-CD")},
-        {59, QStringLiteral("Windows AVI (video) File")},
-        {74, QStringLiteral("OS/2 Bitmap Version 2.x")},
-        {75, QStringLiteral("Portable Network Graphics")},
-        {84, QStringLiteral("Windows Bitmap BMP")},
-        {85, QStringLiteral("TIFF - Tagged Image File Format; CMYK-Farben")},
-        {86, QStringLiteral("TIFF - Tagged Image File Format; CMYK-Farben")},
-        {91, QStringLiteral("Windows Icon File")},
-        {92, QStringLiteral("Windows Cursor File")},
-        {93, QStringLiteral("TIFF - Tagged Image File Format; YCbCr-Farben")},
-        {94, QStringLiteral("TIFF - Tagged Image File Format; YCbCr-Farben")},
-        {98, QStringLiteral("EXIF JPEG")},
-        {101, QStringLiteral("EXIF JPEG")},
-        {109, QStringLiteral("XPicmap File")},
-        {111, QStringLiteral("IFF Interchange File")},
-        {115, QStringLiteral("JBIG - Format")},
-        {116, QStringLiteral("Windows Enhanced Metafile")},
-        {119, QStringLiteral("Windows Animated Cursor")},
+    static const QHash<int, const char*> texts = {
+        {1, QT_TRANSLATE_NOOP("ImageFile", "ZSoft PCX-Format")},
+        {3, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format;RGB-Farben")},
+        {6, QT_TRANSLATE_NOOP("ImageFile", "Windows Bitmap BMP")},
+        {10, QT_TRANSLATE_NOOP("ImageFile", "JPEG - File Interchange Format")},
+        {11, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format")},
+        {14, QT_TRANSLATE_NOOP("ImageFile", "OS/2 Bitmap Version 1.x")},
+        {15, QT_TRANSLATE_NOOP("ImageFile", "Windows Metafile")},
+        {17, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format; RGB-Farben")},
+        {21, QT_TRANSLATE_NOOP("ImageFile", "JPEG - File Interchange Format")},
+        {22, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format")},
+        {23, QT_TRANSLATE_NOOP("ImageFile", "JPEG - FileInterchange Format")},
+        {24, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format")},
+        {57, QT_TRANSLATE_NOOP("ImageFile", "Kodak Photo-CD")},
+        {59, QT_TRANSLATE_NOOP("ImageFile", "Windows AVI (video) File")},
+        {74, QT_TRANSLATE_NOOP("ImageFile", "OS/2 Bitmap Version 2.x")},
+        {75, QT_TRANSLATE_NOOP("ImageFile", "Portable Network Graphics")},
+        {84, QT_TRANSLATE_NOOP("ImageFile", "Windows Bitmap BMP")},
+        {85, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format; CMYK-Farben")},
+        {86, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format; CMYK-Farben")},
+        {91, QT_TRANSLATE_NOOP("ImageFile", "Windows Icon File")},
+        {92, QT_TRANSLATE_NOOP("ImageFile", "Windows Cursor File")},
+        {93, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format; YCbCr-Farben")},
+        {94, QT_TRANSLATE_NOOP("ImageFile", "TIFF - Tagged Image File Format; YCbCr-Farben")},
+        {98, QT_TRANSLATE_NOOP("ImageFile", "EXIF JPEG")},
+        {101, QT_TRANSLATE_NOOP("ImageFile", "EXIF JPEG")},
+        {109, QT_TRANSLATE_NOOP("ImageFile", "XPicmap File")},
+        {111, QT_TRANSLATE_NOOP("ImageFile", "IFF Interchange File")},
+        {115, QT_TRANSLATE_NOOP("ImageFile", "JBIG - Format")},
+        {116, QT_TRANSLATE_NOOP("ImageFile", "Windows Enhanced Metafile")},
+        {119, QT_TRANSLATE_NOOP("ImageFile", "Windows Animated Cursor")},
     };
-    return texts.value(format);
+    const char* text = texts.value(format);
+    return text ? QCoreApplication::translate("ImageFile", text) : QString();
 }
 
 QString ImageFile::compressionText(int format) {
-    static const QHash<int, QString> texts = {
-        {5, QStringLiteral("Internes Imageformat")}, {17, QStringLiteral("LZW Komprimierung")},
-        {21, QStringLiteral("YUV 4:1:1")},           {22, QStringLiteral("YUV 4:1:1")},
-        {23, QStringLiteral("YUV 4:2:2")},           {24, QStringLiteral("YUV 4:2:2")},
-        {84, QStringLiteral("RLE-Komprimierung")},   {86, QStringLiteral("LZW Komprimierung")},
-        {94, QStringLiteral("LZW Komrimierung")},    {98, QStringLiteral("YUV 4:2:2")},
-        {101, QStringLiteral("YUV 4:1:1")},
+    static const QHash<int, const char*> texts = {
+        {5, QT_TRANSLATE_NOOP("ImageFile", "Internes Imageformat")},
+        {17, QT_TRANSLATE_NOOP("ImageFile", "LZW Komprimierung")},
+        {21, QT_TRANSLATE_NOOP("ImageFile", "YUV 4:1:1")},
+        {22, QT_TRANSLATE_NOOP("ImageFile", "YUV 4:1:1")},
+        {23, QT_TRANSLATE_NOOP("ImageFile", "YUV 4:2:2")},
+        {24, QT_TRANSLATE_NOOP("ImageFile", "YUV 4:2:2")},
+        {84, QT_TRANSLATE_NOOP("ImageFile", "RLE-Komprimierung")},
+        {86, QT_TRANSLATE_NOOP("ImageFile", "LZW Komprimierung")},
+        {94, QT_TRANSLATE_NOOP("ImageFile", "LZW Komrimierung")},
+        {98, QT_TRANSLATE_NOOP("ImageFile", "YUV 4:2:2")},
+        {101, QT_TRANSLATE_NOOP("ImageFile", "YUV 4:1:1")},
     };
-    const auto it = texts.constFind(format);
-    if (it != texts.constEnd()) return *it;
-    return formatText(format).isEmpty() ? QString() : QStringLiteral("Keine Komprimierung");
+    if (const char* text = texts.value(format))
+        return QCoreApplication::translate("ImageFile", text);
+    return formatText(format).isEmpty()
+               ? QString()
+               : QCoreApplication::translate("ImageFile", "Keine Komprimierung");
 }
 
 }  // namespace qv

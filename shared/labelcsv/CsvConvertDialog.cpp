@@ -1,5 +1,6 @@
 #include "labelcsv/CsvConvertDialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ QString controlName(int id) {
 
 CsvConvertDialog::CsvConvertDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("qvcomposer-262"));
-    setWindowTitle(QStringLiteral("Create LQD from CSV"));
+    setWindowTitle(QCoreApplication::translate("CsvConvertDialog", "Create LQD from CSV"));
     setProperty("qvMessageText", QStringLiteral("Convert printlayouts from CSV-File to LQD-File!"));
     setProperty("qvDefaultResult", int(QDialog::Rejected));
 
@@ -35,7 +36,9 @@ CsvConvertDialog::CsvConvertDialog(QWidget* parent) : QDialog(parent) {
     outer->addLayout(body, 1);
 
     auto* heading =
-        new QLabel(QStringLiteral("Convert printlayouts from CSV-File to LQD-File!"), this);
+        new QLabel(QCoreApplication::translate("CsvConvertDialog",
+                                               "Convert printlayouts from CSV-File to LQD-File!"),
+                   this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -52,18 +55,23 @@ CsvConvertDialog::CsvConvertDialog(QWidget* parent) : QDialog(parent) {
         body->addWidget(edit);
         return edit;
     };
-    csvFile_ = addEdit(QStringLiteral("Filename and path of the CSV-File."), kCsvFileEdit);
+    csvFile_ = addEdit(
+        QCoreApplication::translate("CsvConvertDialog", "Filename and path of the CSV-File."),
+        kCsvFileEdit);
     body->addSpacing(2);
     // The caption names the wrong kind of file; it is the dialog's own text.
-    outputFolder_ = addEdit(QStringLiteral("Pathname to create the CSV-File."), kOutputFolderEdit);
+    outputFolder_ =
+        addEdit(QCoreApplication::translate("CsvConvertDialog", "Pathname to create the CSV-File."),
+                kOutputFolderEdit);
     body->addSpacing(8);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* start = new QPushButton(QStringLiteral("Start conversion"), this);
+    auto* start =
+        new QPushButton(QCoreApplication::translate("CsvConvertDialog", "Start conversion"), this);
     start->setObjectName(controlName(kStartButton));
     start->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("CsvConvertDialog", "Cancel"), this);
     cancel->setObjectName(controlName(kCancelButton));
     buttons->addWidget(start);
     buttons->addWidget(cancel);

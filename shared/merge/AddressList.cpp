@@ -1,5 +1,6 @@
 #include "merge/AddressList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,13 +23,15 @@ bool AddressList::load(const QString& path, AddressList* list, QString* error) {
     *list = AddressList{};
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot open the address list '%1': %2")
-                     .arg(path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                        : file.errorString());
+        *error = QCoreApplication::translate("AddressList", "cannot open the address list '%1': %2")
+                     .arg(path, QFileInfo(path).isDir()
+                                    ? QCoreApplication::translate("AddressList", "it is a folder")
+                                    : file.errorString());
         return false;
     }
     if (file.size() > kMaxBytes) {
-        *error = QStringLiteral("the address list '%1' is larger than %2 MiB")
+        *error = QCoreApplication::translate("AddressList",
+                                             "the address list '%1' is larger than %2 MiB")
                      .arg(path)
                      .arg(kMaxBytes / (1024 * 1024));
         return false;
@@ -39,7 +42,9 @@ bool AddressList::load(const QString& path, AddressList* list, QString* error) {
                        suffix == QLatin1String("vcard");
     *list = vcard ? VCardReader::read(data) : CsvAddressReader::read(data);
     if (list->fields.isEmpty()) {
-        *error = QStringLiteral("the address list '%1' has no field names").arg(path);
+        *error =
+            QCoreApplication::translate("AddressList", "the address list '%1' has no field names")
+                .arg(path);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "merge/CsvAddressReader.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include "platform/WinText.h"
@@ -139,14 +140,17 @@ AddressList CsvAddressReader::read(QByteArrayView data) {
         }
         const qsizetype want = list.fields.size();
         if (record.unclosed) {
-            list.problems << QStringLiteral("line %1: a quote is not closed; the record is skipped")
+            list.problems << QCoreApplication::translate(
+                                 "AddressList",
+                                 "line %1: a quote is not closed; the record is skipped")
                                  .arg(record.line);
             continue;
         }
         while (record.fields.size() > want && record.fields.back().isEmpty())
             record.fields.removeLast();
         if (record.fields.size() != want) {
-            list.problems << QStringLiteral("line %1: %2 of %3 fields; the record is skipped")
+            list.problems << QCoreApplication::translate(
+                                 "AddressList", "line %1: %2 of %3 fields; the record is skipped")
                                  .arg(record.line)
                                  .arg(record.fields.size())
                                  .arg(want);

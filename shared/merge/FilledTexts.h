@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "model/CellHook.h"
+#include "model/RenderParameters.h"
 
 namespace qv {
 

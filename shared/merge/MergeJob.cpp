@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "merge/AddressList.h"
 #include "merge/SpanningPrintTarget.h"
-#include "model/CellHook.h"
 #include "model/DesignPage.h"
 
 namespace qv {
@@ -54,24 +55,20 @@ MergeJob::MergeJob(CDesignPage& page, const AddressList& list, int startLabel)
     multiLabel_ = page_.GetMultiLabel();
     const long long labels = static_cast<long long>(rows_) * cols_;
     if (!page_.HasAdjustmentItem() || labels < 1 || labels > 1000000) {
-        error_ = QStringLiteral("address labels need a template made for a label sheet");
+        error_ = QCoreApplication::translate(
+            "AddressList", "address labels need a template made for a label sheet");
         return;
     }
     if (list.size() < 1) {
-        error_ = QStringLiteral("the address list has no record");
+        error_ = QCoreApplication::translate("AddressList", "the address list has no record");
         return;
     }
     sheets_ = plan(int(labels), startLabel, list.size());
     filled_.collect(page_);
-    if (const CellHook* previous = FindCellHook(page_)) previousHook_ = *previous;
-    SetCellHook(page_, [this](const CDesignObject& object, int label) {
-        return filled_.cell(object, label, recordForLabel(label));
-    });
     page_.SetMultiLabel(true);
 }
 
 MergeJob::~MergeJob() {
-    if (valid()) SetCellHook(page_, previousHook_);
     page_.SetLabelSheet(rows_, cols_, pitchX_, pitchY_, first_, last_);
     page_.SetMultiLabel(multiLabel_);
 }
@@ -85,6 +82,12 @@ void MergeJob::prepareSheet(int index) {
 int MergeJob::recordForLabel(int label) const {
     if (current_ < 0) return -1;
     return recordOn(sheets_[std::size_t(current_)], label);
+}
+
+CellContent MergeJob::cellContent() {
+    return [this](const CDesignObject& object, int label) {
+        return filled_.cell(object, label, recordForLabel(label));
+    };
 }
 
 PrintResult MergeJob::Print(CDesignPage& page, PrintTarget& target, const PrintRequest& request,
@@ -104,7 +107,9 @@ PrintResult MergeJob::Print(CDesignPage& page, PrintTarget& target, const PrintR
     for (int i = 0; i < sheets; ++i) {
         if (progress) progress(i, sheets);
         job.prepareSheet(i);
-        result = PrintComposer::Print(page, spanning, request);
+        PrintRequest sheet = request;
+        sheet.cellContent = job.cellContent();
+        result = PrintComposer::Print(page, spanning, sheet);
         if (!result.ok()) {
             spanning.Abandon();
             return result;
@@ -114,7 +119,8 @@ PrintResult MergeJob::Print(CDesignPage& page, PrintTarget& target, const PrintR
         result.status =
             target.Cancelled() ? PrintResult::Status::Cancelled : PrintResult::Status::JobFailed;
         result.reason = target.Reason();
-        if (result.reason.isEmpty()) result.reason = QStringLiteral("the print job failed");
+        if (result.reason.isEmpty())
+            result.reason = QCoreApplication::translate("AddressList", "the print job failed");
     }
     return result;
 }

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "merge/FilledTexts.h"
-#include "model/CellHook.h"
 #include "model/PrintComposer.h"
 
 namespace qv {
@@ -18,10 +17,12 @@ class PrintTarget;
 
 // Address labels: one label of a sheet per record of an address list, in
 // order, from the start label of the first sheet on, on as many sheets as the
-// list needs. While the job lives, the page draws the labels of the prepared
-// sheet, each text's «fields» filled from its record (the texts themselves stay
-// as written); afterwards the page's label range, multi-label drawing and cell
-// hook are as they were. Nothing of the list is kept in the page or its file.
+// list needs. While the job lives, the page's label range is the prepared
+// sheet's, and renders given cellContent() draw each text with «fields» as a
+// stand-in filled from the label's record (labels without a record stay
+// empty); the page's texts are never changed. Afterwards the label range and
+// multi-label drawing are as they were. Nothing of the list is kept in the
+// page or its file.
 class MergeJob {
 public:
     struct Sheet {
@@ -46,6 +47,10 @@ public:
     void prepareSheet(int index);
     // The record label `label` of the prepared sheet shows; -1 for an empty label.
     int recordForLabel(int label) const;
+    // The per-label stand-ins of the prepared sheet, for a render's parameters
+    // (OutputRequest::cellContent, PrintRequest::cellContent); valid while the
+    // job lives.
+    CellContent cellContent();
 
     // Which labels of which sheets `records` records fill on sheets of `labels`
     // labels from `start` on (kept within 1..labels).
@@ -67,8 +72,7 @@ private:
     QString error_;
     std::vector<Sheet> sheets_;
     int current_ = -1;
-    FilledTexts filled_;
-    CellHook previousHook_;  // the page's hook before the job (the page view's)
+    FilledTexts filled_;  // the texts with fields and their stand-ins per label
     // The page's label multiples and drawing as they were.
     int rows_ = 0, cols_ = 0, first_ = 0, last_ = 0;
     double pitchX_ = 0, pitchY_ = 0;

@@ -1,5 +1,6 @@
 #include "merge/VCardReader.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include "platform/WinText.h"
@@ -166,8 +167,9 @@ AddressList VCardReader::read(QByteArrayView data) {
         if (p.name == QLatin1String("BEGIN") &&
             value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
             if (inCard)
-                list.problems
-                    << QStringLiteral("line %1: a card is not ended; it is skipped").arg(begin);
+                list.problems << QCoreApplication::translate(
+                                     "AddressList", "line %1: a card is not ended; it is skipped")
+                                     .arg(begin);
             inCard = true;
             begin = number;
             card = QStringList(kFieldCount);
@@ -212,7 +214,9 @@ AddressList VCardReader::read(QByteArrayView data) {
         }
     }
     if (inCard)
-        list.problems << QStringLiteral("line %1: a card is not ended; it is skipped").arg(begin);
+        list.problems << QCoreApplication::translate("AddressList",
+                                                     "line %1: a card is not ended; it is skipped")
+                             .arg(begin);
     return list;
 }
 

@@ -1,5 +1,7 @@
 #include "model/DesignLine.h"
 
+#include <utility>
+
 #include <QPainter>
 
 #include "model/PixelMath.h"
@@ -39,21 +41,37 @@ void CDesignLine::SetPosition(double x, double y) {
     CDesignObject::SetPosition(x, y);
 }
 
-// The ends move with the object's position as SetPosition would move them,
-// without moving them.
-void CDesignLine::PaintAt(QPainter* dc, const DrawnPicture&, const ObjectPlacement& at) const {
-    const double shiftedX = m_dX + at.shift.x(), shiftedY = m_dY + at.shift.y();
-    const double dx1 = shiftedX - m_dX, dx2 = (shiftedX + at.cell.x()) - shiftedX;
-    const double dy1 = shiftedY - m_dY, dy2 = (shiftedY + at.cell.y()) - shiftedY;
+namespace {
+
+// The pixels of both ends at the placement: the ends move with the object's
+// position as SetPosition would move them, without moving them.
+std::pair<QPoint, QPoint> LineEnds(const CDesignLine& line, const ObjectPlacement& at) {
+    const double x = line.GetX(), y = line.GetY();
+    const double shiftedX = x + at.shift.x(), shiftedY = y + at.shift.y();
+    const double dx1 = shiftedX - x, dx2 = (shiftedX + at.cell.x()) - shiftedX;
+    const double dy1 = shiftedY - y, dy2 = (shiftedY + at.cell.y()) - shiftedY;
     const double s = at.scale;
-    const QPoint a(TruncPx(((m_dStartX + dx1) + dx2) * s + at.origin.x()),
-                   TruncPx(((m_dStartY + dy1) + dy2) * s + at.origin.y()));
-    const QPoint b(TruncPx(((m_dEndX + dx1) + dx2) * s + at.origin.x()),
-                   TruncPx(((m_dEndY + dy1) + dy2) * s + at.origin.y()));
+    const QPoint a(TruncPx(((line.m_dStartX + dx1) + dx2) * s + at.origin.x()),
+                   TruncPx(((line.m_dStartY + dy1) + dy2) * s + at.origin.y()));
+    const QPoint b(TruncPx(((line.m_dEndX + dx1) + dx2) * s + at.origin.x()),
+                   TruncPx(((line.m_dEndY + dy1) + dy2) * s + at.origin.y()));
+    return {a, b};
+}
+
+}  // namespace
+
+void CDesignLine::PaintAt(QPainter* dc, const DrawnPicture&, const ObjectPlacement& at) const {
+    const auto [a, b] = LineEnds(*this, at);
     dc->save();
     dc->setPen(QPen(QColor(RgbFromColorRef(m_crColor)), 1));
     dc->drawLine(a, b);
     dc->restore();
+}
+
+QRect CDesignLine::PaintedRect(const DrawnPicture&, const ObjectPlacement& at) const {
+    const auto [a, b] = LineEnds(*this, at);
+    // A one-pixel pen covers its end pixels and may touch their neighbours.
+    return QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
 }
 
 }  // namespace qv

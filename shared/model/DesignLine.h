@@ -14,6 +14,7 @@ public:
     int Write(TemplateStream& file) const override;
     void PaintAt(QPainter* dc, const DrawnPicture& picture,
                  const ObjectPlacement& at) const override;
+    QRect PaintedRect(const DrawnPicture& picture, const ObjectPlacement& at) const override;
     void PaintDrawing(QPainter* dc, const DrawnPicture& picture, const ObjectPlacement& at,
                       double) const override {
         PaintAt(dc, picture, at);

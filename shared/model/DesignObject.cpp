@@ -154,6 +154,12 @@ void CDesignObject::PaintAt(QPainter* dc, const DrawnPicture& picture,
     dc->restore();
 }
 
+QRect CDesignObject::PaintedRect(const DrawnPicture& picture, const ObjectPlacement& at) const {
+    if (picture.shown.isNull()) return {};
+    const QRect painted(PixelPosition(picture, at), picture.shown.size());
+    return at.clip ? painted & *at.clip : painted;
+}
+
 double CDesignObject::TurnDegrees() const {
     const double hundredths = std::floor(m_dAngle * 100.0);
     const double degrees = std::fmod(hundredths, 36000.0) / 100.0;

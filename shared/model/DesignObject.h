@@ -81,6 +81,8 @@ public:
     // themselves.
     virtual void PaintDrawing(QPainter* dc, const DrawnPicture& laidOut, const ObjectPlacement& at,
                               double layoutScale) const;
+    // The pixels PaintAt covers with `picture` at the placement (within its clip).
+    virtual QRect PaintedRect(const DrawnPicture& picture, const ObjectPlacement& at) const;
     // PictureAt and PaintAt in one.
     void Render(QPainter* dc, const ObjectPlacement& at, bool rebuild) const;
     // Render at the object's own scale, origin and clip.

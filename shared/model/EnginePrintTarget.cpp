@@ -1,5 +1,7 @@
 #include "model/EnginePrintTarget.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <utility>
 
@@ -57,11 +59,12 @@ bool EnginePrintTarget::CheckState(const char* step) {
     m_engine.GetErrorState(&state);
     if (state == IQVPressing::kSpoolAppAbort) {
         m_bCancelled = m_bFailed = true;
-        m_strReason = QStringLiteral("the print job was cancelled");
+        m_strReason = QCoreApplication::translate("PageOutput", "the print job was cancelled");
     } else if (state == IQVPressing::kSpoolError) {
         m_bFailed = true;
         if (m_strReason.isEmpty())
-            m_strReason = QStringLiteral("the printing system refused the %1 of the job")
+            m_strReason = QCoreApplication::translate(
+                              "PageOutput", "the printing system refused the %1 of the job")
                               .arg(QLatin1String(step));
     }
     return !m_bFailed;

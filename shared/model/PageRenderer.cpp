@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 
-#include "model/CellHook.h"
 #include "model/DesignObject.h"
 #include "model/DesignPage.h"
 #include "model/LayoutItem.h"
@@ -39,58 +40,80 @@ OutputRequest OutputRequest::ForPage(const CDesignPage& page, int dpi) {
     return request;
 }
 
-// Once, or once per label of the chosen range when label cells are given. The
-// picture does not depend on the position, so it is built once for all cells.
-void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
-                               const RenderParameters& params, bool rebuild) const {
-    DrawnPicture scratch;
-    const double pictureScale = params.layoutScale.value_or(params.scale);
-    auto paint = [&](const CDesignObject& shown, const DrawnPicture& picture,
-                     const ObjectPlacement& at) {
-        if (params.layoutScale)
-            shown.PaintDrawing(&dc, picture, at, *params.layoutScale);
-        else
-            shown.PaintAt(&dc, picture, at);
-    };
+void PageRenderer::ForEachPlacement(
+    const CDesignObject& object, const RenderParameters& params,
+    const std::function<void(const ObjectPlacement& at, const CellObject& shown)>& visit) const {
     ObjectPlacement at;
     at.scale = params.scale;
     at.origin = params.origin;
     at.shift = params.shift;
     at.clip = params.clip;
-    // Labels that differ (address labels) are the page's cell hook's to fill:
+    // Labels that differ (address labels) are the per-label content's to fill:
     // it answers what each label shows in place of the object.
-    const CellHook* hook = FindCellHook(m_page);
+    const CellContent& content = params.cellContent;
     if (!params.labels || m_page.GetItemCount() == 0) {
-        const CellObject shown = hook ? (*hook)(object, 0) : CellObject{&object, false};
-        if (shown.object)
-            paint(*shown.object,
-                  shown.object->PictureAt(pictureScale, rebuild || shown.fresh, &scratch), at);
+        const CellObject shown = content ? content(object, 0) : CellObject{&object, false};
+        if (shown.object) visit(at, shown);
         return;
     }
     const LabelCells& cells = *params.labels;
-    const DrawnPicture* own = nullptr;  // the object's picture, built at its first label
-    DrawnPicture standInScratch;
     int walked = 0;
     for (int r = 0; r < cells.rows && walked < kMaxLabelsWalked; ++r)
         for (int c = 0; c < cells.cols && walked < kMaxLabelsWalked; ++c, ++walked) {
             const long long n = c + static_cast<long long>(r) * cells.cols + 1;
             CellObject shown{&object, false};
-            if (hook)
-                shown = (*hook)(object, int(n));
+            if (content)
+                shown = content(object, int(n));
             else if (n < cells.first || n > cells.last)
                 continue;
             if (!shown.object) continue;
             at.cell = QPointF(c * cells.pitchX, r * cells.pitchY);
-            if (shown.object == &object) {
-                if (!own) own = &object.PictureAt(pictureScale, rebuild, &scratch);
-                paint(object, *own, at);
-            } else {
-                paint(
-                    *shown.object,
-                    shown.object->PictureAt(pictureScale, rebuild || shown.fresh, &standInScratch),
-                    at);
-            }
+            visit(at, shown);
         }
+}
+
+// Once, or once per label of the chosen range when label cells are given. The
+// picture does not depend on the position, so it is built once for all cells;
+// a stand-in's is its own.
+void PageRenderer::PaintObject(QPainter& dc, const CDesignObject& object,
+                               const RenderParameters& params, bool rebuild) const {
+    DrawnPicture scratch;
+    DrawnPicture cellScratch;
+    const double pictureScale = params.layoutScale.value_or(params.scale);
+    const DrawnPicture* own = nullptr;  // the object's picture, built at its first label
+    ForEachPlacement(object, params, [&](const ObjectPlacement& at, const CellObject& shown) {
+        const DrawnPicture* drawn = nullptr;
+        if (shown.object == &object) {
+            if (!own) own = &object.PictureAt(pictureScale, rebuild, &scratch);
+            drawn = own;
+        } else {
+            drawn = &shown.object->PictureAt(pictureScale, rebuild || shown.fresh, &cellScratch);
+        }
+        if (params.layoutScale)
+            shown.object->PaintDrawing(&dc, *drawn, at, *params.layoutScale);
+        else
+            shown.object->PaintAt(&dc, *drawn, at);
+    });
+}
+
+QRect PageRenderer::PaintedRect(const CDesignObject& object, const RenderParameters& params) const {
+    DrawnPicture scratch;
+    DrawnPicture cellScratch;
+    const DrawnPicture* own = nullptr;
+    QRect painted;
+    ForEachPlacement(object, params, [&](const ObjectPlacement& at, const CellObject& shown) {
+        if (shown.object == &object) {
+            if (!own) own = &object.PictureAt(params.scale, false, &scratch);
+            painted |= object.PaintedRect(*own, at);
+        } else {
+            // A stand-in covers what its own picture covers (a filled address
+            // is not the size of its fields).
+            const DrawnPicture& picture =
+                shown.object->PictureAt(params.scale, shown.fresh, &cellScratch);
+            painted |= shown.object->PaintedRect(picture, at);
+        }
+    });
+    return painted;
 }
 
 void PageRenderer::PaintItems(QPainter& dc, const RenderParameters& params, bool textures) const {
@@ -134,11 +157,12 @@ QSize PageRenderer::OutputSize(const OutputRequest& request, RenderResult* failu
     QString why;
     auto status = RenderResult::Status::Rendered;
     if (!(wf >= 1 && hf >= 1)) {
-        why = QStringLiteral("the area (%1 x %2 mm) is empty at %3 dpi");
+        why = QCoreApplication::translate("PageOutput", "the area (%1 x %2 mm) is empty at %3 dpi");
         status = RenderResult::Status::Empty;
     } else if (wf * hf > double(Bitmap::kMaxPixels) || wf > Bitmap::kMaxDimension ||
                hf > Bitmap::kMaxDimension) {
-        why = QStringLiteral("the area (%1 x %2 mm) is too large for one picture at %3 dpi");
+        why = QCoreApplication::translate(
+            "PageOutput", "the area (%1 x %2 mm) is too large for one picture at %3 dpi");
         status = RenderResult::Status::TooLarge;
     }
     if (status != RenderResult::Status::Rendered) {
@@ -160,6 +184,7 @@ void PageRenderer::PaintOutput(QPainter& dc, const OutputRequest& request, doubl
     params.shift = QPointF(-area.left(), -area.top());
     params.mode = DrawMode::Output;
     params.labels = request.labels;
+    params.cellContent = request.cellContent;
     params.showTextures = m_page.GetShowTextures();
     params.showItems = false;
     params.itemsPrintMode = true;
@@ -187,9 +212,11 @@ RenderResult PageRenderer::RenderOutput(const OutputRequest& request) const {
     QImage target(w, h, QImage::Format_RGB32);
     if (target.isNull()) {
         result.status = RenderResult::Status::OutOfMemory;
-        result.reason = QStringLiteral("there is not enough memory for a picture of %1 x %2 pixels")
-                            .arg(w)
-                            .arg(h);
+        result.reason =
+            QCoreApplication::translate(
+                "PageOutput", "there is not enough memory for a picture of %1 x %2 pixels")
+                .arg(w)
+                .arg(h);
         return result;
     }
     target.fill(Qt::white);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "imaging/Bitmap.h"
@@ -11,6 +13,7 @@ class QRegion;
 namespace qv {
 
 class CDesignObject;
+struct ObjectPlacement;
 
 // What a render gave: a picture, or why there is none (for the user).
 struct RenderResult {
@@ -47,6 +50,11 @@ public:
                      bool drawing = false) const;
     // The 150-pixel preview stored in the template file; items without captions.
     Bitmap RenderPreview() const;
+    // The pixels `object` covers when painted with `params` from its picture at
+    // `params.scale` (the cached one at the object's own scale), over all its
+    // label cells (where per-label content shows a stand-in, the stand-in's);
+    // what the page view re-renders when the object changes.
+    QRect PaintedRect(const CDesignObject& object, const RenderParameters& params) const;
     // Takes the labels of every layout item at the scale and origin out of
     // `region`: what is left is the sheet outside the labels.
     void CutLabels(QRegion* region, double scale, QPoint origin) const;
@@ -55,6 +63,12 @@ public:
     static QSize OutputSize(const OutputRequest& request, RenderResult* failure = nullptr);
 
 private:
+    // Where `params` puts `object` and what shows there: once, or once per
+    // label of the chosen range; with per-label content, in every label of the
+    // sheet the content fills, with what it answers.
+    void ForEachPlacement(
+        const CDesignObject& object, const RenderParameters& params,
+        const std::function<void(const ObjectPlacement& at, const CellObject& shown)>& visit) const;
     void PaintObject(QPainter& dc, const CDesignObject& object, const RenderParameters& params,
                      bool rebuild) const;
     void PaintItems(QPainter& dc, const RenderParameters& params, bool textures) const;

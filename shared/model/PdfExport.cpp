@@ -1,7 +1,9 @@
 #include "model/PdfExport.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,6 +14,23 @@
 
 namespace qv {
 
+// The white borders are found as the picture export finds them: in the
+// picture of the same request, then taken off the area in millimetres.
+QRectF PdfExport::TrimmedArea(const CDesignPage& page, const OutputRequest& request) {
+    OutputRequest whole = request;
+    whole.trim = false;
+    whole.mirror = false;
+    const RenderResult raster = PageRenderer(page).RenderOutput(whole);
+    if (!raster.ok()) return request.area;
+    const QImage& picture = raster.picture.image();
+    const QRect keep = raster.picture.trimRect(0);
+    if (keep == picture.rect()) return request.area;
+    const QRectF area = request.area;
+    const double scale = std::min(picture.height() / area.height(), picture.width() / area.width());
+    return QRectF(area.left() + keep.left() / scale, area.top() + keep.top() / scale,
+                  keep.width() / scale, keep.height() / scale);
+}
+
 RenderResult PdfExport::Write(const CDesignPage& page, const OutputRequest& request,
                               const QString& path) {
     RenderResult result;
@@ -21,10 +40,13 @@ RenderResult PdfExport::Write(const CDesignPage& page, const OutputRequest& requ
         result.reason = why;
         return result;
     };
+    const QRectF area = request.trim ? TrimmedArea(page, request) : request.area;
     AtomicFile file(path);
     if (!file.open())
-        return failed(QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString()));
-    const QRectF area = request.area;
+        return failed(QCoreApplication::translate("PageOutput", "cannot write \"%1\": %2")
+                          .arg(path, file.errorString()));
+    OutputRequest drawn = request;
+    drawn.area = area;
     bool painted = false;
     {
         QPdfWriter writer(&file);
@@ -41,16 +63,18 @@ RenderResult PdfExport::Write(const CDesignPage& page, const OutputRequest& requ
                 dc.scale(-1, 1);
             }
             dc.setClipRect(picture);
-            PageRenderer(page).PaintOutput(dc, request, scale, picture.toAlignedRect(), true);
+            PageRenderer(page).PaintOutput(dc, drawn, scale, picture.toAlignedRect(), true);
             painted = dc.end();
         }
     }
     if (!painted) {
         file.cancel();
-        return failed(QStringLiteral("cannot write the PDF file \"%1\"").arg(path));
+        return failed(QCoreApplication::translate("PageOutput", "cannot write the PDF file \"%1\"")
+                          .arg(path));
     }
     if (!file.commit())
-        return failed(QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString()));
+        return failed(QCoreApplication::translate("PageOutput", "cannot write \"%1\": %2")
+                          .arg(path, file.errorString()));
     return result;
 }
 

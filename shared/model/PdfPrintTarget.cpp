@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -35,8 +36,8 @@ QSizeF PdfPrintTarget::PaperSize() {
 bool PdfPrintTarget::StartJob(const QString& name) {
     m_file = std::make_unique<AtomicFile>(m_strPath);
     if (!m_file->open()) {
-        m_strReason =
-            QStringLiteral("cannot write \"%1\": %2").arg(m_strPath, m_file->errorString());
+        m_strReason = QCoreApplication::translate("PageOutput", "cannot write \"%1\": %2")
+                          .arg(m_strPath, m_file->errorString());
         m_file.reset();
         return false;
     }
@@ -56,7 +57,9 @@ QPainter* PdfPrintTarget::NextPage() {
     } else {
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(m_writer.get())) {
-            m_strReason = QStringLiteral("cannot write the PDF file \"%1\"").arg(m_strPath);
+            m_strReason =
+                QCoreApplication::translate("PageOutput", "cannot write the PDF file \"%1\"")
+                    .arg(m_strPath);
             m_painter.reset();
             return nullptr;
         }
@@ -88,13 +91,14 @@ bool PdfPrintTarget::EndJob() {
     m_painter.reset();
     m_writer.reset();
     if (!painted) {
-        if (m_strReason.isEmpty()) m_strReason = QStringLiteral("the PDF file has no page");
+        if (m_strReason.isEmpty())
+            m_strReason = QCoreApplication::translate("PageOutput", "the PDF file has no page");
         m_file.reset();
         return false;
     }
     if (!m_file->commit()) {
-        m_strReason =
-            QStringLiteral("cannot write \"%1\": %2").arg(m_strPath, m_file->errorString());
+        m_strReason = QCoreApplication::translate("PageOutput", "cannot write \"%1\": %2")
+                          .arg(m_strPath, m_file->errorString());
         m_file.reset();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "model/PictureExport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace qv {
@@ -78,7 +79,8 @@ ExportTarget PictureExport::TargetFor(const QString& chosenPath, int typeIndex,
     if (info.suffix().compare(QLatin1String("pei"), Qt::CaseInsensitive) == 0) {
         target.refused = true;
         target.reason =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "PageOutput",
                 "The name \"%1\" ends in \".pei\", the extension of encrypted pictures, which this "
                 "program does not write. Please choose another name.")
                 .arg(info.fileName());
@@ -110,10 +112,12 @@ SaveOptions PictureExport::SaveOptionsFor(int format, const ExportOptions& optio
 ImageStatus PictureExport::Save(const Bitmap& picture, const QString& path, int format,
                                 const SaveOptions& options) {
     if (!picture.isAllocated())
-        return ImageStatus::failure(ImageStatus::Failure,
-                                    QStringLiteral("there is no picture to save"));
+        return ImageStatus::failure(
+            ImageStatus::Failure,
+            QCoreApplication::translate("PageOutput", "there is no picture to save"));
     ImageStatus status = ImageFile::save(path, picture, format, 24, options);
-    if (!status.ok() && status.reason.isEmpty()) status.reason = QStringLiteral("save failed");
+    if (!status.ok() && status.reason.isEmpty())
+        status.reason = QCoreApplication::translate("PageOutput", "save failed");
     return status;
 }
 

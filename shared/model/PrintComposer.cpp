@@ -83,6 +83,7 @@ PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
     output.area = area;
     output.keepOutside = true;
     output.mirror = request.mirror;
+    output.cellContent = request.cellContent;
     // A target that takes drawing gets the page drawn (text as text); the others a picture.
     const bool drawn = target.TakesDrawing();
     RenderResult rendered;
@@ -91,7 +92,8 @@ PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
     if (!rendered.ok()) {
         result.status = PrintResult::Status::RenderFailed;
         result.reason =
-            QStringLiteral("the printable area (%1 x %2 mm) cannot be rendered at %3 dpi")
+            QCoreApplication::translate(
+                "PageOutput", "the printable area (%1 x %2 mm) cannot be rendered at %3 dpi")
                 .arg(area.width(), 0, 'f', 1)
                 .arg(area.height(), 0, 'f', 1)
                 .arg(request.dpi);
@@ -122,7 +124,8 @@ PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
         result.status =
             target.Cancelled() ? PrintResult::Status::Cancelled : PrintResult::Status::JobFailed;
         result.reason = target.Reason();
-        if (result.reason.isEmpty()) result.reason = QStringLiteral("the print job failed");
+        if (result.reason.isEmpty())
+            result.reason = QCoreApplication::translate("PageOutput", "the print job failed");
     }
     return result;
 }

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "model/RenderParameters.h"
+
 namespace qv {
 
 class CDesignPage;
@@ -14,6 +16,7 @@ struct PrintRequest {
     int dpi = 300;        // the print quality's resolution
     bool mirror = false;  // the page reversed left to right
     QString jobName = QStringLiteral("Lumetrion Druckvorlage");
+    CellContent cellContent;  // what each label shows (address labels)
 };
 
 // How a print went.

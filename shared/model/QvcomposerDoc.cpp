@@ -1,5 +1,8 @@
 #include "model/QvcomposerDoc.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include "interfaces/IQVMessageBox.h"
 #include "model/AuxLine.h"
 #include "model/AuxRect.h"
@@ -8,7 +11,6 @@
 #include "platform/Components.h"
 
 namespace qv {
-
 CQvcomposerDoc::CQvcomposerDoc() {
     // Without the engine the document works as with no printer installed.
     Components::create(QString::fromLatin1(IQVPressing::kIndependentProgId), m_pPressing);
@@ -16,8 +18,21 @@ CQvcomposerDoc::CQvcomposerDoc() {
 
 CQvcomposerDoc::~CQvcomposerDoc() = default;
 
+QString CQvcomposerDoc::GetDesignName() const {
+    if (!m_strDesignName.simplified().isEmpty()) return m_strDesignName.simplified();
+    // The title is "qvcomposer - <path>"; "Bester_Papa.lqd" is "Bester Papa".
+    static const QString prefix = QStringLiteral("qvcomposer - ");
+    QString name;
+    if (m_strTitle.startsWith(prefix)) {
+        name = QFileInfo(m_strTitle.mid(prefix.size())).completeBaseName();
+        name.replace('_', ' ');
+        name = name.simplified();
+    }
+    return name.isEmpty() ? QCoreApplication::translate("CQvcomposerDoc", "Untitled design") : name;
+}
+
 bool CQvcomposerDoc::OnNewDocument() {
-    m_strTitle = QStringLiteral("qvcomposer");
+    SetTitle(QStringLiteral("qvcomposer"));
     m_strPathName = QStringLiteral("noname.lqd");
     m_bModified = false;
     return true;
@@ -27,20 +42,22 @@ bool CQvcomposerDoc::OnOpenDocument(const QString& path) {
     m_page.DeleteContents();
     m_nLastLoadCode = m_page.Load(path);
     if (m_nLastLoadCode != TemplateCode::kOk) return false;
-    m_strTitle = QStringLiteral("qvcomposer - ") + path;
+    SetTitle(QStringLiteral("qvcomposer - ") + path);
     m_strPathName = path;
     m_bModified = false;
     return true;
 }
 
 std::uint32_t CQvcomposerDoc::Ask(MessageKind kind, std::uint32_t id) {
-    if (m_message) return m_message(kind, m_strTitle, id);
+    // The save prompt names the design, not the window.
+    const QString fileTitle = GetDesignName();
+    if (m_message) return m_message(kind, fileTitle, id);
     ComPtr<IQVMessageBox> box;
     std::uint32_t answer = 0;
     if (failed(Components::create(QString::fromLatin1(IQVMessageBox::kIndependentProgId), box)))
         return answer;
     if (kind == MessageKind::Box6)
-        box->DisplayMsgBox6(m_strTitle, id, &answer);
+        box->DisplayMsgBox6(fileTitle, id, &answer);
     else
         box->DisplayMsgBox3(id, &answer);
     return answer;

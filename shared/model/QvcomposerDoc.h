@@ -40,7 +40,16 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     QString GetTitle() const { return m_strTitle; }
-    void SetTitle(const QString& title) { m_strTitle = title; }
+    // A new title (a new file) also drops a name set with SetDesignName.
+    void SetTitle(const QString& title) {
+        m_strTitle = title;
+        m_strDesignName.clear();
+    }
+    // The design's name as the user knows it, for the save prompt: the name
+    // set for it (a template's caption in the catalogue), else its file's name
+    // without folder and ending, else "Untitled design".
+    QString GetDesignName() const;
+    void SetDesignName(const QString& name) { m_strDesignName = name; }
     QString GetPathName() const { return m_strPathName; }
 
     // Title "qvcomposer", path name "noname.lqd"; the page keeps its contents.
@@ -89,6 +98,7 @@ private:
     ComPtr<IQVPressing> m_pPressing;
     bool m_bModified = false;
     QString m_strTitle;
+    QString m_strDesignName;
     QString m_strPathName;
     int m_nLastLoadCode = 0;
     MessageFn m_message;

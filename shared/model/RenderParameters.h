@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QPoint>
@@ -9,6 +10,7 @@
 
 namespace qv {
 
+class CDesignObject;
 class CDesignPage;
 
 // How a render treats the objects' cached pictures (kept at each object's own
@@ -34,6 +36,22 @@ struct LabelCells {
     static LabelCells Of(const CDesignPage& page);
 };
 
+// What one label shows of an object in a render with per-label content: the
+// object itself, another object standing in for it there (an address text
+// filled for that label), or nothing (a label left empty).
+struct CellObject {
+    const CDesignObject* object = nullptr;  // null: nothing in this label
+    bool fresh = false;  // its cached picture is out of date (the stand-in was just made)
+};
+
+// Per-label content of a render, for labels that differ (address labels):
+// asked for each object and every label of the sheet (numbered from 1, row by
+// row) — not only those of the page's range: with it, the callback alone
+// decides which labels show what — and with label 0 when the page is drawn
+// once, without label cells. A stand-in must live until the render ends. The
+// render only reads: the page's objects are never changed by drawing.
+using CellContent = std::function<CellObject(const CDesignObject& object, int label)>;
+
 // Everything one render of a page needs besides the page; the page is only read.
 struct RenderParameters {
     double scale = 1.0;         // pixels per millimetre
@@ -44,6 +62,7 @@ struct RenderParameters {
     int index = -1;  // the object RebuildOne rebuilds
     // Objects are repeated in every chosen label cell when set and the page has items.
     std::optional<LabelCells> labels;
+    CellContent cellContent;      // what each label shows (address labels)
     bool showTextures = false;    // the background textures under the objects
     bool showItems = true;        // the layout items over the objects
     bool itemsPrintMode = false;  // items without their screen captions and marks
@@ -67,6 +86,7 @@ struct OutputRequest {
     bool linesOnTop = false;   // line objects drawn again over the blanked margins
     bool mirror = false;       // reversed left to right
     std::optional<LabelCells> labels;
+    CellContent cellContent;  // what each label shows (address labels)
 
     // The page's output rectangle and, when its multi-label drawing is on, its cells.
     static OutputRequest ForPage(const CDesignPage& page, int dpi);

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -61,13 +62,29 @@ void TextFace::DrawText(QPainter& painter, const QPointF& baseline, const QStrin
     QPainterPath outline;
     outline.addText(baseline, font, text);
     const QColor ink = painter.pen().color();
+    const QPen widening(ink, font.pixelSize() * kBoldStrokeShare, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);  // smooth edges like the other faces
-    painter.setBrush(ink);
-    painter.setPen(
-        QPen(ink, font.pixelSize() * kBoldStrokeShare, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(outline);
+    if (DrawsText(painter)) {
+        // A document keeps the glyphs as text (embedded, selectable and
+        // searchable); only the widening is drawing, the outline's stroke
+        // under the same glyphs, so the weight is the picture's.
+        painter.strokePath(outline, widening);
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(baseline, text);
+    } else {
+        painter.setBrush(ink);
+        painter.setPen(widening);
+        painter.drawPath(outline);
+    }
     painter.restore();
+}
+
+bool TextFace::DrawsText(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
 }
 
 }  // namespace qv

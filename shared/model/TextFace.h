@@ -26,7 +26,9 @@ public:
     // The font to draw and measure with at the given pixel height (at least 1).
     QFont Font(int pixelHeight, bool underline = false) const;
     // Draws one line with its baseline starting at the given point, in the
-    // painter's pen colour.
+    // painter's pen colour. A thickened face is drawn as its widened outline
+    // into pictures; into a document (PDF) as text with the widening stroked
+    // under it, so that the text stays text.
     void DrawText(QPainter& painter, const QPointF& baseline, const QString& text,
                   const QFont& font) const;
 
@@ -42,6 +44,9 @@ public:
     static constexpr double kBoldStrokeShare = 1.0 / 24.0;
 
 private:
+    // Whether the painter writes a document that keeps text as text.
+    static bool DrawsText(const QPainter& painter);
+
     QString m_family;
     QString m_style;
     int m_weight = QFont::Normal;

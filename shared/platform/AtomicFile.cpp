@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <unistd.h>
@@ -22,7 +23,8 @@ QString reasonOf(const QFileDevice& file, int savedErrno) {
         return text;
     if (savedErrno != 0) return qt_error_string(savedErrno);
     return text.isEmpty() || text == QLatin1String("Unknown error")
-               ? QStringLiteral("the file could not be written completely")
+               ? QCoreApplication::translate("AtomicFile",
+                                             "the file could not be written completely")
                : text;
 }
 
@@ -43,7 +45,8 @@ bool AtomicFile::writeFile(const QString& path, const QByteArray& bytes, QString
 
 bool AtomicFile::open(OpenMode mode) {
     if (isOpen() || (mode & ~Truncate) != WriteOnly) {
-        setErrorString(QStringLiteral("the file can only be opened once, for writing"));
+        setErrorString(QCoreApplication::translate(
+            "AtomicFile", "the file can only be opened once, for writing"));
         return false;
     }
     failed_ = false;
@@ -104,7 +107,8 @@ bool AtomicFile::flushBuffer() {
 
 bool AtomicFile::commit() {
     if (!isOpen() || !file_) {
-        setErrorString(QStringLiteral("the file is not open for writing"));
+        setErrorString(
+            QCoreApplication::translate("AtomicFile", "the file is not open for writing"));
         return false;
     }
     if (failed_ || !flushBuffer()) {

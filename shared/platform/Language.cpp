@@ -77,9 +77,31 @@ Language::Choice Language::choose(const QString& setting, const Lookup& environm
 }
 
 Language::Choice Language::choose() {
+    return choose(setting(), [](const char* name) { return qEnvironmentVariable(name); });
+}
+
+QString Language::setting() {
     const QSettings settings(QStringLiteral("tirvan_ag"), QStringLiteral("lumetrion"));
-    return choose(settings.value(QStringLiteral("Language")).toString(),
-                  [](const char* name) { return qEnvironmentVariable(name); });
+    return settings.value(QStringLiteral("Language")).toString().trimmed();
+}
+
+bool Language::setSetting(const QString& language) {
+    QSettings settings(QStringLiteral("tirvan_ag"), QStringLiteral("lumetrion"));
+    if (language.isEmpty())
+        settings.remove(QStringLiteral("Language"));
+    else
+        settings.setValue(QStringLiteral("Language"), language);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString Language::systemLanguage() {
+    return choose(QString(),
+                  [](const char* name) {
+                      return qstrcmp(name, "QV_LANGUAGE") == 0 ? QString()
+                                                               : qEnvironmentVariable(name);
+                  })
+        .language;
 }
 
 QString Language::install() {

@@ -39,6 +39,17 @@ public:
     // The language install() chose; empty before it or for the own texts.
     static QString current();
 
+    // The user's setting "Language" as stored: "de", "en", "C", or empty when
+    // the locale decides.
+    static QString setting();
+    // Stores the setting (empty removes it, so that the locale decides); it
+    // counts from the next start of a program. False when the settings file
+    // cannot be written.
+    static bool setSetting(const QString& language);
+    // The language the locale alone gives ("de", "en", or empty for the
+    // program's own texts): what "the system's language" means to a user.
+    static QString systemLanguage();
+
     // The folder holding the suite's catalogues (lumetrion_<language>.qm):
     // the folder of the suite's libraries.
     static QString catalogueFolder();

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platformui/SuiteMessageBox.h"
+
 namespace qv {
 namespace {
 
@@ -68,21 +70,6 @@ std::vector<ButtonSpec> buttonsFor(unsigned style) {
     }
 }
 
-QMessageBox::Icon iconFor(unsigned style) {
-    switch (style & 0xF0) {
-        case MB_ICONERROR:
-            return QMessageBox::Critical;
-        case MB_ICONQUESTION:
-            return QMessageBox::Question;
-        case MB_ICONWARNING:
-            return QMessageBox::Warning;
-        case MB_ICONINFORMATION:
-            return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
-    }
-}
-
 // The next answer of QV_FILE_ANSWERS; empty (cancel) when there is none.
 QString nextFileAnswer() {
     static int taken = 0;
@@ -136,7 +123,7 @@ int MessageLayer::messageBox(QWidget* owner, const QString& text, const QString&
         return request.defaultAnswer();
     }
 
-    QMessageBox box(iconFor(style), caption, text, QMessageBox::NoButton, owner);
+    SuiteMessageBox box(MessageLook::kindOfStyle(style), caption, text, owner);
     const auto buttons = buttonsFor(style);
     for (const ButtonSpec& b : buttons) box.addButton(b.button);
     std::size_t def = (style & MB_DEFBUTTON3) ? 2 : (style & MB_DEFBUTTON2) ? 1 : 0;

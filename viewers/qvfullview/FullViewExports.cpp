@@ -1,4 +1,5 @@
 #include "ViewerDialog.h"
+#include "platform/Language.h"
 #include "platform/OrdinalExport.h"
 #include "qvfullview.h"
 
@@ -10,6 +11,7 @@ __attribute__((visibility("default"))) std::int32_t QVFullView_SetBMPFileName(co
 }
 
 __attribute__((visibility("default"))) std::int32_t QVFullView_DisplayDlg() {
+    qv::Language::install();  // the host's catalogue, or ours when the host has none
     qv::fullview::displayViewer();
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "PasswordDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,7 @@ namespace qv::fullview {
 
 PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("qvfullview-206"));
-    setWindowTitle(QStringLiteral("Passworteingabe"));
+    setWindowTitle(QCoreApplication::translate("ViewerPasswordDialog", "Passworteingabe"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     const DialogUnits units(font());
     auto* outer = new QHBoxLayout(this);
@@ -25,16 +26,19 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
     column->setContentsMargins(units.x(7), units.y(7), 0, 0);
     outer->addLayout(column, 1);
 
-    auto* label = new QLabel(
-        QStringLiteral("Bitte geben Sie Ihr Passwort ein:\n(Maximale Länge 10 Stellen)"), this);
+    auto* label = new QLabel(QCoreApplication::translate(
+                                 "ViewerPasswordDialog",
+                                 "Bitte geben Sie Ihr Passwort ein:\n(Maximale Länge 10 Stellen)"),
+                             this);
     column->addWidget(label);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("control207"));
-    edit_->setAccessibleName(QStringLiteral("Passwort"));
+    edit_->setAccessibleName(QCoreApplication::translate("ViewerPasswordDialog", "Passwort"));
     edit_->setEchoMode(QLineEdit::Password);
     label->setBuddy(edit_);
     column->addWidget(edit_);
-    hide_ = new QCheckBox(QStringLiteral("Passworteingabe verstecken"), this);
+    hide_ = new QCheckBox(
+        QCoreApplication::translate("ViewerPasswordDialog", "Passworteingabe verstecken"), this);
     hide_->setObjectName(QStringLiteral("control209"));
     hide_->setAccessibleName(hide_->text());
     hide_->setChecked(true);
@@ -46,10 +50,11 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("ViewerPasswordDialog", "OK"), this);
     ok->setObjectName(QStringLiteral("control1"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    auto* cancel =
+        new QPushButton(QCoreApplication::translate("ViewerPasswordDialog", "Abbrechen"), this);
     cancel->setObjectName(QStringLiteral("control2"));
     connect(ok, &QPushButton::clicked, this, &PasswordDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -72,8 +77,11 @@ QString PasswordDialog::password() const {
 
 void PasswordDialog::accept() {
     if (edit_->text().size() > kMaxLength) {
-        MessageLayer::messageBox(this, QStringLiteral("Please enter no more than 10 characters."),
-                                 windowTitle(), MB_OK | MB_ICONWARNING);
+        MessageLayer::messageBox(
+            this,
+            QCoreApplication::translate("ViewerPasswordDialog",
+                                        "Please enter no more than 10 characters."),
+            windowTitle(), MB_OK | MB_ICONWARNING);
         edit_->setFocus();
         edit_->selectAll();
         return;

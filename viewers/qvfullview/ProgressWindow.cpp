@@ -16,7 +16,7 @@ namespace qv::fullview {
 
 ProgressWindow::ProgressWindow(const QString& activity, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("qvfullview-205"));
-    setWindowTitle(QStringLiteral("Statusanzeige"));
+    setWindowTitle(QCoreApplication::translate("ViewerProgressWindow", "Statusanzeige"));
     const DialogUnits units(font());
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, units.x(7), units.y(7));
@@ -38,7 +38,8 @@ ProgressWindow::ProgressWindow(const QString& activity, QWidget* parent) : QDial
     percent_->setObjectName(QStringLiteral("control1001"));
     percent_->setAlignment(Qt::AlignCenter);
     column->addWidget(percent_);
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
+    auto* cancel =
+        new QPushButton(QCoreApplication::translate("ViewerProgressWindow", "Abbruch"), this);
     cancel->setObjectName(QStringLiteral("control2"));
     cancel->hide();
     column->addStretch(1);

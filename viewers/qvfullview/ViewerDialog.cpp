@@ -2,18 +2,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include "PasswordDialog.h"
-#include "PeiContainer.h"
 #include "ProgressWindow.h"
 #include "bitmapwindow/BitmapWindow.h"
-#include "companions/qvsealer/qvsealer.h"
 #include "imaging/Bitmap.h"
 #include "imaging/ImageFile.h"
+#include "imaging/PeiContainer.h"
+#include "interfaces/qvsealer.h"
 #include "platform/PlainLibrary.h"
 #include "platform/WinText.h"
 #include "platformui/DialogStrip.h"
@@ -74,22 +75,22 @@ bool ViewerDialog::isSealedName(const QString& path) {
 ViewerDialog::ViewerDialog(QString path, QWidget* parent)
     : QDialog(parent), path_(std::move(path)) {
     setObjectName(QStringLiteral("qvfullview-133"));
-    setWindowTitle(QStringLiteral("Bildansicht"));
+    setWindowTitle(QCoreApplication::translate("ViewerDialog", "Bildansicht"));
     setWindowFlag(Qt::FramelessWindowHint);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }
     window_ = new BitmapWindow(this);
     window_->setObjectName(QStringLiteral("qvfullview-picture"));
-    window_->setAccessibleName(QStringLiteral("Bild"));
+    window_->setAccessibleName(QCoreApplication::translate("ViewerDialog", "Bild"));
     window_->setTool(BitmapWindow::Tool::Pan);
-    close_ = makeButton(QStringLiteral("Schließen"), 1, this);
+    close_ = makeButton(QCoreApplication::translate("ViewerDialog", "Schließen"), 1, this);
     close_->setDefault(true);
-    larger_ = makeButton(QStringLiteral("Größer +"), 1019, this);
-    smaller_ = makeButton(QStringLiteral("Kleiner -"), 1020, this);
-    whole_ = makeButton(QStringLiteral("Gesamtbild"), 1021, this);
-    oneToOne_ = makeButton(QStringLiteral("1:1 Ansicht"), 1022, this);
-    magnifier_ = new QCheckBox(QStringLiteral("Lupe"), this);
+    larger_ = makeButton(QCoreApplication::translate("ViewerDialog", "Größer +"), 1019, this);
+    smaller_ = makeButton(QCoreApplication::translate("ViewerDialog", "Kleiner -"), 1020, this);
+    whole_ = makeButton(QCoreApplication::translate("ViewerDialog", "Gesamtbild"), 1021, this);
+    oneToOne_ = makeButton(QCoreApplication::translate("ViewerDialog", "1:1 Ansicht"), 1022, this);
+    magnifier_ = new QCheckBox(QCoreApplication::translate("ViewerDialog", "Lupe"), this);
     magnifier_->setObjectName(QStringLiteral("control1023"));
     magnifier_->setAccessibleName(magnifier_->text());
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
@@ -135,9 +136,11 @@ bool ViewerDialog::openSealed() {
     }
     if (result != PeiContainer::Match) {
         wipe(password);
-        MessageLayer::messageBox(this,
-                                 QStringLiteral("Sie haben ein falsches\nPasswort eingegeben !"),
-                                 QStringLiteral("qvfullview"), MB_OK | MB_ICONERROR);
+        MessageLayer::messageBox(
+            this,
+            QCoreApplication::translate("ViewerDialog",
+                                        "Sie haben ein falsches\nPasswort eingegeben !"),
+            QStringLiteral("qvfullview"), MB_OK | MB_ICONERROR);
         return false;
     }
     Bitmap picture;
@@ -148,7 +151,9 @@ bool ViewerDialog::openSealed() {
         wipe(password);
         MessageLayer::messageBox(
             this,
-            loaded.ok() ? QStringLiteral("%1: the picture is damaged.").arg(path_) : loaded.reason,
+            loaded.ok() ? QCoreApplication::translate("ViewerDialog", "%1: the picture is damaged.")
+                              .arg(path_)
+                        : loaded.reason,
             QStringLiteral("qvfullview"), MB_OK | MB_ICONERROR);
         return false;
     }
@@ -162,13 +167,15 @@ bool ViewerDialog::openSealed() {
     auto setProgress = reinterpret_cast<decltype(&QVSealer_SetProgress)>(sealer.procAddress(6));
     if (!bound || !setBitmap || !setPassword || !decrypt || !setProgress) {
         wipe(password);
-        MessageLayer::messageBox(this, QStringLiteral("qvsealer.so could not be loaded."),
-                                 QStringLiteral("qvfullview"), MB_OK | MB_ICONERROR);
+        MessageLayer::messageBox(
+            this, QCoreApplication::translate("ViewerDialog", "qvsealer.so could not be loaded."),
+            QStringLiteral("qvfullview"), MB_OK | MB_ICONERROR);
         return false;
     }
     {
-        ProgressWindow progress(QStringLiteral("Entschlüsselung läuft..."),
-                                QApplication::activeWindow());
+        ProgressWindow progress(
+            QCoreApplication::translate("ViewerDialog", "Entschlüsselung läuft..."),
+            QApplication::activeWindow());
         progress.show();
         progress.report(1);
         g_progress = &progress;

@@ -1,5 +1,8 @@
 #include "qvshowplayer.h"
 
+#include <QCoreApplication>
+
+#include "platform/Language.h"
 #include "platform/OrdinalExport.h"
 #include "platformui/MessageLayer.h"
 #include "slideshow/Slideshow.h"
@@ -19,6 +22,7 @@ extern "C" {
 
 __attribute__((visibility("default"))) std::int32_t QVShowPlayer_SetupSlideShow(
     const char*, std::uint32_t* result) {
+    qv::Language::install();  // the host's catalogue, or ours when the host has none
     qv::slideshow::Settings settings;
     const bool accepted = qv::slideshow::askSettings(&settings, true);
     if (accepted) {
@@ -32,6 +36,7 @@ __attribute__((visibility("default"))) std::int32_t QVShowPlayer_SetupSlideShow(
 
 __attribute__((visibility("default"))) std::int32_t QVShowPlayer_StartSlideShow(const char* path,
                                                                                 std::uint32_t*) {
+    qv::Language::install();
     qv::slideshow::ShowRequest request;
     request.folder = path ? QString::fromUtf8(path) : QString();
     request.patterns = qv::slideshow::pictureSuffixPatterns(false);
@@ -39,15 +44,17 @@ __attribute__((visibility("default"))) std::int32_t QVShowPlayer_StartSlideShow(
     request.reportLoadError = [](const QString&) {
         qv::MessageLayer::messageBox(
             nullptr,
-            QString::fromUtf8("Beim Laden einer Datei ist ein Fehler aufgetreten.\n"
-                              "Der Vorgang wird abgebrochen."),
+            QCoreApplication::translate("ShowPlayer",
+                                        "Beim Laden einer Datei ist ein Fehler aufgetreten.\n"
+                                        "Der Vorgang wird abgebrochen."),
             QString::fromLatin1(kCaption), qv::MB_OK | qv::MB_ICONERROR);
     };
     request.askStartAgain = [] {
         return qv::MessageLayer::messageBox(
                    nullptr,
-                   QString::fromUtf8("Die Diashow ist beendet.\n"
-                                     "Wollen Sie die Bilder nochmals anschauen ?"),
+                   QCoreApplication::translate("ShowPlayer",
+                                               "Die Diashow ist beendet.\n"
+                                               "Wollen Sie die Bilder nochmals anschauen ?"),
                    QString::fromLatin1(kCaption), qv::MB_YESNO | qv::MB_ICONQUESTION) == qv::IDYES;
     };
     qv::slideshow::runSlideshow(request);

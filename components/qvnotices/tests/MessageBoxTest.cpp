@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,17 +62,17 @@ constexpr int kEscape = 0;  // "press" Escape instead of a button
 struct Shape {
     Method method;
     int dialogId;
-    int icon;                                      // 1 information, 2 error, 3 question
+    int icon;  // of message 9107: 3 question where the dialog asks, else 1 information
     std::vector<std::pair<int, QString>> buttons;  // control id, text
     int defaultResult;
 };
 
 const Shape kShapes[] = {
-    {Method::Box2, 218, 1, {{1, "Yes"}, {2, "No"}}, 1},
-    {Method::Box3, 219, 2, {{1, "OK"}}, 1},
+    {Method::Box2, 218, 3, {{1, "Yes"}, {2, "No"}}, 1},
+    {Method::Box3, 219, 1, {{1, "OK"}}, 1},
     {Method::Box4, 220, 3, {{1, "OK"}, {2, "Cancel"}}, 1},
-    {Method::Box5, 221, 3, {{1, "OK"}}, 1},
-    {Method::Box6, 222, 1, {{6, "Yes"}, {7, "No"}, {2, "Cancel"}}, 6},
+    {Method::Box5, 221, 1, {{1, "OK"}}, 1},
+    {Method::Box6, 222, 3, {{6, "Yes"}, {7, "No"}, {2, "Cancel"}}, 6},
     {Method::Box7, 221, 1, {{1, "OK"}}, 1},
 };
 
@@ -132,6 +133,10 @@ TEST_P(MessageBoxShape, ShowsTemplateIconTextAndButtons) {
         EXPECT_EQ(d.property("qvDefaultResult").toInt(), s.defaultResult);
         EXPECT_EQ(d.property("qvMessageText").toString(), *qvnotices::MessageCatalogue::text(9107));
         EXPECT_EQ(d.parentWidget(), nullptr);
+        // A framed window titled with the program's name.
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("lumetrion"));
+        EXPECT_FALSE(d.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_FALSE(d.windowFlags() & Qt::CustomizeWindowHint);
         EXPECT_TRUE(d.isModal());
         EXPECT_FALSE(d.testAttribute(Qt::WA_QuitOnClose));
 
@@ -151,8 +156,7 @@ TEST_P(MessageBoxShape, ShowsTemplateIconTextAndButtons) {
         EXPECT_EQ(got, want);
         auto* def = d.findChild<QPushButton*>(QStringLiteral("control%1").arg(s.defaultResult));
         EXPECT_TRUE(def && def->isDefault());
-        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("control214")) != nullptr,
-                  s.dialogId == 222);
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("control214")) != nullptr, s.dialogId == 222);
         return press(d, s.buttons.front().first);
     });
     std::uint32_t ret = 0;
@@ -206,31 +210,74 @@ TEST_F(NoticesTest, MissingOutParameterIsRefusedWithoutDialog) {
     EXPECT_EQ(dialogsShown, 0);
 }
 
-TEST_F(NoticesTest, FileTitleShowsInTheDisabledFieldAndEscapeGivesCancel) {
+// The exit prompt names the design as text under the question, not in a field.
+TEST_F(NoticesTest, FileTitleShowsAsTextAndEscapeGivesCancel) {
     onDialog([](QDialog& d) {
-        auto* title = d.findChild<QLineEdit*>(QStringLiteral("control214"));
+        auto* title = d.findChild<QLabel*>(QStringLiteral("control214"));
         EXPECT_TRUE(title);
         if (title) {
-            EXPECT_EQ(title->text(), QStringLiteral("Geburtstag.lqd"));
-            EXPECT_FALSE(title->isEnabled());
+            EXPECT_EQ(title->text(), QStringLiteral("Geburtstag"));
+            EXPECT_EQ(title->textFormat(), Qt::PlainText);
+            EXPECT_FALSE(title->isHidden());
         }
+        EXPECT_TRUE(d.findChildren<QLineEdit*>().isEmpty());
         QTest::keyClick(&d, Qt::Key_Escape);
         return d.result();
     });
     std::uint32_t ret = 0;
-    EXPECT_EQ(box->DisplayMsgBox6(QStringLiteral("Geburtstag.lqd"), 9126, &ret), qv::S_OK);
+    EXPECT_EQ(box->DisplayMsgBox6(QStringLiteral("Geburtstag"), 9126, &ret), qv::S_OK);
     EXPECT_EQ(ret, 2u);
 }
 
 TEST_F(NoticesTest, FileTitleMinusOneMeansNone) {
     onDialog([](QDialog& d) {
-        auto* title = d.findChild<QLineEdit*>(QStringLiteral("control214"));
-        EXPECT_TRUE(title && title->text().isEmpty());
+        auto* title = d.findChild<QLabel*>(QStringLiteral("control214"));
+        EXPECT_TRUE(title && title->text().isEmpty() && title->isHidden());
         return press(d, 7);
     });
     std::uint32_t ret = 0;
     EXPECT_EQ(box->DisplayMsgBox6(QStringLiteral("-1"), 9126, &ret), qv::S_OK);
     EXPECT_EQ(ret, 7u);
+}
+
+// The icon tells what the message is: a question where the dialog asks, else
+// an error for a failure, a warning for something missing, information otherwise
+// ("Printing error" through an OK dialog shows the error icon, not a question mark).
+TEST_F(NoticesTest, IconMatchesTheMessage) {
+    const struct {
+        Method method;
+        std::uint32_t id;
+        int icon;  // 1 information, 2 error, 3 question, 4 warning
+        QStyle::StandardPixmap picture;
+    } cases[] = {
+        {Method::Box5, 9113, 2, QStyle::SP_MessageBoxCritical},     // printing error
+        {Method::Box3, 9116, 2, QStyle::SP_MessageBoxCritical},     // error loading a file
+        {Method::Box3, 9135, 4, QStyle::SP_MessageBoxWarning},      // no printer
+        {Method::Box5, 9152, 4, QStyle::SP_MessageBoxWarning},      // nothing selected
+        {Method::Box7, 9138, 1, QStyle::SP_MessageBoxInformation},  // deleting finished
+        {Method::Box5, 9105, 1, QStyle::SP_MessageBoxInformation},  // how to select
+        {Method::Box2, 9139, 3, QStyle::SP_MessageBoxQuestion},     // save the layout?
+        {Method::Box6, 9126, 3, QStyle::SP_MessageBoxQuestion},     // save the design?
+        {Method::Box4, 9113, 3, QStyle::SP_MessageBoxQuestion},     // OK/Cancel asks
+    };
+    for (const auto& c : cases) {
+        int icon = 0;
+        QImage shown, expected;
+        onDialog([&](QDialog& d) {
+            icon = d.property("qvIconType").toInt();
+            auto* label = d.findChild<QLabel*>(QStringLiteral("control205"));
+            if (label) shown = label->pixmap().toImage();
+            expected = d.style()->standardIcon(c.picture, nullptr, &d).pixmap(32).toImage();
+            return d.property("qvDefaultResult").toInt();
+        });
+        std::uint32_t ret = 0;
+        ASSERT_EQ(call(*box.get(), c.method, c.id, &ret), qv::S_OK);
+        EXPECT_EQ(icon, c.icon) << name(c.method) << ' ' << c.id;
+        EXPECT_FALSE(shown.isNull()) << c.id;
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32))
+            << name(c.method) << ' ' << c.id;
+    }
 }
 
 // The real modal loop, with no window of the program open: Enter presses the

@@ -9,8 +9,8 @@
 
 #include "SponsorClick.h"
 #include "SponsorCycle.h"
-#include "SponsorIni.h"
 #include "Transition.h"
+#include "web/SponsorIni.h"
 
 namespace qvpromobar {
 namespace {
@@ -67,18 +67,6 @@ TEST(SponsorIni, SectionsAndKeysIgnoreCaseValuesAreTrimmedFirstWins) {
     EXPECT_EQ(ini.value("1003", "DLLNAME", "0", 4), "klan");
     EXPECT_FALSE(SponsorClick::clicksActive(ini));
     EXPECT_TRUE(SponsorClick::clicksActive(SponsorIni::parse("")));
-}
-
-TEST(SponsorIni, OnlyPlainNamesMayBecomePaths) {
-    const struct {
-        const char* name;
-        bool plain;
-    } cases[] = {{"sp00001.htm", true}, {"Video Eins.webm", true}, {"", false},
-                 {"..", false},         {"../secret", false},      {"a/b.wav", false},
-                 {"a\\b.wav", false},   {"c:x.wav", false},        {"x..y", false},
-                 {"/etc/passwd", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(SponsorIni::isPlainName(QString::fromUtf8(c.name)), c.plain) << c.name;
 }
 
 TEST(SponsorClick, TargetsByTypeAndLayout) {

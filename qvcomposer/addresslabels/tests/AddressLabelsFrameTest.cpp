@@ -22,12 +22,11 @@
 #include "ComposerDocument.h"
 #include "OutputTestSupport.h"
 #include "PrintBar.h"
+#include "commands/CommandIds.h"
 #include "editing/PageEditing.h"
 #include "editing/TextEntryDialog.h"
-#include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/StepBar.h"
-#include "model/CellHook.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
 #include "model/SheetItemText.h"
@@ -121,14 +120,14 @@ protected:
                 return t->GetText();
         return {};
     }
-    // The text the page shows when it is drawn once: the page's cell hook
-    // answers for it while a list is in use.
+    // The text the page view shows when it draws the page once: its cell
+    // content answers for it while a list is in use.
     QString Shown() {
         for (int i = 0; i < document.Page().GetSize(); ++i)
             if (auto* t = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i))) {
-                const qv::CellHook* hook = qv::FindCellHook(document.Page());
-                if (!hook) return t->GetText();
-                const qv::CellObject cell = (*hook)(*t, 0);
+                const qv::CellContent& content = frame->GetDesignView()->GetCellContent();
+                if (!content) return t->GetText();
+                const qv::CellObject cell = content(*t, 0);
                 return cell.object ? static_cast<const qv::CDesignText*>(cell.object)->GetText()
                                    : QString();
             }
@@ -231,14 +230,14 @@ TEST_F(AddressLabelsFrameTest, TheSheetOnViewShowsEachLabelItsOwnAddress) {
     bar->StartField()->setValue(5);
     AnswerWithList(fixture.Path("addresses.csv"));
     Press(ID_ADDRESS_LIST);
-    const qv::CellHook* hook = qv::FindCellHook(document.Page());
-    ASSERT_NE(hook, nullptr);
+    const qv::CellContent content = frame->GetDesignView()->GetCellContent();
+    ASSERT_TRUE(content);
     qv::CDesignText* text = nullptr;
     for (int i = 0; i < document.Page().GetSize() && !text; ++i)
         text = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i));
     ASSERT_NE(text, nullptr);
     const auto shown = [&](int label) {
-        const qv::CellObject cell = (*hook)(*text, label);
+        const qv::CellObject cell = content(*text, label);
         if (!cell.object) return QStringLiteral("(empty)");
         return static_cast<const qv::CDesignText*>(cell.object)->GetText().section('\r', 0, 0);
     };
@@ -260,7 +259,7 @@ TEST_F(AddressLabelsFrameTest, TheSheetOnViewShowsEachLabelItsOwnAddress) {
         frame->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-step6-merge-sheet2.png")));
     // Putting the list away ends the filling of the labels.
     Press(ID_NO_ADDRESS_LIST);
-    EXPECT_EQ(qv::FindCellHook(document.Page()), nullptr);
+    EXPECT_FALSE(frame->GetDesignView()->GetCellContent());
 }
 
 // "insert field" in the text step: without a list its menu offers to choose

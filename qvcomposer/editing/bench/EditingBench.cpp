@@ -14,9 +14,9 @@
 
 #include "app/AppPaths.h"
 #include "app/ComposerDocument.h"
+#include "commands/CommandIds.h"
 #include "editing/EditFunnel.h"
 #include "editing/PageEditing.h"
-#include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/DesignImage.h"
 #include "model/DesignPage.h"

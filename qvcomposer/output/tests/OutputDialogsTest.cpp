@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ImageInfoDialog.h"
-#include "Jpeg2000OptionsDialog.h"
-#include "JpegOptionsDialog.h"
 #include "OutputTestSupport.h"
-#include "PreviewBox.h"
 #include "ResolutionDialog.h"
+#include "pictures/ImageInfoDialog.h"
+#include "pictures/Jpeg2000OptionsDialog.h"
+#include "pictures/JpegOptionsDialog.h"
+#include "pictures/PreviewBox.h"
 #include "platformui/MessageLayer.h"
 
 namespace {

@@ -1,11 +1,15 @@
 // The output commands in the main frame: step 5's picture and e-mail, step 6's
 // print bar and printing without a printer, walked with the frame's buttons.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -17,7 +21,7 @@
 #include "ComposerDocument.h"
 #include "OutputTestSupport.h"
 #include "PrintBar.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/PromoTexts.h"
 #include "frame/StepBar.h"
@@ -25,6 +29,14 @@
 #include "view/DesignView.h"
 
 namespace {
+
+// The standard output of a tool, or empty when it cannot run.
+QString RunTool(const QString& tool, const QStringList& args) {
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 class OutputFrameTest : public ::testing::Test {
 protected:
@@ -105,6 +117,45 @@ TEST_F(OutputFrameTest, StepFiveSavesAndMails) {
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()),
               QStringLiteral("2|") + CAppPaths::TempPictureFile() + QLatin1Char('|'));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// Step 5's "save as PDF": the button asks for the file, and the file is a
+// whole PDF holding the design's text as text.
+TEST_F(OutputFrameTest, StepFiveSavesAsPdfWithTheTextAsText) {
+    ASSERT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/inv_garden.lqd")));
+    GoTo(5);
+    const QString pdf = fixture.Path("Gartenfest.pdf");
+    QString caption;
+    modal = [&](QDialog& d) {
+        caption = d.windowTitle();
+        return qv::MessageLayer::answerFileDialog(d, pdf);
+    };
+    dialogs.clear();
+    messages.clear();
+    Press(cmd::ID_SAVE_AS_PDF);
+    EXPECT_EQ(dialogs, QStringList({"qvcomposer-savepdf"}));
+    EXPECT_EQ(caption, "Save as PDF");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no file " << pdf.toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF")) << "the file is whole";
+    const QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Gartenfest"))) << text.toStdString();
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))))
+        << info.toStdString();
+
+    // Cancelling the dialog writes nothing and says nothing.
+    const QDir folder(QFileInfo(pdf).absolutePath());
+    const QStringList before = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    modal = [](QDialog&) { return int(QDialog::Rejected); };
+    Press(cmd::ID_SAVE_AS_PDF);
+    EXPECT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.pdf")}, QDir::Files), before);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 

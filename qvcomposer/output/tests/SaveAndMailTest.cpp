@@ -11,10 +11,10 @@
 
 #include "testing/TempInstallation.h"
 
-#include "ImageFileDialog.h"
 #include "MailSender.h"
 #include "PictureExporter.h"
 #include "model/QvcomposerDoc.h"
+#include "pictures/ImageFileDialog.h"
 #include "platformui/MessageLayer.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "merge/AddressList.h"
 #include "merge/FilledTexts.h"
 #include "merge/MergeJob.h"
-#include "model/CellHook.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
 #include "model/PageRenderer.h"
@@ -101,6 +100,18 @@ protected:
     qv::AddressList list_;
 };
 
+// Dark pixels in label `n` (from 1) of a page rasterised at 4 pixels per
+// millimetre (fine enough for text drawn as text, whose strokes are thin).
+int InkInLabel(const QImage& page, int n) {
+    const int r = (n - 1) / 3, c = (n - 1) % 3;
+    const QRect cell((c * 70 + 2) * 4, int((0.5 + r * 37 + 2) * 4), 66 * 4, 33 * 4);
+    int ink = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 160) ++ink;
+    return ink;
+}
+
 TEST_F(MergePage, EachLabelShowsItsRecordAndThePageIsGivenBack) {
     {
         qv::MergeJob job(page_, list_, 5);
@@ -115,23 +126,30 @@ TEST_F(MergePage, EachLabelShowsItsRecordAndThePageIsGivenBack) {
         EXPECT_EQ(job.recordForLabel(10), 29);
         EXPECT_EQ(job.recordForLabel(11), -1);
         // Each label shows a stand-in of the text filled with its record,
-        // without the empty «Ort» line; drawing leaves the page's text as written.
-        const qv::CellHook* hook = qv::FindCellHook(page_);
-        ASSERT_NE(hook, nullptr);
+        // without the empty «Ort» line; a label without a record shows nothing.
+        const qv::CellContent content = job.cellContent();
         const auto shown = [&](int label) {
-            const qv::CellObject cell = (*hook)(*text_, label);
-            return cell.object ? static_cast<const qv::CDesignText*>(cell.object)->GetText()
+            const qv::CellObject cell = content(*text_, label);
+            const auto* text = dynamic_cast<const qv::CDesignText*>(cell.object);
+            return cell.object ? (text ? text->GetText() : QStringLiteral("(not a text)"))
                                : QStringLiteral("(empty)");
         };
         EXPECT_EQ(shown(1), QStringLiteral("Person 21"));
         EXPECT_EQ(shown(10), QStringLiteral("Person 30"));
         EXPECT_EQ(shown(11), QStringLiteral("(empty)"));
+        // A render given the job's cell content draws each label's record into
+        // it, and the page's text stays as written.
         page_.SetOutputRect(0, 0, 210, 297);
-        ASSERT_TRUE(
-            qv::PageRenderer(page_).RenderOutput(qv::OutputRequest::ForPage(page_, 30)).ok());
+        qv::OutputRequest request = qv::OutputRequest::ForPage(page_, 103);
+        request.cellContent = job.cellContent();
+        const qv::RenderResult rendered = qv::PageRenderer(page_).RenderOutput(request);
+        ASSERT_TRUE(rendered.ok());
         EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
+        const QImage& sheet = rendered.picture.image();
+        EXPECT_GT(InkInLabel(sheet, 1), 20) << "label 1, record 21";
+        EXPECT_GT(InkInLabel(sheet, 10), 20) << "label 10, record 30";
+        EXPECT_LT(InkInLabel(sheet, 11), 5) << "label 11 stays empty";
     }
-    EXPECT_EQ(qv::FindCellHook(page_), nullptr);
     EXPECT_EQ(text_->GetText(), QString::fromUtf8("«Name»\r\n«Ort»"));
     int rows, cols, first, last;
     double px, py;
@@ -154,7 +172,9 @@ TEST_F(MergePage, SheetsDrawnAsTextReadBackRecordByRecord) {
         SCOPED_TRACE(sheet);
         job.prepareSheet(sheet);
         const QString pdf = dir.filePath(QStringLiteral("sheet%1.pdf").arg(sheet));
-        ASSERT_TRUE(qv::PdfExport::Write(page_, qv::OutputRequest::ForPage(page_, 100), pdf).ok());
+        qv::OutputRequest request = qv::OutputRequest::ForPage(page_, 100);
+        request.cellContent = job.cellContent();
+        ASSERT_TRUE(qv::PdfExport::Write(page_, request, pdf).ok());
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
         ASSERT_TRUE(text.waitForFinished(30000));
@@ -170,21 +190,20 @@ TEST_F(MergePage, SheetsDrawnAsTextReadBackRecordByRecord) {
 }
 
 // Drawn once, without label cells (labels not arranged), the page shows what
-// the hook answers for label 0: here the third record.
-TEST_F(MergePage, APageDrawnOnceShowsTheHooksStandIn) {
+// the cell content answers for label 0: here the third record.
+TEST_F(MergePage, APageDrawnOnceShowsTheContentsStandIn) {
     qv::FilledTexts filled(list_);
     filled.collect(page_);
-    qv::SetCellHook(page_, [&filled](const qv::CDesignObject& object, int label) {
-        return filled.cell(object, label, label == 0 ? 2 : -1);
-    });
     page_.SetMultiLabel(false);
     page_.SetOutputRect(0, 0, 210, 297);
-    const qv::OutputRequest request = qv::OutputRequest::ForPage(page_, 100);
+    qv::OutputRequest request = qv::OutputRequest::ForPage(page_, 100);
     ASSERT_FALSE(request.labels);
+    request.cellContent = [&filled](const qv::CDesignObject& object, int label) {
+        return filled.cell(object, label, label == 0 ? 2 : -1);
+    };
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("once.pdf"));
     ASSERT_TRUE(qv::PdfExport::Write(page_, request, pdf).ok());
-    qv::SetCellHook(page_, {});
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
@@ -202,18 +221,6 @@ TEST_F(MergePage, RefusesWhatIsNoLabelSheetOrNoList) {
     qv::MergeJob job(plain, list_, 1);
     EXPECT_FALSE(job.valid());
     EXPECT_TRUE(job.error().contains("label sheet"));
-}
-
-// Dark pixels in label `n` (from 1) of a page rasterised at 4 pixels per
-// millimetre (fine enough for text drawn as text, whose strokes are thin).
-int InkInLabel(const QImage& page, int n) {
-    const int r = (n - 1) / 3, c = (n - 1) % 3;
-    const QRect cell((c * 70 + 2) * 4, int((0.5 + r * 37 + 2) * 4), 66 * 4, 33 * 4);
-    int ink = 0;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            if (qGray(page.pixel(x, y)) < 160) ++ink;
-    return ink;
 }
 
 TEST_F(MergePage, ThirtyAddressesFromLabelFiveMakeTwoPagesOfOnePdf) {

@@ -121,6 +121,35 @@ void BM_DragRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DragRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same step as the page view draws it now: only the rectangles the text
+// covered and covers, the page under them included.
+void BM_DragRepaintChanged(benchmark::State& state) {
+    CDesignPage page;
+    busySheet(page);
+    page.SetScale(3.0, 25, 25);
+    QImage target(700, 950, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    QPainter dc(&target);
+    page.Draw(&dc, DrawMode::RebuildAll);
+    CDesignObject* text = page.GetAt(1);
+    const PageRenderer renderer(page);
+    const RenderParameters params = RenderParameters::ForPage(page);
+    QRect before = renderer.PaintedRect(*text, params);
+    double x = text->GetX();
+    for (auto _ : state) {
+        x = x > 80 ? 40 : x + 0.5;
+        text->SetPosition(x, text->GetY());
+        const QRect now = renderer.PaintedRect(*text, params);
+        dc.save();
+        dc.setClipRect(before | now);
+        dc.fillRect(target.rect(), Qt::white);
+        renderer.Paint(dc, params);
+        dc.restore();
+        before = now;
+    }
+}
+BENCHMARK(BM_DragRepaintChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Blit(benchmark::State& state) {
     QImage page(700, 950, QImage::Format_RGB32);
     page.fill(Qt::gray);

@@ -2,19 +2,26 @@
 // 10-label sheet holding a 12-megapixel photo printed into a PDF file at each
 // quality against rendering the page alone at the same resolution, and the
 // export of an A4 page at 600 dpi in each type against ImageMagick's convert
-// writing the same picture. Run one benchmark per process to read its peak
-// memory ("peak_MB", the process's maximum resident size):
+// writing the same picture; and the 10-photo sheet made into a PDF file from
+// the same JPEG file by us and by gLabels' glabels-3-batch (skipped when it is
+// not installed; "bytes" is the file's size). Run one benchmark per process
+// to read its peak memory ("peak_MB", the process's maximum resident size):
 //   for f in Render/150 Print/150 ...; do bench/qvoutput_bench --benchmark_filter=$f; done
 #include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ModelTestSupport.h"
+#include "imaging/ImageFile.h"
 #include "model/DesignPage.h"
+#include "model/PdfExport.h"
 #include "model/PdfPrintTarget.h"
 #include "model/PictureExport.h"
 #include "model/PrintComposer.h"
@@ -137,6 +144,96 @@ void BM_ImageMagick(benchmark::State& state) {
     state.SetLabel(type.defaultExtension);
 }
 BENCHMARK(BM_ImageMagick)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The photo as a JPEG file (quality 90), the input both PDF makers read.
+struct PhotoFile {
+    PhotoFile() {
+        QImageWriter writer(path);
+        writer.setQuality(90);
+        writer.write(Photo().image());
+    }
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("photo.jpg"));
+};
+
+const PhotoFile& SharedPhotoFile() {
+    static const PhotoFile file;
+    return file;
+}
+
+// From the JPEG file to the PDF file of the 2 x 5 sheet, one photo in each label.
+void BM_PdfSheet(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const QString jpeg = SharedPhotoFile().path;
+    for (auto _ : state) {
+        Bitmap photo;
+        LoadOptions options;
+        options.bitsPerPixel = 32;
+        options.order = ColorOrder::Bgr;
+        ImageFile::load(jpeg, photo, options);
+        CDesignPage page;
+        page.AddItem(std::make_unique<CSheetItem>());
+        page.ApplyLabelSheet();
+        page.AddImage(photo, 17, 15.5, 0, 50, 0, 0);
+        page.SetMultiLabel(true);
+        page.SetOutputRect(0, 0, 210, 297);
+        benchmark::DoNotOptimize(
+            PdfExport::Write(page, OutputRequest::ForPage(page, 300), pdf).ok());
+    }
+    state.counters["bytes"] = double(QFileInfo(pdf).size());
+    PeakCounter(state);
+}
+BENCHMARK(BM_PdfSheet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Reference: gLabels making the same sheet (labels 85 x 54 mm, 2 x 5 from
+// (15, 13.5) mm at a 95 x 54 mm pitch, the photo 50 mm high at (2, 2) mm in
+// each) with glabels-3-batch.
+void BM_GlabelsSheet(benchmark::State& state) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("glabels-3-batch"));
+    if (program.isEmpty()) {
+        state.SkipWithError("glabels-3-batch is not installed (Debian package glabels)");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString document = dir.filePath(QStringLiteral("sheet.glabels"));
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    const double width = 50.0 * Photo().width() / Photo().height();
+    QFile file(document);
+    file.open(QIODevice::WriteOnly);
+    file.write(
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<Glabels-document xmlns=\"http://glabels.org/xmlns/3.0/\">\n"
+            " <Template brand=\"Bench\" part=\"2x5\" size=\"A4\" description=\"2 x 5\">\n"
+            "  <Meta category=\"label\"/>\n"
+            "  <Label-rectangle id=\"0\" width=\"85mm\" height=\"54mm\" round=\"0mm\""
+            " x_waste=\"0mm\" y_waste=\"0mm\">\n"
+            "   <Markup-margin size=\"0mm\"/>\n"
+            "   <Layout nx=\"2\" ny=\"5\" x0=\"15mm\" y0=\"13.5mm\" dx=\"95mm\" dy=\"54mm\"/>\n"
+            "  </Label-rectangle>\n"
+            " </Template>\n"
+            " <Objects id=\"0\" rotate=\"False\">\n"
+            "  <Object-image x=\"2mm\" y=\"2mm\" w=\"%1mm\" h=\"50mm\""
+            " lock_aspect_ratio=\"True\" src=\"%2\""
+            " a0=\"1\" a1=\"0\" a2=\"0\" a3=\"1\" a4=\"0\" a5=\"0\"/>\n"
+            " </Objects>\n"
+            "</Glabels-document>\n")
+            .arg(width, 0, 'f', 4)
+            .arg(SharedPhotoFile().path)
+            .toUtf8());
+    file.close();
+    for (auto _ : state) {
+        QProcess batch;
+        batch.setStandardOutputFile(QProcess::nullDevice());
+        batch.setStandardErrorFile(QProcess::nullDevice());
+        batch.start(program, {QStringLiteral("-o"), pdf, QStringLiteral("-s"), QStringLiteral("1"),
+                              document});
+        batch.waitForFinished(-1);
+    }
+    state.counters["bytes"] = double(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_GlabelsSheet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

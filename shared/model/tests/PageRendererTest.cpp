@@ -15,6 +15,7 @@
 #include "model/PdfPrintTarget.h"
 #include "model/PrintComposer.h"
 #include "model/SheetItem.h"
+#include "model/SheetItemText.h"
 
 using namespace qv;
 
@@ -194,6 +195,82 @@ TEST(PageRenderer, TextAtThreeHundredDpiHasSmoothEdgesAndHitsOnItsInk) {
     EXPECT_NEAR(drawn.height(), hardInk.height(), 3);
     EXPECT_GT(hits, hardHits * 0.9);
     EXPECT_LT(hits, hardHits * 1.6);
+}
+
+// Per-label content decides what each label of the sheet shows, past the
+// page's own label range: the object, a stand-in (whose out-of-date picture
+// is built again, not taken over from the object it copies) or nothing. What
+// the object covers is what the stand-ins cover where they stand, so the
+// view's partial re-render reaches a stand-in wider than its object.
+TEST(PageRenderer, PerLabelContentDecidesWhatEachLabelShowsAndCovers) {
+    CDesignPage page;
+    auto sheet = std::make_unique<CSheetItemText>();
+    KeldorPara& k = sheet->m_para;
+    k.Columns = 3;
+    k.Rows = 2;
+    k.LabelWidth = 70.0;
+    k.LabelHeight = 37.0;
+    k.Left = k.Top = k.GapX = k.GapY = 0.0;
+    k.Orientation = 1;
+    page.SetPageSize(210.0, 74.0);
+    page.AddItem(std::move(sheet));
+    page.ApplyLabelSheet();
+    auto* text =
+        page.AddText(QStringLiteral("x"), QStringLiteral("DejaVu Sans"), 0, 8, 5, 8, 0, 0, 0);
+    int rows, cols, first, last;
+    double pitchX, pitchY;
+    page.GetLabelSheet(&rows, &cols, &pitchX, &pitchY, &first, &last);
+    page.SetLabelSheet(rows, cols, pitchX, pitchY, 1, 1);  // the page's range: label 1 only
+    page.SetMultiLabel(true);
+    const double scale = 4.0;
+    page.SetScale(scale, 0, 0);
+    const auto paint = [&](const RenderParameters& params) {
+        QImage img(int(210 * scale), int(74 * scale), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter dc(&img);
+        PageRenderer(page).Paint(dc, params);
+        return img;
+    };
+    const auto inkIn = [&](const QImage& img, int label) {
+        const int r = (label - 1) / 3, c = (label - 1) % 3;
+        return int(TrimBorders(img.copy(QRect(int(c * 70 * scale), int(r * 37 * scale),
+                                              int(70 * scale), int(37 * scale))),
+                               qRgb(255, 255, 255))
+                       .rect()
+                       .width());
+    };
+    RenderParameters params = RenderParameters::ForPage(page);
+    params.showItems = false;
+    params.mode = DrawMode::RebuildAll;
+    const QImage plain = paint(params);  // builds the object's own picture
+    const int own = inkIn(plain, 1);
+    ASSERT_GT(own, 0);
+    EXPECT_EQ(inkIn(plain, 2), 0) << "outside the page's range";
+    const QRect ownRect = PageRenderer(page).PaintedRect(*text, params);
+
+    // A copy of the object carries its picture: only `fresh` says it is stale.
+    CDesignText standIn(*text);
+    standIn.SetText(QStringLiteral("longer text"));
+    bool made = true;
+    params.mode = DrawMode::Cached;
+    params.cellContent = [&](const CDesignObject& object, int label) -> CellObject {
+        if (label == 1 || label == 4) return {&object, false};
+        if (label != 2) return {};
+        const CellObject shown{&standIn, made};
+        made = false;
+        return shown;
+    };
+    const QRect covered = PageRenderer(page).PaintedRect(*text, params);
+    const QImage filled = paint(params);
+    EXPECT_EQ(inkIn(filled, 1), own);
+    EXPECT_GT(inkIn(filled, 2), own * 4) << "the stand-in's own picture";
+    EXPECT_EQ(inkIn(filled, 3), 0) << "nothing";
+    EXPECT_EQ(inkIn(filled, 4), own) << "past the page's range";
+    EXPECT_TRUE(covered.contains(ownRect));
+    EXPECT_GT(covered.right(), int(70 * scale) + own * 4) << "reaches the stand-in";
+    EXPECT_LT(covered.right(), int(140 * scale)) << "nothing in label 3";
+    EXPECT_GT(covered.bottom(), int(37 * scale)) << "reaches label 4";
+    EXPECT_EQ(text->GetText(), QStringLiteral("x"));
 }
 
 }  // namespace

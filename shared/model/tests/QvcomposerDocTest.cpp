@@ -76,8 +76,50 @@ TEST_P(SavePrompt, AnswersDecide) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].kind, CQvcomposerDoc::MessageKind::Box6);
     EXPECT_EQ(asked[0].id, 9126u);
-    EXPECT_EQ(asked[0].title, QStringLiteral("qvcomposer"));
+    EXPECT_EQ(asked[0].title, QStringLiteral("Untitled design"));
     EXPECT_EQ(saves, GetParam().saves);
+}
+
+// The prompt names the design the way the user knows it: its file's name,
+// without folder or ending, never the window title.
+TEST(Document, SavePromptNamesTheDesign) {
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"qvcomposer - /home/anna/Einladung.lqd", "Einladung"},
+        {"qvcomposer - /x/drv/FotoTassen/Bester_Papa.lqd", "Bester Papa"},
+        {"qvcomposer - /home/anna/Fest 2.lqd", "Fest 2"},
+        {"qvcomposer - /home/anna/Karte.v2.lqd", "Karte.v2"},
+        {"qvcomposer - /home/anna/.lqd", "Untitled design"},
+        {"qvcomposer", "Untitled design"},
+    };
+    for (const auto& c : cases) {
+        CQvcomposerDoc doc;
+        doc.SetTitle(QString::fromUtf8(c.title));
+        doc.SetModifiedFlag(true);
+        QString asked;
+        doc.SetMessageFn([&](auto, const QString& title, std::uint32_t) {
+            asked = title;
+            return 7u;
+        });
+        EXPECT_TRUE(doc.SaveModified());
+        EXPECT_EQ(asked, QString::fromUtf8(c.name)) << c.title;
+    }
+}
+
+// A template keeps the name it was chosen by until it is saved as a file of its own.
+TEST(Document, AGivenDesignNameLastsUntilTheTitleChanges) {
+    CQvcomposerDoc doc;
+    doc.SetTitle(QStringLiteral("qvcomposer - /inst/qvdata/drv/inv_garden.lqd"));
+    EXPECT_EQ(doc.GetDesignName(), QStringLiteral("inv garden"));
+    doc.SetDesignName(QStringLiteral("Gartenfest"));
+    EXPECT_EQ(doc.GetDesignName(), QStringLiteral("Gartenfest"));
+    doc.SetTitle(QStringLiteral("qvcomposer - /home/anna/Mein Fest.lqd"));
+    EXPECT_EQ(doc.GetDesignName(), QStringLiteral("Mein Fest"));
+    doc.SetDesignName(QStringLiteral("Gartenfest"));
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.GetDesignName(), QStringLiteral("Untitled design"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SavePrompt,

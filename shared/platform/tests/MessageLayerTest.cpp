@@ -4,11 +4,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include "TestPaths.h"
+#include "platformui/DialogStrip.h"
+#include "platformui/MessageLook.h"
+#include "platformui/SuiteMessageBox.h"
 
 using namespace qv;
 
@@ -64,7 +70,7 @@ TEST(MessageLayer, RealBoxReturnsTheButtonPressed) {
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->windowTitle(), "question");
+        EXPECT_EQ(box->windowTitle(), "question – lumetrion");
         box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(
@@ -80,4 +86,79 @@ TEST(MessageLayer, ModalHandlerRunsTheDialog) {
     QDialog dialog;
     EXPECT_EQ(MessageLayer::runModal(dialog), 42);
     EXPECT_TRUE(dialog.property("touched").toBool());
+}
+
+// Every box of the suite has the one look: a title naming the program (never
+// empty, never a library's or program file's name), the icon of its kind and
+// the suite's strip at its left edge.
+TEST(MessageLayer, BoxesNameTheProgramAndShowTheIconOfTheirKind) {
+    const struct {
+        const char* caption;
+        unsigned style;
+        const char* title;
+        QMessageBox::Icon icon;
+        const char* screenshot;  // "" for none
+    } cases[] = {
+        {"print", MB_OK | MB_ICONERROR, "print – lumetrion", QMessageBox::Critical,
+         "messagebox-error"},
+        {"QVRASTERKIT.DLL", MB_OK | MB_ICONWARNING | MB_TASKMODAL, "lumetrion",
+         QMessageBox::Warning, ""},
+        {"qvcomposer", MB_YESNO | MB_ICONQUESTION, "lumetrion", QMessageBox::Question,
+         "messagebox-question"},
+        {"", MB_OK | MB_ICONINFORMATION, "lumetrion", QMessageBox::Information, ""},
+        {"QVLZWCODEC_DLL", MB_OK | MB_ICONERROR, "lumetrion", QMessageBox::Critical, ""},
+        {"qvsealer.so", MB_OK, "lumetrion", QMessageBox::Information, ""},
+        {"qvenlist", MB_YESNO, "lumetrion", QMessageBox::Question, ""},
+        {"fatal error", MB_OK | MB_ICONERROR, "fatal error – lumetrion", QMessageBox::Critical, ""},
+        {"lumetrion help", MB_OK | MB_ICONINFORMATION, "lumetrion help", QMessageBox::Information,
+         ""},
+        {"Printercalibration", MB_OKCANCEL | MB_ICONQUESTION, "Printercalibration – lumetrion",
+         QMessageBox::Question, ""},
+    };
+    for (const auto& c : cases) {
+        const QString where = QString::fromUtf8(c.caption);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<SuiteMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << where.toStdString();
+            seen = true;
+            EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.title)) << where.toStdString();
+            EXPECT_EQ(box->icon(), c.icon) << where.toStdString();
+            EXPECT_FALSE(box->iconPixmap().isNull()) << where.toStdString();
+            auto* strip = static_cast<DialogStrip*>(
+                box->findChild<QWidget*>("qvDialogStrip", Qt::FindDirectChildrenOnly));
+            EXPECT_TRUE(strip && strip->isVisible() && strip->color() == QColor(255, 0, 0));
+            // Nothing of the box lies under the strip.
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child != strip && child->isVisible()) {
+                    EXPECT_GE(child->geometry().left(), DialogStrip::kWidth)
+                        << child->metaObject()->className();
+                }
+            }
+            if (*c.screenshot) {
+                const QString dir = qv::testing::binDir() + "/../screenshots";
+                QDir().mkpath(dir);
+                EXPECT_TRUE(box->grab().save(dir + '/' + c.screenshot + ".png"));
+            }
+            box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
+        });
+        MessageLayer::messageBox(nullptr, "The page could not be printed.", where, c.style);
+        EXPECT_TRUE(seen) << where.toStdString();
+    }
+}
+
+// The kind a style asks for; without an icon flag, buttons that ask make a question.
+TEST(MessageLook, KindOfStyle) {
+    const struct {
+        unsigned style;
+        MessageKind kind;
+    } cases[] = {{MB_OK | MB_ICONERROR, MessageKind::Error},
+                 {MB_YESNO | MB_ICONWARNING, MessageKind::Warning},
+                 {MB_OK | MB_ICONQUESTION, MessageKind::Question},
+                 {MB_YESNOCANCEL | MB_ICONINFORMATION, MessageKind::Information},
+                 {MB_YESNO, MessageKind::Question},
+                 {MB_YESNOCANCEL | MB_DEFBUTTON3, MessageKind::Question},
+                 {MB_OKCANCEL, MessageKind::Information},
+                 {MB_OK, MessageKind::Information}};
+    for (const auto& c : cases) EXPECT_EQ(MessageLook::kindOfStyle(c.style), c.kind) << c.style;
 }

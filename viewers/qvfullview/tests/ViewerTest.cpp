@@ -9,16 +9,17 @@
 #include <QTest>
 
 #include "PasswordDialog.h"
-#include "PeiContainer.h"
 #include "SealerCipher.h"
 #include "TestPaths.h"
 #include "ViewerDialog.h"
 #include "bitmapwindow/BitmapWindow.h"
 #include "imaging/Bitmap.h"
 #include "imaging/ImageFile.h"
+#include "imaging/PeiContainer.h"
 #include "platformui/MessageLayer.h"
 
 using namespace qv::fullview;
+using qv::PeiContainer;
 
 namespace {
 
