@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "frame/StepBar.h"
 #include "platformui/LanguageDialog.h"

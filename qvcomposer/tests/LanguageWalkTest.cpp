@@ -26,7 +26,7 @@
 #include "TempInstallation.h"
 #include "TestPaths.h"
 #include "catalogue/QvcomposerView.h"
-#include "frame/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "platform/Language.h"
 #include "platformui/MessageLayer.h"
