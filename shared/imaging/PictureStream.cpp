@@ -32,6 +32,7 @@ Bitmap decodeWithQt(const QByteArray& bytes, int bitsPerPixel) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);  // no other plugin is loaded to be asked first
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.width() > Bitmap::kMaxDimension ||
         declared.height() > Bitmap::kMaxDimension ||
