@@ -112,13 +112,29 @@ void BM_TemplatePictureSave(benchmark::State& state) {
 }
 BENCHMARK(BM_TemplatePictureSave)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// ISA-L alone on the rows the writer filters, prepared outside the timing.
+// ISA-L alone on the rows the writer filters (0), or on rows all filtered
+// "sub" as the earlier writer did (1), prepared outside the timing.
 void BM_TemplatePictureIsalAlone(benchmark::State& state) {
     const QImage& image = photo12().image();
     qv::detail::PngRowFilter filter(image.width(), true);
-    std::vector<std::uint8_t> rows(filter.rowBytes() * static_cast<std::size_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        filter.filter(image.constScanLine(y), rows.data() + y * filter.rowBytes());
+    const std::size_t rowBytes = filter.rowBytes();
+    std::vector<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        std::uint8_t* row = rows.data() + y * rowBytes;
+        if (state.range(0) == 0) {
+            filter.filter(image.constScanLine(y), row);
+            continue;
+        }
+        *row++ = 1;
+        const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb left = 0;
+        for (int x = 0; x < image.width(); ++x, row += 3) {
+            row[0] = static_cast<std::uint8_t>(qRed(px[x]) - qRed(left));
+            row[1] = static_cast<std::uint8_t>(qGreen(px[x]) - qGreen(left));
+            row[2] = static_cast<std::uint8_t>(qBlue(px[x]) - qBlue(left));
+            left = px[x];
+        }
+    }
     std::vector<std::uint8_t> out(rows.size() + rows.size() / 100 + 1024);
     std::vector<std::uint8_t> level(ISAL_DEF_LVL1_DEFAULT);
     for (auto _ : state) {
@@ -137,7 +153,11 @@ void BM_TemplatePictureIsalAlone(benchmark::State& state) {
         benchmark::DoNotOptimize(s.total_out);
     }
 }
-BENCHMARK(BM_TemplatePictureIsalAlone)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplatePictureIsalAlone)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TemplatePictureDecode(benchmark::State& state) {
     const QByteArray stream = qv::PictureStream::encode(photo12());
