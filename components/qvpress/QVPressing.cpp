@@ -382,27 +382,32 @@ qv::HRESULT QVPressing::PrintBitmap(const qv::Bitmap* ptrBMP_, double dblStartX_
     focusProgress();
     countObject();
     if (!ptrBMP_ || !ptrBMP_->isAllocated()) return qv::S_OK;
-    qv::Bitmap copy = ptrBMP_->copy();
+    // Only a turned or flipped picture needs a copy of its own; a page's picture
+    // at print resolution is tens of megabytes.
+    const bool changed = dblAngle_ != 0.0 || (dwFlipFlag_ & (kFlipLeftRight | kFlipTopBottom));
+    qv::Bitmap turned;
+    if (changed) turned = ptrBMP_->copy();
     // A picture too large to turn is not printed rather than printed upright.
-    if (dblAngle_ != 0.0 && !copy.rotate(truncToInt(dblAngle_ * 100.0), qv::kRotateResize, 0).ok())
+    if (dblAngle_ != 0.0 &&
+        !turned.rotate(truncToInt(dblAngle_ * 100.0), qv::kRotateResize, 0).ok())
         return qv::S_OK;
+    if (dwFlipFlag_ & kFlipLeftRight) turned.reverse();
+    if (dwFlipFlag_ & kFlipTopBottom) turned.flip();
+    const qv::Bitmap& picture = changed ? turned : *ptrBMP_;
 
     const QPoint topLeft = mapPoint(dblStartX_, dblStartY_);
     const int boxWidth = mapLengthX(dblWidth_);
     const int boxHeight = mapLengthY(dblHeight_);
-    const double scaleX = double(boxWidth) / copy.width();
-    const double scaleY = double(boxHeight) / copy.height();
+    const double scaleX = double(boxWidth) / picture.width();
+    const double scaleY = double(boxHeight) / picture.height();
     const double scale = scaleY > scaleX ? scaleX : scaleY;
-    const QRect dst(topLeft,
-                    QSize(truncToInt(copy.width() * scale), truncToInt(copy.height() * scale)));
-
-    if (dwFlipFlag_ & kFlipLeftRight) copy.reverse();
-    if (dwFlipFlag_ & kFlipTopBottom) copy.flip();
+    const QRect dst(
+        topLeft, QSize(truncToInt(picture.width() * scale), truncToInt(picture.height() * scale)));
 
     if (!abortProc()) return qv::S_OK;
     QPainter* painter = jobPainter();
     if (!painter || dst.width() <= 0 || dst.height() <= 0) return qv::S_OK;
-    drawBitmap(*painter, copy.image(), dst);
+    drawBitmap(*painter, picture.image(), dst);
     return qv::S_OK;
 }
 

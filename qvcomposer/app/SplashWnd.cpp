@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -74,7 +76,14 @@ void CSplashWnd::EnableSplashScreen(bool enable) {
 void CSplashWnd::ShowSplashScreen(QWidget* owner) {
     SplashState& s = state();
     if (!s.enabled || s.current) return;
-    QPixmap picture(s.picturePath.isEmpty() ? QString::fromLatin1(kDefaultPicture) : s.picturePath);
+    const QString path =
+        s.picturePath.isEmpty() ? QString::fromLatin1(kDefaultPicture) : s.picturePath;
+    // By its name's suffix first: asked to guess, Qt loads every picture plugin it
+    // has (and their libraries) before the first window can show.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QPixmap picture = QPixmap::fromImage(reader.read());
+    if (picture.isNull()) picture = QPixmap(path);
     if (picture.isNull()) return;
 
     auto* splash = new CSplashWnd(picture, owner);  // deletes itself when closed

@@ -278,12 +278,6 @@ int Bitmap::yResolution() const {
                : 0;
 }
 
-double Bitmap::plausibleDpi(double dotsPerInch) {
-    return std::isfinite(dotsPerInch) && dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch
-               ? dotsPerInch
-               : 0.0;
-}
-
 void Bitmap::setResolution(int xDotsPerInch, int yDotsPerInch) {
     if (!isAllocated()) return;
     image_.setDotsPerMeterX(static_cast<int>(std::lround(plausibleDpi(xDotsPerInch) / 0.0254)));

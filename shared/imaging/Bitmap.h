@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include <QImage>
@@ -81,7 +82,11 @@ public:
 
     // A resolution read from a file as dots per inch: 0 (unknown) when it is
     // not a number, not positive or beyond kMaxDotsPerInch.
-    static double plausibleDpi(double dotsPerInch);
+    static double plausibleDpi(double dotsPerInch) {
+        return std::isfinite(dotsPerInch) && dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch
+                   ? dotsPerInch
+                   : 0.0;
+    }
 
     Bitmap() = default;
     // Wraps a QImage (converted to the storage format); bitsPerPixel 0 takes the

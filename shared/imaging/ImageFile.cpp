@@ -248,6 +248,9 @@ ImageStatus qtRead(const QByteArray& data, const char* format, QImage& out, int&
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
+    // Only the handler of the format the content named: Qt would otherwise load
+    // every picture plugin it has (and their libraries) to ask each first.
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     const QSize declared = reader.size();
     if (declared.isValid()) {

@@ -14,7 +14,11 @@
 #include "imaging/PngChunks.h"
 #include "platform/CheckedArithmetic.h"
 
-namespace qv::detail {
+// ImageMagick and the libraries it brings are many megabytes of code that
+// most runs never need: this file is its own module (qvimaging_magick.so),
+// loaded by MagickLoader the first time a coder is asked for. Its entry
+// points are the three functions at the end, with C names.
+namespace qv::detail::magick {
 namespace {
 
 void initialiseOnce() {
@@ -112,6 +116,8 @@ void prepare(Magick::Image& image, const char* coder, int density) {
 
 }  // namespace
 
+ImageStatus magickPing(const QByteArray& data, const char* coder, MagickHeader& out);
+
 ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, int& bitsPerPixel,
                        int density, int scene) {
     out = QImage();
@@ -122,7 +128,7 @@ ImageStatus magickRead(const QByteArray& data, const char* coder, QImage& out, i
     try {
         // Dimensions first, so that a huge declared size is refused before decoding.
         MagickHeader header;
-        const ImageStatus pinged = magickPing(data, coder, header);
+        const ImageStatus pinged = magick::magickPing(data, coder, header);
         if (!pinged) return pinged;
         Magick::Blob blob(data.constData(), static_cast<std::size_t>(data.size()));
         Magick::Image image;
@@ -265,4 +271,23 @@ ImageStatus magickWrite(const QImage& source, int bitsPerPixel, const char* code
     }
 }
 
-}  // namespace qv::detail
+}  // namespace qv::detail::magick
+
+#define QV_MAGICK_ENTRY extern "C" __attribute__((visibility("default")))
+
+QV_MAGICK_ENTRY void qvMagickRead(const QByteArray& data, const char* coder, QImage& out,
+                                  int& bitsPerPixel, int density, int scene,
+                                  qv::ImageStatus& status) {
+    status = qv::detail::magick::magickRead(data, coder, out, bitsPerPixel, density, scene);
+}
+
+QV_MAGICK_ENTRY void qvMagickPing(const QByteArray& data, const char* coder,
+                                  qv::detail::MagickHeader& out, qv::ImageStatus& status) {
+    status = qv::detail::magick::magickPing(data, coder, out);
+}
+
+QV_MAGICK_ENTRY void qvMagickWrite(const QImage& image, int bitsPerPixel, const char* coder,
+                                   const qv::detail::MagickWriteOptions& options, QByteArray& out,
+                                   qv::ImageStatus& status) {
+    status = qv::detail::magick::magickWrite(image, bitsPerPixel, coder, options, out);
+}

@@ -32,6 +32,7 @@ Bitmap decodeWithQt(const QByteArray& bytes, int bitsPerPixel) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);  // no other plugin is loaded to be asked first
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.width() > Bitmap::kMaxDimension ||
         declared.height() > Bitmap::kMaxDimension ||
@@ -110,6 +111,8 @@ bool PictureStream::decode(QIODevice& device, qint64 count, Bitmap& picture, int
 }
 
 bool PictureStream::write(QIODevice& device, const Bitmap& picture) {
+    if (picture.isAllocated() && detail::pngWritable(picture.image()) && !device.isSequential())
+        return writeInPlace(device, picture);
     const QByteArray bytes = encode(picture);
     if (picture.isAllocated() && bytes.isEmpty()) return false;
     const qint32 width = bytes.isEmpty() ? 0 : picture.width();
@@ -118,6 +121,20 @@ bool PictureStream::write(QIODevice& device, const Bitmap& picture) {
     return writeInt32(device, width) && writeInt32(device, height) &&
            writeInt32(device, static_cast<qint32>(bytes.size() + 1)) &&
            device.write(bytes) == bytes.size();
+}
+
+// The PNG goes straight to the device; its length, unknown until the end, is
+// filled in afterwards. No copy of the stream is ever held.
+bool PictureStream::writeInPlace(QIODevice& device, const Bitmap& picture) {
+    const qint64 start = device.pos();
+    if (!writeInt32(device, picture.width()) || !writeInt32(device, picture.height()) ||
+        !writeInt32(device, 0) || !detail::writePng(picture.image(), device))
+        return false;
+    const qint64 end = device.pos();
+    const qint64 count = end - start - 12;
+    if (count < 1 || count >= kMaxStreamBytes) return false;
+    return device.seek(start + 8) && writeInt32(device, static_cast<qint32>(count + 1)) &&
+           device.seek(end);
 }
 
 bool PictureStream::read(QIODevice& device, Bitmap& picture, int bitsPerPixel) {

@@ -36,12 +36,16 @@ public:
     static bool decode(QIODevice& device, qint64 count, Bitmap& picture, int bitsPerPixel = 0);
 
     // Writes the whole record at the device's position. False when writing fails.
+    // On a device that can seek, the stream goes to it as it is compressed.
     static bool write(QIODevice& device, const Bitmap& picture);
     // Reads a record from the device's position and leaves the position right after
     // it. False only when the record itself cannot be read (short file, a length
     // below 1 or past the end of the device); a stream that does not decode
     // still returns true with an empty picture.
     static bool read(QIODevice& device, Bitmap& picture, int bitsPerPixel = 0);
+
+private:
+    static bool writeInPlace(QIODevice& device, const Bitmap& picture);
 };
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "imaging/CanvasPool.h"
 #include "model/DesignObject.h"
 #include "model/DesignPage.h"
 #include "model/LayoutItem.h"
@@ -209,7 +210,8 @@ RenderResult PageRenderer::RenderOutput(const OutputRequest& request) const {
     const QSize size = OutputSize(request, &result);
     if (size.isEmpty()) return result;
     const int w = size.width(), h = size.height();
-    QImage target(w, h, QImage::Format_RGB32);
+    // Outputs of one size follow each other (prints at one quality): the canvas reuses memory.
+    QImage target = CanvasPool::take(w, h, QImage::Format_RGB32);
     if (target.isNull()) {
         result.status = RenderResult::Status::OutOfMemory;
         result.reason =

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include <QIODevice>
 #include <QtEndian>
@@ -133,16 +132,7 @@ bool TemplateStream::writePicture(const Bitmap& picture) {
         shared_->push_back(picture);
         return writeInt32(std::int32_t(shared_->size() - 1));
     }
-    QByteArray bytes;
-    if (picture.isAllocated()) {
-        bytes = PictureStream::encode(picture);
-        if (bytes.isEmpty() || bytes.size() >= std::numeric_limits<std::int32_t>::max())
-            return false;
-    }
-    const std::int32_t width = picture.width();
-    const std::int32_t height = picture.height();
-    return writeInt32(width) && writeInt32(height) && writeInt32(std::int32_t(bytes.size()) + 1) &&
-           writeRaw(bytes.constData(), bytes.size());
+    return PictureStream::write(*device_, picture);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QCoreApplication>
@@ -81,6 +82,22 @@ qint64 AtomicFile::writeData(const char* data, qint64 size) {
         return size;
     }
     return writeOut(data, size) ? size : -1;
+}
+
+bool AtomicFile::seek(qint64 pos) {
+    if (failed_ || !file_ || pos < 0) return false;
+    if (!flushBuffer()) return false;
+    errno = 0;
+    if (!file_->seek(pos)) {
+        fail(reasonOf(*file_, errno));
+        return false;
+    }
+    return QIODevice::seek(pos);
+}
+
+qint64 AtomicFile::size() const {
+    if (!file_) return 0;
+    return std::max(file_->size(), file_->pos() + buffer_.size());
 }
 
 bool AtomicFile::writeOut(const char* data, qint64 size) {

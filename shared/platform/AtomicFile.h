@@ -38,7 +38,10 @@ public:
 
     // Only for writing; any other mode is refused.
     bool open(OpenMode mode = WriteOnly) override;
-    bool isSequential() const override { return true; }
+    // Writers may seek back to fill in a length they learn only at the end.
+    bool isSequential() const override { return false; }
+    bool seek(qint64 pos) override;
+    qint64 size() const override;
     // A write has failed (errorString() says why); commit() will refuse.
     bool writeFailed() const { return failed_; }
     // Replaces the target; false, with the reason, when anything failed.

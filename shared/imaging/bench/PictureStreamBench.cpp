@@ -1,6 +1,7 @@
 // Template pictures and PNG export: the picture stream's PNG writer against
-// Qt's writer (what saves used before) and against ISA-L's deflate alone on the
-// same filtered rows (the floor for any PNG writer built on it); the stream's
+// Qt's writer (what saves used before), against libpng at zlib's default level
+// (the size to stay near) and against ISA-L's deflate alone on the same
+// filtered rows (the floor for any PNG writer built on it); the stream's
 // decoding against libpng alone; PNG against BMP export of an A4 page at
 // 300 DPI. QV_BENCH_PICTURE names a photo to use instead of the synthetic one.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include "imaging/Bitmap.h"
 #include "imaging/ImageFile.h"
 #include "imaging/PictureStream.h"
+#include "imaging/PngRowFilter.h"
 
 namespace {
 
@@ -44,28 +46,59 @@ qv::Bitmap photo12() {
     return picture;
 }
 
+// 0: the picture stream; 1: Qt's writer as the stream used it before; 2: libpng
+// with its defaults (every filter, zlib's default level) from RGB rows made
+// outside the timing.
 void BM_TemplatePictureEncode(benchmark::State& state) {
     const qv::Bitmap& picture = photo12();
-    const bool qt = state.range(0) != 0;
+    const int writer = static_cast<int>(state.range(0));
+    const QImage rgb =
+        writer == 2 ? picture.image().convertToFormat(QImage::Format_RGB888) : QImage();
+    std::vector<std::uint8_t> memory;
     qint64 size = 0;
     for (auto _ : state) {
         QByteArray bytes;
-        if (qt) {
+        if (writer == 1) {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, "png");
-            writer.setQuality(60);  // what the stream used before
-            writer.write(picture.image());
+            QImageWriter qtWriter(&buffer, "png");
+            qtWriter.setQuality(60);  // what the stream used before
+            qtWriter.write(picture.image());
+            size = bytes.size();
+        } else if (writer == 2) {
+            png_image image;
+            std::memset(&image, 0, sizeof image);
+            image.version = PNG_IMAGE_VERSION;
+            image.width = static_cast<png_uint_32>(rgb.width());
+            image.height = static_cast<png_uint_32>(rgb.height());
+            image.format = PNG_FORMAT_RGB;
+            png_alloc_size_t bytesOut = 0;
+            png_image_write_get_memory_size(image, bytesOut, 0, rgb.constBits(),
+                                            static_cast<png_int_32>(rgb.bytesPerLine()), nullptr);
+            memory.resize(bytesOut);
+            if (!png_image_write_to_memory(&image, memory.data(), &bytesOut, 0, rgb.constBits(),
+                                           static_cast<png_int_32>(rgb.bytesPerLine()), nullptr))
+                state.SkipWithError("libpng failed");
+            size = static_cast<qint64>(bytesOut);
         } else {
             bytes = qv::PictureStream::encode(picture);
+            size = bytes.size();
         }
-        size = bytes.size();
         benchmark::DoNotOptimize(bytes.constData());
     }
     state.counters["MB"] = static_cast<double>(size) / 1e6;
-    state.SetLabel(qt ? "Qt's PNG writer (before)" : "picture stream (sub filter, ISA-L level 1)");
+    state.SetLabel(writer == 1   ? "Qt's PNG writer (before)"
+                   : writer == 2 ? "libpng, zlib's default level"
+                                 : "picture stream (adaptive filters, ISA-L)");
 }
-BENCHMARK(BM_TemplatePictureEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The writer filters on a second thread: the CPU time of the whole process
+// counts both, the real time shows what a free second core gains.
+BENCHMARK(BM_TemplatePictureEncode)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The template save's picture record: header, stream, into a file.
 void BM_TemplatePictureSave(benchmark::State& state) {
@@ -77,22 +110,28 @@ void BM_TemplatePictureSave(benchmark::State& state) {
         if (!qv::PictureStream::write(file, picture)) state.SkipWithError("write failed");
     }
 }
-BENCHMARK(BM_TemplatePictureSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplatePictureSave)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// ISA-L alone on the sub-filtered rows, prepared outside the timing.
+// ISA-L alone on the rows the writer filters (0), or on rows all filtered
+// "sub" as the earlier writer did (1), prepared outside the timing.
 void BM_TemplatePictureIsalAlone(benchmark::State& state) {
     const QImage& image = photo12().image();
-    std::vector<std::uint8_t> rows;
-    rows.reserve(static_cast<std::size_t>(image.height()) *
-                 (1 + 3 * static_cast<std::size_t>(image.width())));
+    qv::detail::PngRowFilter filter(image.width(), true);
+    const std::size_t rowBytes = filter.rowBytes();
+    std::vector<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {
-        rows.push_back(1);
+        std::uint8_t* row = rows.data() + y * rowBytes;
+        if (state.range(0) == 0) {
+            filter.filter(image.constScanLine(y), row);
+            continue;
+        }
+        *row++ = 1;
         const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QRgb left = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            rows.push_back(static_cast<std::uint8_t>(qRed(px[x]) - qRed(left)));
-            rows.push_back(static_cast<std::uint8_t>(qGreen(px[x]) - qGreen(left)));
-            rows.push_back(static_cast<std::uint8_t>(qBlue(px[x]) - qBlue(left)));
+        for (int x = 0; x < image.width(); ++x, row += 3) {
+            row[0] = static_cast<std::uint8_t>(qRed(px[x]) - qRed(left));
+            row[1] = static_cast<std::uint8_t>(qGreen(px[x]) - qGreen(left));
+            row[2] = static_cast<std::uint8_t>(qBlue(px[x]) - qBlue(left));
             left = px[x];
         }
     }
@@ -114,7 +153,11 @@ void BM_TemplatePictureIsalAlone(benchmark::State& state) {
         benchmark::DoNotOptimize(s.total_out);
     }
 }
-BENCHMARK(BM_TemplatePictureIsalAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplatePictureIsalAlone)
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TemplatePictureDecode(benchmark::State& state) {
     const QByteArray stream = qv::PictureStream::encode(photo12());

@@ -197,6 +197,41 @@ TEST(PictureStream, RecordFramingWithLengthPlusOne) {
     EXPECT_EQ(buffer.read(3), QByteArray("end"));
 }
 
+// A device that cannot seek (a pipe, a socket) gets the stream compressed in
+// memory first; one that can seek gets it as it is compressed, its length
+// filled in afterwards. The records are the same byte for byte.
+TEST(PictureStream, RecordIsTheSameWhetherTheDeviceCanSeekOrNot) {
+    class Pipe : public QIODevice {
+    public:
+        explicit Pipe(QByteArray* out) : out_(out) {}
+        bool isSequential() const override { return true; }
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* data, qint64 size) override {
+            out_->append(data, size);
+            return size;
+        }
+
+    private:
+        QByteArray* out_;
+    };
+    const Bitmap pictures[] = {qv::testing::patternBitmap(1200, 300),
+                               qv::testing::patternBitmap(90, 40, 8), Bitmap()};
+    for (const Bitmap& picture : pictures) {
+        SCOPED_TRACE(picture.width());
+        QByteArray seekable("head"), sequential("head");
+        QBuffer file(&seekable);
+        Pipe pipe(&sequential);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(PictureStream::write(file, picture));
+        ASSERT_TRUE(PictureStream::write(pipe, picture));
+        EXPECT_EQ(file.pos(), seekable.size()) << "left after the record";
+        EXPECT_EQ(seekable, sequential);
+    }
+}
+
 TEST(PictureStream, UndecodableStreamGivesAnEmptyPictureAndKeepsTheFraming) {
     // Streams of the old toolkit's own format, damaged PNGs and noise: empty picture, position
     // right.

@@ -1,14 +1,22 @@
-// The PNG writer gives the same bytes for the same picture, whatever the
+// The PNG writer's rows take the filter that suits them and decode exactly in
+// other readers; it gives the same bytes for the same picture, whatever the
 // process did before and wherever its working memory lies.
 #include "imaging/PngWriter.h"
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "ImagingTestSupport.h"
+#include "imaging/PngReader.h"
 
 #include <pthread.h>
 #include <sys/mman.h>
@@ -36,6 +44,84 @@ QImage palette(int width, int height) {
         for (int x = 0; x < width; ++x)
             image.scanLine(y)[x] = static_cast<uchar>((x / 9) ^ (y / 7));
     return image;
+}
+
+// Bands that each suit another filter: noise with a left-to-right ramp (sub),
+// rows repeating the one above (up), each second row the mean of its left
+// neighbour and the noise above (average), a plane sloping both ways (Paeth),
+// black rows under bright ones (none); the first row has no row above.
+QImage bands(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* above =
+            y > 0 ? reinterpret_cast<const QRgb*>(image.constScanLine(y - 1)) : line;
+        const int band = y * 5 / height;
+        const int shift = static_cast<int>(random.bounded(256));
+        for (int x = 0; x < width; ++x) {
+            const auto mean = [&](int (*channel)(QRgb)) {
+                return ((x > 0 ? channel(line[x - 1]) : 0) + channel(above[x])) / 2;
+            };
+            switch (band) {
+                case 0:
+                    line[x] = qRgb((x * 3 + shift) & 0xFF, (x + shift) & 0xFF, shift);
+                    break;
+                case 1:
+                    line[x] = qRgb(x * 13 & 0xFF, (x * x) & 0xFF, 200);
+                    break;
+                case 2:
+                    line[x] = y % 2 ? qRgb(mean(qRed), mean(qGreen), mean(qBlue))
+                                    : random.generate() | 0xFF000000u;
+                    break;
+                case 3:
+                    line[x] = qRgb((x + y) & 0xFF, (x * 2 + y) & 0xFF, (x + 3 * y) & 0xFF);
+                    break;
+                default:
+                    line[x] = y % 2 ? qRgb(0, 0, 0) : qRgb(250, 240, random.bounded(256));
+            }
+        }
+    }
+    return image;
+}
+
+// The filter type of each row, read from the inflated image data.
+std::set<int> filterTypes(const QByteArray& png, int rowBytes, int height) {
+    QByteArray zlib;
+    for (qsizetype at = 8; at + 8 <= png.size();) {
+        const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(png.constData() + at));
+        if (png.mid(at + 4, 4) == "IDAT") zlib += png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    const int expected = (rowBytes + 1) * height;
+    char size[4];
+    qToBigEndian<quint32>(static_cast<quint32>(expected), size);
+    const QByteArray rows = qUncompress(QByteArray(size, 4) + zlib);
+    EXPECT_EQ(rows.size(), expected);
+    std::set<int> types;
+    for (qsizetype at = 0; at < rows.size(); at += rowBytes + 1) types.insert(rows[at]);
+    return types;
+}
+
+TEST(PngWriter, RowsTakeTheirOwnFilterAndDecodeExactlyElsewhere) {
+    QTemporaryDir dir;
+    for (const int width : {1, 2, 333}) {
+        SCOPED_TRACE(width);
+        const QImage picture = bands(width, 240);
+        const QByteArray png = qv::detail::encodePng(picture);
+        ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        const QString path = qv::testing::writeFile(dir.filePath(QStringLiteral("b.png")), png);
+        // libpng, in ImageMagick's process; Qt's reader; our own.
+        EXPECT_EQ(qv::testing::maxDifference(qv::testing::decodeWithImageMagick(path), picture), 0);
+        EXPECT_EQ(qv::testing::maxDifference(QImage(path), picture), 0);
+        QImage ours;
+        ASSERT_TRUE(qv::detail::decodePng(png, ours));
+        EXPECT_EQ(qv::testing::maxDifference(ours, picture), 0);
+        if (width == 333) {
+            EXPECT_EQ(filterTypes(png, 3 * width, picture.height()),
+                      (std::set<int>{0, 1, 2, 3, 4}));
+        }
+    }
 }
 
 // Work that leaves the heap full of other data, as the program's own work does.

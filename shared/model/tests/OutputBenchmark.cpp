@@ -1,6 +1,7 @@
 // The print composition and the picture export against their references: a
 // 10-label sheet holding a 12-megapixel photo printed into a PDF file at each
-// quality against rendering the page alone at the same resolution, and the
+// quality, drawn and as a picture (a printer's way), against rendering the page
+// alone at the same resolution, and the
 // export of an A4 page at 600 dpi in each type against ImageMagick's convert
 // writing the same picture; and the 10-photo sheet made into a PDF file from
 // the same JPEG file by us and by gLabels' glabels-3-batch (skipped when it is
@@ -91,6 +92,24 @@ void BM_Print(benchmark::State& state) {
     PeakCounter(state);
 }
 BENCHMARK(BM_Print)->Arg(150)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The way a printer gets the page: the rendered picture placed on a PDF page
+// (the printing engine's job file is such a PDF).
+void BM_PrintPicture(benchmark::State& state) {
+    CDesignPage page;
+    Sheet(page);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        PdfPrintTarget target(dir.filePath(QStringLiteral("job.pdf")));
+        target.SetDrawing(false);
+        target.SetResolution(int(state.range(0)));
+        PrintRequest request;
+        request.dpi = int(state.range(0));
+        benchmark::DoNotOptimize(PrintComposer::Print(page, target, request).ok());
+    }
+    PeakCounter(state);
+}
+BENCHMARK(BM_PrintPicture)->Arg(150)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond);
 
 const Bitmap& A4At600() {
     static const Bitmap picture = [] {

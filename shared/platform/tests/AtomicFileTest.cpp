@@ -63,6 +63,25 @@ TEST_F(AtomicFileTest, ManySmallWritesAndLargeOnesKeepTheirOrder) {
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"picture.png"});
 }
 
+// A writer that learns a length only at the end seeks back to fill it in, with
+// bytes still gathered in the buffer and with the file past them.
+TEST_F(AtomicFileTest, SeekingBackFillsInEarlierBytes) {
+    const QByteArray body = pattern(150000);
+    AtomicFile file(target());
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(file.write("????head", 8), 8);  // still in the gathering buffer
+    ASSERT_EQ(file.write(body), body.size());
+    ASSERT_EQ(file.write("tail", 4), 4);
+    EXPECT_EQ(file.pos(), 8 + body.size() + 4);
+    EXPECT_EQ(file.size(), 8 + body.size() + 4);
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write("LEN:", 4), 4);
+    ASSERT_TRUE(file.seek(file.size()));
+    ASSERT_EQ(file.write("!", 1), 1);
+    ASSERT_TRUE(file.commit()) << qPrintable(file.errorString());
+    EXPECT_EQ(fileBytes(target()), "LEN:head" + body + "tail!");
+}
+
 // Every way a save can fail leaves the old bytes, no temporary file and the system's reason.
 TEST_F(AtomicFileTest, AFailedSaveKeepsTheOldFileAndNamesTheReason) {
     struct Case {
