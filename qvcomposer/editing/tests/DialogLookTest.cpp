@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTabWidget>
 
+#include "TestPaths.h"
 #include "editing/CalendarSheet.h"
 #include "editing/Choosers.h"
 #include "editing/ImagePropertiesDialog.h"
@@ -17,7 +18,7 @@ namespace {
 void Save(QWidget& w, const QString& name) {
     w.show();
     w.adjustSize();
-    const QString dir = QDir::current().absoluteFilePath(QStringLiteral("editing-screens"));
+    const QString dir = qv::testing::binDir() + QStringLiteral("/../screenshots/editing");
     QDir().mkpath(dir);
     const QImage shot = w.grab().toImage();
     EXPECT_FALSE(shot.isNull());

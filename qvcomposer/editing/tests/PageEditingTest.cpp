@@ -239,7 +239,7 @@ TEST_F(PageEditingTest, TheTextBarMakesAndSizesText) {
 }
 
 TEST_F(PageEditingTest, ScreenshotsOfACardBeingMade) {
-    const QString out = QDir::current().absoluteFilePath(QStringLiteral("editing-screens"));
+    const QString out = qv::testing::binDir() + QStringLiteral("/../screenshots/editing");
     QDir().mkpath(out);
     Click(ClientRect(image()).center());
     frame->grab().save(out + QStringLiteral("/card-selected.png"));
@@ -250,7 +250,7 @@ TEST_F(PageEditingTest, ScreenshotsOfACardBeingMade) {
 }
 
 TEST_F(PageEditingTest, ACardMadeStepByStepReadsBackThroughQvbatch) {
-    const QString out = QDir::current().absoluteFilePath(QStringLiteral("editing-screens"));
+    const QString out = qv::testing::binDir() + QStringLiteral("/../screenshots/editing");
     QDir().mkpath(out);
     int shot = 0;
     auto snap = [&](const char* what) {
@@ -607,7 +607,7 @@ TEST_F(PageEditingTest, ThePageIsOneFocusStopThatTabWalksThrough) {
     EXPECT_EQ(QApplication::focusWidget(), view());
     EXPECT_EQ(editing->Editor().Selected(), image());
     // The focus ring shows on the page and around the selected object.
-    const QString out = QDir::current().absoluteFilePath(QStringLiteral("editing-screens"));
+    const QString out = qv::testing::binDir() + QStringLiteral("/../screenshots/editing");
     QDir().mkpath(out);
     const QImage focused = frame->grab().toImage();
     focused.save(out + QStringLiteral("/page-focused.png"));
