@@ -2279,7 +2279,8 @@ wählen</translation>
     </message>
     <message>
         <source>choose fontcolor</source>
-        <translation>Schriftfarbe</translation>
+        <translation>Schrift-
+farbe</translation>
     </message>
     <message>
         <source>choose the colour of the text</source>

@@ -2277,7 +2277,8 @@ font</translation>
     </message>
     <message>
         <source>choose fontcolor</source>
-        <translation>Font colour</translation>
+        <translation>Font
+colour</translation>
     </message>
     <message>
         <source>choose the colour of the text</source>

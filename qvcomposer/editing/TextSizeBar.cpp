@@ -55,6 +55,10 @@ CTextSizeBar::CTextSizeBar(Changed changed, QWidget* parent)
     auto* distanceLabel = new QLabel(
         QCoreApplication::translate("CTextSizeBar", "linedistance\nin %", "label"), this);
     distanceLabel->setBuddy(distance_);
+    // The captions keep their whole width (German ones are longer); the bar's
+    // buttons give way first, eliding their texts.
+    for (QLabel* label : {sizeLabel, distanceLabel})
+        label->setMinimumWidth(label->sizeHint().width());
     grid->addWidget(sizeLabel, 0, 0);
     grid->addWidget(size_, 1, 0);
     grid->addWidget(distanceLabel, 0, 1);
