@@ -108,6 +108,8 @@ protected:
         qv::Language::install();
     }
     void SetUp() override {
+        const QString asked = qEnvironmentVariable("QV_LANGUAGE");
+        ASSERT_EQ(qv::Language::current(), asked == QStringLiteral("C") ? QString() : asked);
         if (!qv::Language::current().isEmpty()) {
             changed = walk::ChangedSources(qv::Language::current());
             ASSERT_FALSE(changed.isEmpty());
