@@ -2793,6 +2793,21 @@ Fehler: Die Bibliothek kann nicht geladen werden</translation>
     </message>
 </context>
 <context>
+    <name>ExpandBMP</name>
+    <message>
+        <source>the picture is empty</source>
+        <translation>das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is outside the limits</source>
+        <translation>ein Bild von %1 × %2 Pixeln liegt außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>the stretched picture could not be made</source>
+        <translation>das gestreckte Bild konnte nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
     <name>Favorites</name>
     <message>
         <source>Zu Favoriten hinzufügen</source>
@@ -2836,6 +2851,25 @@ Fehler: Die Bibliothek kann nicht geladen werden</translation>
     <message>
         <source>Save as</source>
         <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>FillPainter</name>
+    <message>
+        <source>the picture is empty</source>
+        <translation>das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>the pattern is empty</source>
+        <translation>das Muster ist leer</translation>
+    </message>
+    <message>
+        <source>the fill picture has another size</source>
+        <translation>das Füllbild hat eine andere Größe</translation>
+    </message>
+    <message>
+        <source>%1 is not a gradient fill type</source>
+        <translation>%1 ist keine Art von Verlaufsfüllung</translation>
     </message>
 </context>
 <context>
@@ -3162,6 +3196,37 @@ Fehler: Die Bibliothek kann nicht geladen werden</translation>
     <message>
         <source>&lt;- Back</source>
         <translation>&lt;- Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProduct</name>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: nur %2 von %3 Feldern, die Zeile wird übersprungen.</source>
+        <translation>%1: nur %2 von %3 Feldern, die Zeile wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1, Feld %2: &quot;%3&quot; enthält Zeichen ohne Windows-1252-Form, die Zeile wird übersprungen.</source>
+        <translation>%1, Feld %2: „%3“ enthält Zeichen, die es in Windows-1252 nicht gibt, die Zeile wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1: Der Produktcode &quot;%2&quot; benennt keine Datei im Zielordner (&quot;/&quot;, &quot;\&quot; und &quot;..&quot; sind nicht erlaubt), die Zeile wird übersprungen.</source>
+        <translation>%1: Der Produktcode „%2“ benennt keine Datei im Zielordner („/“, „\“ und „..“ sind nicht erlaubt), die Zeile wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1, Feld %2: Der Text ist länger als %3 Zeichen, die Zeile wird übersprungen.</source>
+        <translation>%1, Feld %2: Der Text ist länger als %3 Zeichen, die Zeile wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1, Feld %2: &quot;%3&quot; ist keine Länge zwischen -%4 und %4 mm, die Zeile wird übersprungen.</source>
+        <translation>%1, Feld %2: „%3“ ist keine Länge zwischen -%4 und %4 mm, die Zeile wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1, Feld %2: %3 Etiketten liegen nicht zwischen 0 und %4, die Zeile wird übersprungen.</source>
+        <translation>%1, Feld %2: %3 Etiketten liegen nicht zwischen 0 und %4, die Zeile wird übersprungen.</translation>
     </message>
 </context>
 <context>
@@ -4026,6 +4091,17 @@ Um hier zu drucken, installieren Sie einen Drucker und starten Sie lumetrion neu
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>The registry %1 is locked by another program.</source>
+        <translation>Die Registrierung %1 ist von einem anderen Programm gesperrt.</translation>
+    </message>
+    <message>
+        <source>The registry %1 could not be written: %2</source>
+        <translation>Die Registrierung %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ShowPlayer</name>
     <message>
         <source>Beim Laden einer Datei ist ein Fehler aufgetreten.
@@ -4038,6 +4114,13 @@ Der Vorgang wird abgebrochen.</translation>
 Wollen Sie die Bilder nochmals anschauen ?</source>
         <translation>Die Diashow ist beendet.
 Wollen Sie die Bilder nochmals anschauen?</translation>
+    </message>
+</context>
+<context>
+    <name>SlideLoader</name>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>

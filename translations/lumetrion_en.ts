@@ -2790,6 +2790,21 @@ Error: the library cannot be loaded</translation>
     </message>
 </context>
 <context>
+    <name>ExpandBMP</name>
+    <message>
+        <source>the picture is empty</source>
+        <translation>the picture is empty</translation>
+    </message>
+    <message>
+        <source>a picture of %1 x %2 pixels is outside the limits</source>
+        <translation>a picture of %1 × %2 pixels is too large</translation>
+    </message>
+    <message>
+        <source>the stretched picture could not be made</source>
+        <translation>the stretched picture could not be created</translation>
+    </message>
+</context>
+<context>
     <name>Favorites</name>
     <message>
         <source>Zu Favoriten hinzufügen</source>
@@ -2833,6 +2848,25 @@ Error: the library cannot be loaded</translation>
     <message>
         <source>Save as</source>
         <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>FillPainter</name>
+    <message>
+        <source>the picture is empty</source>
+        <translation>the picture is empty</translation>
+    </message>
+    <message>
+        <source>the pattern is empty</source>
+        <translation>the pattern is empty</translation>
+    </message>
+    <message>
+        <source>the fill picture has another size</source>
+        <translation>the fill picture has a different size</translation>
+    </message>
+    <message>
+        <source>%1 is not a gradient fill type</source>
+        <translation>%1 is not a gradient fill type</translation>
     </message>
 </context>
 <context>
@@ -3159,6 +3193,37 @@ Error: the library cannot be loaded</translation>
     <message>
         <source>&lt;- Back</source>
         <translation>&lt;- Back</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProduct</name>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>%1: nur %2 von %3 Feldern, die Zeile wird übersprungen.</source>
+        <translation>%1: only %2 of %3 fields; the line is skipped.</translation>
+    </message>
+    <message>
+        <source>%1, Feld %2: &quot;%3&quot; enthält Zeichen ohne Windows-1252-Form, die Zeile wird übersprungen.</source>
+        <translation>%1, field %2: &quot;%3&quot; contains characters that Windows-1252 cannot represent; the line is skipped.</translation>
+    </message>
+    <message>
+        <source>%1: Der Produktcode &quot;%2&quot; benennt keine Datei im Zielordner (&quot;/&quot;, &quot;\&quot; und &quot;..&quot; sind nicht erlaubt), die Zeile wird übersprungen.</source>
+        <translation>%1: the product code &quot;%2&quot; does not name a file in the target folder (&quot;/&quot;, &quot;\&quot; and &quot;..&quot; are not allowed); the line is skipped.</translation>
+    </message>
+    <message>
+        <source>%1, Feld %2: Der Text ist länger als %3 Zeichen, die Zeile wird übersprungen.</source>
+        <translation>%1, field %2: the text is longer than %3 characters; the line is skipped.</translation>
+    </message>
+    <message>
+        <source>%1, Feld %2: &quot;%3&quot; ist keine Länge zwischen -%4 und %4 mm, die Zeile wird übersprungen.</source>
+        <translation>%1, field %2: &quot;%3&quot; is not a length between -%4 and %4 mm; the line is skipped.</translation>
+    </message>
+    <message>
+        <source>%1, Feld %2: %3 Etiketten liegen nicht zwischen 0 und %4, die Zeile wird übersprungen.</source>
+        <translation>%1, field %2: the number of labels, %3, is not between 0 and %4; the line is skipped.</translation>
     </message>
 </context>
 <context>
@@ -4023,6 +4088,17 @@ To print here, install a printer and start lumetrion again.</translation>
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>The registry %1 is locked by another program.</source>
+        <translation>The registry %1 is locked by another program.</translation>
+    </message>
+    <message>
+        <source>The registry %1 could not be written: %2</source>
+        <translation>The registry %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>ShowPlayer</name>
     <message>
         <source>Beim Laden einer Datei ist ein Fehler aufgetreten.
@@ -4035,6 +4111,13 @@ The slideshow is cancelled.</translation>
 Wollen Sie die Bilder nochmals anschauen ?</source>
         <translation>The slideshow has finished.
 Do you want to see the photos again?</translation>
+    </message>
+</context>
+<context>
+    <name>SlideLoader</name>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 could not be read</translation>
     </message>
 </context>
 <context>

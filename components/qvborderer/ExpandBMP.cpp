@@ -1,5 +1,7 @@
 #include "ExpandBMP.h"
 
+#include <QCoreApplication>
+
 namespace qvborderer {
 
 qv::HRESULT ExpandBMP::SetData(qv::Bitmap* pBitmap) {
@@ -22,8 +24,9 @@ qv::ImageStatus ExpandBMP::expand(qv::Bitmap& picture, std::uint32_t left, std::
                                   std::uint32_t top, std::uint32_t bottom, std::uint32_t type,
                                   qv::COLORREF color) {
     if (!picture.isAllocated())
-        return qv::ImageStatus::failure(qv::ImageStatus::Failure,
-                                        QStringLiteral("the picture is empty"));
+        return qv::ImageStatus::failure(
+            qv::ImageStatus::Failure,
+            QCoreApplication::translate("ExpandBMP", "the picture is empty"));
     // Margins are unsigned 32-bit numbers: the sums are taken in 64 bits, so
     // that huge margins are refused instead of wrapping round to a small size.
     const std::int64_t width = std::int64_t{left} + picture.width() + right;
@@ -32,7 +35,8 @@ qv::ImageStatus ExpandBMP::expand(qv::Bitmap& picture, std::uint32_t left, std::
         width * height > qv::Bitmap::kMaxPixels)
         return qv::ImageStatus::failure(
             qv::ImageStatus::TooLarge,
-            QStringLiteral("a picture of %1 x %2 pixels is outside the limits")
+            QCoreApplication::translate("ExpandBMP",
+                                        "a picture of %1 x %2 pixels is outside the limits")
                 .arg(width)
                 .arg(height));
     const int w = static_cast<int>(width);
@@ -47,7 +51,8 @@ qv::ImageStatus ExpandBMP::expand(qv::Bitmap& picture, std::uint32_t left, std::
         if (!stretched.isAllocated())
             return qv::ImageStatus::failure(
                 qv::ImageStatus::NoMemory,
-                QStringLiteral("the stretched picture could not be made"));
+                QCoreApplication::translate("ExpandBMP",
+                                            "the stretched picture could not be made"));
         canvas.combine(QRect(0, 0, w, h), stretched, QPoint(0, 0), qv::kCombineCopy);
     }
     canvas.combine(

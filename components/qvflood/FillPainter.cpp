@@ -1,5 +1,7 @@
 #include "FillPainter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,7 +30,8 @@ int FillPainter::greyLevel(std::uint32_t transparency) {
 
 qv::ImageStatus FillPainter::blend(qv::Bitmap& target, std::uint32_t transparency,
                                    const RowSource& fill) {
-    if (!target.isAllocated()) return failure(QStringLiteral("the picture is empty"));
+    if (!target.isAllocated())
+        return failure(QCoreApplication::translate("FillPainter", "the picture is empty"));
     const int g = greyLevel(transparency);
     std::array<std::uint8_t, 256> fillPart{};
     std::array<std::uint8_t, 256> picturePart{};
@@ -73,7 +76,7 @@ qv::ImageStatus FillPainter::fillSolid(qv::Bitmap& target, qv::COLORREF color,
 qv::ImageStatus FillPainter::fillPattern(qv::Bitmap& target, const qv::Bitmap& pattern,
                                          std::uint32_t transparency) {
     if (!pattern.isAllocated() || pattern.width() <= 0 || pattern.height() <= 0)
-        return failure(QStringLiteral("the pattern is empty"));
+        return failure(QCoreApplication::translate("FillPainter", "the pattern is empty"));
     // Tiles of the pattern's size from (0, 0) cover the picture (the rows
     // and columns counted by rounding always reach past its far edges).
     const QImage tile = pattern.image().convertToFormat(QImage::Format_RGB32);
@@ -88,7 +91,8 @@ qv::ImageStatus FillPainter::fillPattern(qv::Bitmap& target, const qv::Bitmap& p
 qv::ImageStatus FillPainter::fillPicture(qv::Bitmap& target, const qv::Bitmap& fill,
                                          std::uint32_t transparency) {
     if (fill.size() != target.size())
-        return failure(QStringLiteral("the fill picture has another size"));
+        return failure(
+            QCoreApplication::translate("FillPainter", "the fill picture has another size"));
     const QImage image = fill.image().convertToFormat(QImage::Format_RGB32);
     const int w = target.width();
     return blend(target, transparency, [&image, w](int y, QRgb* out) {
@@ -126,7 +130,8 @@ qv::ImageStatus FillPainter::fillGradient(qv::Bitmap& target, qv::COLORREF color
                                           qv::COLORREF color2, QPoint from, QPoint to,
                                           const QRect& area, std::uint32_t type,
                                           std::uint32_t steps, std::uint32_t transparency) {
-    if (!target.isAllocated()) return failure(QStringLiteral("the picture is empty"));
+    if (!target.isAllocated())
+        return failure(QCoreApplication::translate("FillPainter", "the picture is empty"));
     const QRect picture(QPoint(0, 0), target.size());
     // The gradient's corners, kept in 64 bits: the caller's two points may be
     // any ints, further apart than a QRect can hold.
@@ -154,7 +159,9 @@ qv::ImageStatus FillPainter::fillGradient(qv::Bitmap& target, qv::COLORREF color
             background = qv::toQRgb(color1);
             break;
         default:
-            return failure(QStringLiteral("%1 is not a gradient fill type").arg(type));
+            return failure(
+                QCoreApplication::translate("FillPainter", "%1 is not a gradient fill type")
+                    .arg(type));
     }
     const qv::Gradient gradient(corners[0], corners[1], corners[2], corners[3], style, color1,
                                 color2, steps);

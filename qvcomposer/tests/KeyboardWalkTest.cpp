@@ -2,7 +2,8 @@
 // walks it: a category, a template, one of its texts changed, a new text, a
 // photo, the design saved and printed on the printing system's PDF queue
 // (label "printer": needs the CUPS service of scripts/services/cups.sh).
-// Not one mouse button is pressed.
+// Not one mouse button is pressed. The targets in German and in English
+// (QV_LANGUAGE) also find no untranslated text on any step reached.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "CalibrationFile.h"
 #include "CatalogueFixture.h"
 #include "ComposerDocument.h"
+#include "WalkInspection.h"
 #include "catalogue/QvcomposerView.h"
 #include "commands/CommandIds.h"
 #include "editing/PageEditing.h"
@@ -31,6 +33,7 @@
 #include "model/DesignImage.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
+#include "platform/Language.h"
 #include "platformui/MessageLayer.h"
 #include "testing/PdfQueueOutput.h"
 #include "testing/TempInstallation.h"
@@ -100,7 +103,17 @@ bool WaitForJob(const QSet<QString>& before) {
 
 class KeyboardWalk : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        // The target's language ("C": the program's own texts), as the program installs it.
+        qv::Language::install();
+    }
     void SetUp() override {
+        const QString asked = qEnvironmentVariable("QV_LANGUAGE");
+        ASSERT_EQ(qv::Language::current(), asked == QStringLiteral("C") ? QString() : asked);
+        if (!qv::Language::current().isEmpty()) {
+            changed = walk::ChangedSources(qv::Language::current());
+            ASSERT_FALSE(changed.isEmpty());
+        }
         previousDest = qgetenv("LPDEST");
         qputenv("LPDEST", "PDF");
         for (const char* lib : {"qvsettings.so", "qvpress.so"})
@@ -149,6 +162,15 @@ protected:
         ADD_FAILURE() << "Tab never reached " << target->objectName().toStdString();
         return -1;
     }
+    // The step reached shows no text in the program's own words where the
+    // language's catalogue has another.
+    void ExpectTranslated() {
+        if (changed.isEmpty()) return;
+        QTest::qWait(50);
+        const walk::Findings found = walk::Inspect(*frame, changed);
+        EXPECT_TRUE(found.untranslated.isEmpty())
+            << "step " << frame->GetStep() << ": " << found.untranslated.join(u'\n').toStdString();
+    }
     QWidget* Button(int id) const { return frame->GetStepBar(frame->GetStep())->GetButton(id); }
     qv::CDesignPage& Page() const { return document->Page(); }
 
@@ -160,20 +182,24 @@ protected:
     MouseWatch mouse;
     QStringList messages, dialogs;
     std::function<int(QDialog&)> modal;
+    QSet<QString> changed;  // empty under the program's own texts
 };
 
 TEST_F(KeyboardWalk, FromCategoryToPrintWithoutTheMouse) {
     // Step 1: the first category, continue.
+    ExpectTranslated();
     TabTo(frame->GetCatalogueView());
     Key(Qt::Key_Home);
     Key(Qt::Key_Right, Qt::AltModifier);
     ASSERT_EQ(frame->GetStep(), 2);
+    ExpectTranslated();
     // Step 2: the template to the right, Enter takes it.
     TabTo(frame->GetCatalogueView());
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
     ASSERT_EQ(frame->GetStep(), 3);
     ASSERT_EQ(Page().GetSize(), 1);
+    ExpectTranslated();
     CDesignObject* templateText = Page().GetAt(0);
 
     // Step 3: the page is a few Tabs away; Tab into it selects the template's text.
@@ -211,6 +237,7 @@ TEST_F(KeyboardWalk, FromCategoryToPrintWithoutTheMouse) {
     // Step 4: a photo through the open-image dialog.
     Key(Qt::Key_Right, Qt::AltModifier);
     ASSERT_EQ(frame->GetStep(), 4);
+    ExpectTranslated();
     QImage photo(300, 200, QImage::Format_RGB32);
     photo.fill(qRgb(160, 30, 200));
     const QString photoPath = fixture.Path(QStringLiteral("temp/photo.png"));
@@ -230,8 +257,11 @@ TEST_F(KeyboardWalk, FromCategoryToPrintWithoutTheMouse) {
 
     // Steps 5 and 6; Ctrl+P prints on the PDF queue.
     Key(Qt::Key_Right, Qt::AltModifier);
+    ASSERT_EQ(frame->GetStep(), 5);
+    ExpectTranslated();
     Key(Qt::Key_Right, Qt::AltModifier);
     ASSERT_EQ(frame->GetStep(), 6);
+    ExpectTranslated();
     modal = {};
     const QSet<QString> before = JobFiles();
     Key(Qt::Key_P, Qt::ControlModifier);

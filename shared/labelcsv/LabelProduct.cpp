@@ -1,5 +1,7 @@
 #include "labelcsv/LabelProduct.h"
 
+#include <QCoreApplication>
+
 #include <locale.h>
 #include <array>
 #include <climits>
@@ -71,9 +73,11 @@ bool LabelProduct::isSafeProductCode(const QString& code) {
 
 LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
     LabelProduct out;
-    const QString where = QStringLiteral("Zeile %1").arg(line.lineNumber);
+    const QString where =
+        QCoreApplication::translate("LabelProduct", "Zeile %1").arg(line.lineNumber);
     if (!line.isComplete()) {
-        out.problem = QStringLiteral("%1: nur %2 von %3 Feldern, die Zeile wird übersprungen.")
+        out.problem = QCoreApplication::translate(
+                          "LabelProduct", "%1: nur %2 von %3 Feldern, die Zeile wird übersprungen.")
                           .arg(where)
                           .arg(line.fields.size())
                           .arg(CsvLine::kFieldCount);
@@ -90,7 +94,8 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
         const QString text = QString::fromUtf8(raw);
         const auto bytes = WinText::encode(text);
         if (!bytes) {
-            out.problem = QStringLiteral(
+            out.problem = QCoreApplication::translate(
+                              "LabelProduct",
                               "%1, Feld %2: \"%3\" enthält Zeichen ohne Windows-1252-Form, "
                               "die Zeile wird übersprungen.")
                               .arg(where)
@@ -104,7 +109,8 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
 
     out.productCode = WinText::decode(f[kCode]);
     if (!isSafeProductCode(out.productCode)) {
-        out.problem = QStringLiteral(
+        out.problem = QCoreApplication::translate(
+                          "LabelProduct",
                           "%1: Der Produktcode \"%2\" benennt keine Datei im Zielordner "
                           "(\"/\", \"\\\" und \"..\" sind nicht erlaubt), die Zeile wird "
                           "übersprungen.")
@@ -113,7 +119,8 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
     }
     for (int i : {kText1, kText2, kText3}) {
         if (f[i].size() > CSheetItemText::kMaxTextBytes) {
-            out.problem = QStringLiteral(
+            out.problem = QCoreApplication::translate(
+                              "LabelProduct",
                               "%1, Feld %2: Der Text ist länger als %3 Zeichen, die Zeile "
                               "wird übersprungen.")
                               .arg(where)
@@ -158,7 +165,8 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
     // for hours; such a line is refused instead.
     for (const Length& l : lengths) {
         if (!(std::fabs(*l.target) <= kMaxLengthMm)) {
-            out.problem = QStringLiteral(
+            out.problem = QCoreApplication::translate(
+                              "LabelProduct",
                               "%1, Feld %2: \"%3\" ist keine Länge zwischen -%4 und %4 mm, "
                               "die Zeile wird übersprungen.")
                               .arg(where)
@@ -171,7 +179,8 @@ LabelProduct LabelProduct::fromLine(const CsvLine& line, CsvEncoding encoding) {
     for (int i : {kColumns, kRows}) {
         const int v = i == kColumns ? p.Columns : p.Rows;
         if (v < 0 || v > kMaxLabelsPerLine) {
-            out.problem = QStringLiteral(
+            out.problem = QCoreApplication::translate(
+                              "LabelProduct",
                               "%1, Feld %2: %3 Etiketten liegen nicht zwischen 0 und %4, "
                               "die Zeile wird übersprungen.")
                               .arg(where)

@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 #include <QDir>
@@ -180,7 +182,9 @@ bool Registry::apply(const Batch& batch) {
     QLockFile lock(path + ".lock");
     lock.setStaleLockTime(30000);
     if (!lock.tryLock(10000)) {
-        lastError_ = QStringLiteral("The registry %1 is locked by another program.").arg(path);
+        lastError_ =
+            QCoreApplication::translate("Registry", "The registry %1 is locked by another program.")
+                .arg(path);
         return false;
     }
     Node root = load(path);
@@ -214,7 +218,9 @@ bool Registry::apply(const Batch& batch) {
     top.insert("root", root.toJson());
     if (QString reason;
         !AtomicFile::writeFile(path, QJsonDocument(top).toJson(QJsonDocument::Indented), &reason)) {
-        lastError_ = QStringLiteral("The registry %1 could not be written: %2").arg(path, reason);
+        lastError_ =
+            QCoreApplication::translate("Registry", "The registry %1 could not be written: %2")
+                .arg(path, reason);
         return false;
     }
     lastError_.clear();

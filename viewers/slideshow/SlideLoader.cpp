@@ -1,5 +1,7 @@
 #include "SlideLoader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -25,7 +27,7 @@ constexpr int kGradientSteps = 256;
 QImage fromRasterDib(HDIB dib, const QString& path, QString* reason) {
     GlobalMemory owner(dib);
     if (!dib) {
-        *reason = QStringLiteral("%1 could not be read").arg(path);
+        *reason = QCoreApplication::translate("SlideLoader", "%1 could not be read").arg(path);
         return {};
     }
     Bitmap bitmap;
@@ -74,8 +76,9 @@ QImage loadPicture(const QString& path, QString* reason) {
     Bitmap bitmap;
     const ImageStatus status = ImageFile::load(path, bitmap);
     if (!status.ok()) {
-        *reason = status.reason.isEmpty() ? QStringLiteral("%1 could not be read").arg(path)
-                                          : status.reason;
+        *reason = status.reason.isEmpty()
+                      ? QCoreApplication::translate("SlideLoader", "%1 could not be read").arg(path)
+                      : status.reason;
         return {};
     }
     return bitmap.image().convertToFormat(QImage::Format_RGB32);
@@ -117,7 +120,7 @@ Slide prepareSlide(const QString& path, const QSize& canvas) {
     slide.path = path;
     const QImage picture = loadPicture(path, &slide.reason);
     if (picture.isNull() && slide.reason.isEmpty()) {
-        slide.reason = QStringLiteral("%1 could not be read").arg(path);
+        slide.reason = QCoreApplication::translate("SlideLoader", "%1 could not be read").arg(path);
     }
     if (slide.ok()) {
         slide.canvas = composeCanvas(canvas, picture);
