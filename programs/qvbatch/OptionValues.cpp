@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "model/PrintComposer.h"
+
 namespace qvbatch {
 
 std::optional<int> ParseIntValue(const QString& option, const QString& text, int min, int max,
@@ -60,11 +62,7 @@ std::optional<std::pair<int, int>> ParseRangeValue(const QString& option, const 
 }
 
 std::optional<int> ParseQualityValue(const QString& option, const QString& text, QString* error) {
-    const QString q = text.trimmed().toLower();
-    if (q == QLatin1String("low")) return 150;
-    if (q == QLatin1String("normal")) return 200;
-    if (q == QLatin1String("high")) return 300;
-    if (q == QLatin1String("excellent")) return 400;
+    if (const std::optional<int> dpi = qv::PrintComposer::QualityDpiOfName(text)) return dpi;
     *error = QCoreApplication::translate(
                  "qvbatch", "invalid value '%1' for --%2: low, normal, high or excellent is needed")
                  .arg(text, option);

@@ -16,7 +16,7 @@ std::optional<QRectF> ParseRectValue(const QString& option, const QString& text,
 // "FIRST-LAST", 1 <= FIRST <= LAST.
 std::optional<std::pair<int, int>> ParseRangeValue(const QString& option, const QString& text,
                                                    QString* error);
-// "low" 150, "normal" 200, "high" 300, "excellent" 400 (any case).
+// A print quality's name (any case) for its resolution, as the print bar has them.
 std::optional<int> ParseQualityValue(const QString& option, const QString& text, QString* error);
 
 }  // namespace qvbatch

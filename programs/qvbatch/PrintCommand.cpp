@@ -128,9 +128,7 @@ int RunPrint(const ParsedCommand& command) {
     std::unique_ptr<qv::PrintTarget> target;
     qv::ComPtr<IQVPressing> engine;
     if (!pdfPath.isEmpty()) {
-        auto pdf = std::make_unique<qv::PdfPrintTarget>(pdfPath);
-        pdf->SetResolution(dpi);
-        target = std::move(pdf);
+        target = std::make_unique<qv::PdfPrintTarget>(pdfPath);
     } else {
         if (!printerName.isEmpty()) {
             if (QPrinterInfo::printerInfo(printerName).isNull()) {

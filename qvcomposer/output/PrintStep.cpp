@@ -33,7 +33,7 @@ bool CPrintStep::StartPrinting() {
     }
     qv::EnginePrintTarget target(*m_doc.GetPressing());
     qv::WaitCursor wait;
-    return Print(target);
+    return Print(target, true);
 }
 
 bool CPrintStep::HasPrinter() const {
@@ -51,17 +51,15 @@ bool CPrintStep::PrintToPdf() {
     const QString path = qv::MessageLayer::getSaveFileName(m_pWindow, request);
     if (path.isEmpty()) return false;
     qv::PdfPrintTarget target(path);
-    target.SetResolution(m_bar.QualityDpi());
     qv::WaitCursor wait;
     // Without a printer the whole page is printable.
-    return Print(target);
+    return Print(target, false);
 }
 
-bool CPrintStep::Print(qv::PrintTarget& target) {
+bool CPrintStep::Print(qv::PrintTarget& target, bool toPrinter) {
     qv::PrintRequest request;
     request.dpi = m_bar.QualityDpi();
     request.mirror = m_bar.Mirroring();
-    const bool toPrinter = dynamic_cast<qv::EnginePrintTarget*>(&target) != nullptr;
     std::optional<qv::PrintResult> merged;
     if (m_mergePrint) merged = m_mergePrint(target, request, m_bar.StartField()->value());
     const qv::PrintResult result =

@@ -48,7 +48,8 @@ public:
     static constexpr const char* kPdfDialogName = "qvcomposer-printpdf";
 
 private:
-    bool Print(qv::PrintTarget& target);
+    // `toPrinter`: the target is the printing engine (else a PDF file).
+    bool Print(qv::PrintTarget& target, bool toPrinter);
     bool Report(const qv::PrintResult& result, bool toPrinter);
 
     qv::CQvcomposerDoc& m_doc;

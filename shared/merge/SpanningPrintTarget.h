@@ -17,6 +17,9 @@ public:
     void SetLandscape(bool landscape) override {
         if (!started_) target_.SetLandscape(landscape);  // the job's pages share it
     }
+    void SetResolution(int dpi) override {
+        if (!started_) target_.SetResolution(dpi);
+    }
     QSizeF PaperSize() override { return target_.PaperSize(); }
     bool StartJob(const QString& name) override {
         if (started_) return true;

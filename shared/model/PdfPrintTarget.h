@@ -35,7 +35,7 @@ public:
     QString Reason() const override { return m_strReason; }
 
     // The resolution the page pictures are placed at (their own dpi keeps them unscaled).
-    void SetResolution(int dpi) { m_nDpi = dpi; }
+    void SetResolution(int dpi) override { m_nDpi = dpi; }
 
 private:
     QPainter* NextPage();

@@ -53,13 +53,20 @@ bool DrawPage(const CDesignPage& page, PrintTarget& target, const OutputRequest&
 }  // namespace
 
 int PrintComposer::QualityDpi(const QString& quality) {
+    if (const std::optional<int> dpi = QualityDpiOfName(quality)) return *dpi;
     const QString q = quality.trimmed();
     for (const QualityName& entry : kQualities)
-        if (q.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0 ||
-            q.compare(QCoreApplication::translate("PrintComposer", entry.name),
+        if (q.compare(QCoreApplication::translate("PrintComposer", entry.name),
                       Qt::CaseInsensitive) == 0)
             return entry.dpi;
     return 300;
+}
+
+std::optional<int> PrintComposer::QualityDpiOfName(const QString& name) {
+    const QString q = name.trimmed();
+    for (const QualityName& entry : kQualities)
+        if (q.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) return entry.dpi;
+    return std::nullopt;
 }
 
 QStringList PrintComposer::QualityNames() {
@@ -104,6 +111,7 @@ PrintResult PrintComposer::Print(const CDesignPage& page, PrintTarget& target,
 
     result.landscape = size.width() > size.height();
     target.SetLandscape(result.landscape);
+    target.SetResolution(request.dpi);
     const QSizeF paper = target.PaperSize();
     if (!target.StartJob(request.jobName)) {
         // The user may decline a job as it starts (an uncalibrated printer).

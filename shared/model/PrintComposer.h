@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -45,6 +47,9 @@ public:
     // "low" 150, "normal" 200, "high" 300, "excellent" 400 dpi (any case); any
     // other text 300.
     static int QualityDpi(const QString& quality);
+    // The resolution of a quality by its untranslated name (any case), as a
+    // command line gives it; nothing for any other text.
+    static std::optional<int> QualityDpiOfName(const QString& name);
     // The quality names, in the order of the print bar's list.
     static QStringList QualityNames();
 

@@ -22,6 +22,9 @@ public:
     // printer chosen just before counts).
     virtual void Margins(double* left, double* top, double* right, double* bottom) = 0;
     virtual void SetLandscape(bool landscape) = 0;
+    // The print's resolution, set from the request before the job starts (a
+    // target whose pages are placed in device units takes it; others ignore it).
+    virtual void SetResolution(int dpi) { (void)dpi; }
     // The paper in the orientation set, in millimetres.
     virtual QSizeF PaperSize() = 0;
     // False with Reason() when the job cannot start.
