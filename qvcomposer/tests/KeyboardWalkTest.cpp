@@ -35,6 +35,7 @@
 #include "model/DesignText.h"
 #include "platform/Language.h"
 #include "platformui/MessageLayer.h"
+#include "testing/PdfQueueJobs.h"
 #include "testing/PdfQueueOutput.h"
 #include "testing/TempInstallation.h"
 #include "view/DesignView.h"
@@ -57,12 +58,6 @@ protected:
     }
 };
 
-QSet<QString> JobFiles() {
-    const QStringList files = QDir(qv::testing::PdfQueueOutputFolder())
-                                  .entryList({QStringLiteral("job_*.pdf")}, QDir::Files);
-    return QSet<QString>(files.begin(), files.end());
-}
-
 // The photo's ink: a purple no other printer test uses.
 bool IsPurple(QRgb p) {
     return qRed(p) > 120 && qBlue(p) > 120 && qGreen(p) < 80;
@@ -70,35 +65,7 @@ bool IsPurple(QRgb p) {
 
 // Waits for a new job whose page shows the photo's ink.
 bool WaitForJob(const QSet<QString>& before) {
-    QElapsedTimer timer;
-    timer.start();
-    const QDir out(qv::testing::PdfQueueOutputFolder());
-    QSet<QString> seen = before;
-    while (timer.elapsed() < 90000) {
-        for (const QString& name : JobFiles()) {
-            if (seen.contains(name)) continue;
-            const QString path = out.filePath(name);
-            const qint64 size = QFileInfo(path).size();
-            QThread::msleep(500);
-            if (size == 0 || QFileInfo(path).size() != size) continue;
-            seen.insert(name);
-            QTemporaryDir dir;
-            QProcess raster;
-            raster.start(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-singlefile"),
-                          QStringLiteral("-png"), path, dir.filePath(QStringLiteral("page"))});
-            if (!raster.waitForFinished(120000) || raster.exitCode() != 0) continue;
-            const QImage page(dir.filePath(QStringLiteral("page.png")));
-            for (int y = 0; y < page.height(); ++y)
-                for (int x = 0; x < page.width(); ++x)
-                    if (IsPurple(page.pixel(x, y))) {
-                        QFile::remove(path);
-                        return true;
-                    }
-        }
-        QThread::msleep(200);
-    }
-    return false;
+    return !qv::testing::WaitForPdfQueueJob(before, 30, IsPurple).isNull();
 }
 
 class KeyboardWalk : public ::testing::Test {
@@ -263,7 +230,7 @@ TEST_F(KeyboardWalk, FromCategoryToPrintWithoutTheMouse) {
     ASSERT_EQ(frame->GetStep(), 6);
     ExpectTranslated();
     modal = {};
-    const QSet<QString> before = JobFiles();
+    const QSet<QString> before = qv::testing::PdfQueueJobFiles();
     Key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(WaitForJob(before))
         << "no job with the photo in " << qv::testing::PdfQueueOutputFolder().toStdString();

@@ -18,8 +18,7 @@
 
 #include "AddressLabels.h"
 #include "AddressLabelsExtension.h"
-#include "CatalogueFixture.h"
-#include "ComposerDocument.h"
+#include "FrameFixture.h"
 #include "OutputTestSupport.h"
 #include "PrintBar.h"
 #include "commands/CommandIds.h"
@@ -29,9 +28,9 @@
 #include "frame/StepBar.h"
 #include "model/DesignPage.h"
 #include "model/DesignText.h"
-#include "model/SheetItemText.h"
 #include "model/TemplateCodes.h"
 #include "platformui/MessageLayer.h"
+#include "testing/SheetBuilders.h"
 #include "view/DesignView.h"
 
 namespace {
@@ -40,29 +39,12 @@ using namespace addresslabels;
 
 const QString kWritten = QString::fromUtf8("«Name»\r\n«Strasse»\r\n«PLZ» «Ort»");
 
-class AddressLabelsFrameTest : public ::testing::Test {
+class AddressLabelsFrameTest : public FrameFixture {
 protected:
     void SetUp() override {
-        handler = std::make_unique<qv::ScopedMessageHandler>(
-            [this](const qv::MessageRequest& m) {
-                messages << m.text.section(QLatin1Char('\n'), 0, 0);
-                return answer;
-            },
-            [this](QDialog& dialog) {
-                const int id = dialog.property("qvMessageId").toInt();
-                dialogs << (id ? QString::number(id) : dialog.objectName());
-                return modal ? modal(dialog) : int(QDialog::Rejected);
-            });
         WriteSheet(fixture.Path("qvdata/drv/labels/address.lqd"));
         WriteList(fixture.Path("addresses.csv"), 30);
-        document.OnNewDocument();
-        document.Model().SetPrinterInfo({[] { return false; }, {}});
-        frame = std::make_unique<CMainFrame>(document);
-        ASSERT_TRUE(frame->Create());
-        frame->resize(1024, 768);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        ASSERT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/labels/address.lqd")));
+        ASSERT_NO_FATAL_FAILURE(OpenFrame(fixture.Path("qvdata/drv/labels/address.lqd")));
     }
 
     // The list remembered for this test's template goes with it (tests run
@@ -75,18 +57,7 @@ protected:
     // A 3 x 8 sheet of 70 x 37 mm labels, the address text in the first.
     static void WriteSheet(const QString& path) {
         qv::CDesignPage page;
-        auto sheet = std::make_unique<qv::CSheetItemText>();
-        qv::KeldorPara& k = sheet->m_para;
-        k.Columns = 3;
-        k.Rows = 8;
-        k.LabelWidth = 70;
-        k.LabelHeight = 37;
-        k.Left = 0;
-        k.Top = 0.5;
-        k.GapX = k.GapY = 0;
-        k.Orientation = 1;
-        page.AddItem(std::move(sheet));
-        page.ApplyLabelSheet();
+        qv::testing::AddAddressSheet(page);
         page.AddText(kWritten, QStringLiteral("Arial"), 0, 5, 4, 6, 0, 0, 0);
         ASSERT_EQ(page.Save(path), qv::TemplateCode::kOk);
     }
@@ -102,18 +73,7 @@ protected:
                         .toUtf8());
     }
 
-    void Press(int id) {
-        QToolButton* button = frame->GetStepBar(frame->GetStep())->GetButton(id);
-        ASSERT_NE(button, nullptr) << id;
-        ASSERT_TRUE(button->isVisible()) << id;
-        ASSERT_TRUE(button->isEnabled()) << id;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     bool Enabled(int id) { return frame->GetStepBar(6)->GetButton(id)->isEnabled(); }
-    void GoTo(int step) {
-        while (frame->GetStep() < step) Press(cmd::ID_WIZNEXT);
-        while (frame->GetStep() > step) Press(cmd::ID_WIZBACK);
-    }
     QString Text() {
         for (int i = 0; i < document.Page().GetSize(); ++i)
             if (auto* t = dynamic_cast<qv::CDesignText*>(document.Page().GetAt(i)))
@@ -157,14 +117,6 @@ protected:
         };
     }
 
-    CatalogueFixture fixture;
-    CComposerDocument document;
-    std::unique_ptr<CMainFrame> frame;
-    std::unique_ptr<qv::ScopedMessageHandler> handler;
-    QStringList messages;
-    QStringList dialogs;
-    int answer = qv::IDOK;
-    std::function<int(QDialog&)> modal;
     QString pdf = fixture.Path("labels.pdf");
 };
 

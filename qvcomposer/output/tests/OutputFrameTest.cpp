@@ -17,8 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "AppPaths.h"
-#include "CatalogueFixture.h"
-#include "ComposerDocument.h"
+#include "FrameFixture.h"
 #include "OutputTestSupport.h"
 #include "PrintBar.h"
 #include "commands/CommandIds.h"
@@ -38,54 +37,17 @@ QString RunTool(const QString& tool, const QStringList& args) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class OutputFrameTest : public ::testing::Test {
+class OutputFrameTest : public FrameFixture {
 protected:
     void SetUp() override {
-        handler = std::make_unique<qv::ScopedMessageHandler>(
-            [this](const qv::MessageRequest& m) {
-                messages << m.text.section(QLatin1Char('\n'), 0, 0);
-                return answer;
-            },
-            [this](QDialog& dialog) {
-                const int id = dialog.property("qvMessageId").toInt();
-                dialogs << (id ? QString::number(id) : dialog.objectName());
-                return modal ? modal(dialog) : int(QDialog::Rejected);
-            });
-        document.OnNewDocument();
-        document.Model().SetPrinterInfo({[] { return false; }, {}});
-        frame = std::make_unique<CMainFrame>(document);
-        ASSERT_TRUE(frame->Create());
-        frame->resize(1024, 768);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        ASSERT_TRUE(frame->OpenTemplate(fixture.Path("qvdata/drv/labels/LP4711.lqd")));
+        ASSERT_NO_FATAL_FAILURE(OpenFrame(fixture.Path("qvdata/drv/labels/LP4711.lqd")));
         ASSERT_EQ(frame->GetStep(), 3);
     }
 
-    void Press(int id) {
-        QToolButton* button = frame->GetStepBar(frame->GetStep())->GetButton(id);
-        ASSERT_NE(button, nullptr) << id;
-        ASSERT_TRUE(button->isVisible()) << id;
-        ASSERT_TRUE(button->isEnabled()) << id;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void GoTo(int step) {
-        while (frame->GetStep() < step) Press(cmd::ID_WIZNEXT);
-        while (frame->GetStep() > step) Press(cmd::ID_WIZBACK);
-    }
     CPrintBar* Bar() {
         return dynamic_cast<CPrintBar*>(
             frame->GetStepBar(6)->findChild<QWidget*>(QStringLiteral("printBarFields")));
     }
-
-    CatalogueFixture fixture;
-    CComposerDocument document;
-    std::unique_ptr<CMainFrame> frame;
-    std::unique_ptr<qv::ScopedMessageHandler> handler;
-    QStringList messages;
-    QStringList dialogs;
-    int answer = qv::IDOK;
-    std::function<int(QDialog&)> modal;
 };
 
 // Step 5: "save as image" writes the picture; "send design by e-mail" hands a

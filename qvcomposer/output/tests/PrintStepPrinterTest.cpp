@@ -21,29 +21,13 @@
 #include "PrintBar.h"
 #include "PrintStep.h"
 #include "model/QvcomposerDoc.h"
-#include "model/SheetItem.h"
 #include "platformui/MessageLayer.h"
+#include "testing/PdfQueueJobs.h"
 #include "testing/PdfQueueOutput.h"
+#include "testing/SheetBuilders.h"
 #include "testing/TempInstallation.h"
 
 namespace {
-
-QSet<QString> JobFiles() {
-    const QStringList files = QDir(qv::testing::PdfQueueOutputFolder())
-                                  .entryList({QStringLiteral("job_*.pdf")}, QDir::Files);
-    return QSet<QString>(files.begin(), files.end());
-}
-
-QImage Rasterise(const QString& pdf, int dpi) {
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    QProcess process;
-    process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
-                   QStringLiteral("-png"), pdf, prefix});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
 
 // Each test inks in a colour of its own, and other printer tests use red or
 // black: tests that run side by side never take each other's jobs.
@@ -73,28 +57,11 @@ QRectF InkBox(const QImage& page, int dpi, Ink ink) {
 
 // Waits for a new job file with the ink on its page; its first page at `dpi`.
 QImage WaitForJob(const QSet<QString>& before, int dpi, Ink ink) {
-    QElapsedTimer timer;
-    timer.start();
-    const QDir out(qv::testing::PdfQueueOutputFolder());
-    QSet<QString> seen = before;
-    while (timer.elapsed() < 90000) {
-        for (const QString& name : JobFiles()) {
-            if (seen.contains(name)) continue;
-            const QString path = out.filePath(name);
-            const qint64 size = QFileInfo(path).size();
-            QThread::msleep(500);
-            if (size == 0 || QFileInfo(path).size() != size) continue;
-            seen.insert(name);
-            const QImage page = Rasterise(path, dpi);
-            if (page.isNull() || InkBox(page, dpi, ink).isEmpty()) continue;
-            QFile::remove(path);
-            return page;
-        }
-        QThread::msleep(200);
-    }
-    ADD_FAILURE() << "no job with the design in "
-                  << qv::testing::PdfQueueOutputFolder().toStdString();
-    return {};
+    const QImage page = qv::testing::WaitForPdfQueueJob(before, dpi, ink);
+    if (page.isNull())
+        ADD_FAILURE() << "no job with the design in "
+                      << qv::testing::PdfQueueOutputFolder().toStdString();
+    return page;
 }
 
 class PrintStepPrinterTest : public ::testing::Test {
@@ -131,7 +98,7 @@ protected:
                 return int(QDialog::Rejected);
             });
         CPrintStep step(doc, bar, nullptr, {});
-        const QSet<QString> before = JobFiles();
+        const QSet<QString> before = qv::testing::PdfQueueJobFiles();
         EXPECT_TRUE(step.StartPrinting()) << messages.join('|').toStdString();
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
         return WaitForJob(before, 50, ink);
@@ -150,17 +117,7 @@ qv::Bitmap Solid(QColor color, int w, int h) {
 // A 2 x 5 sheet with start 3 and 5 labels inks cells 3-7 only.
 TEST_F(PrintStepPrinterTest, LabelRangeOnPaper) {
     qv::CQvcomposerDoc doc;
-    auto sheet = std::make_unique<qv::CSheetItem>();
-    sheet->m_para.Columns = 2;
-    sheet->m_para.Rows = 5;
-    sheet->m_para.Left = 0;
-    sheet->m_para.Top = 0;
-    sheet->m_para.LabelWidth = 105;
-    sheet->m_para.LabelHeight = 59.4;
-    sheet->m_para.GapX = 0;
-    sheet->m_para.GapY = 0;
-    doc.m_page.AddItem(std::move(sheet));
-    doc.m_page.ApplyLabelSheet();
+    qv::testing::AddCardSheet(doc.m_page);
     doc.m_page.AddImage(Solid(Qt::blue, 40, 40), 10, 10, 0, 39.4, 0, 0);
     CPrintBar bar;
     bar.Enter(doc.m_page, {});

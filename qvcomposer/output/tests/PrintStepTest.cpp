@@ -15,8 +15,8 @@
 #include "PrintBar.h"
 #include "PrintStep.h"
 #include "model/QvcomposerDoc.h"
-#include "model/SheetItem.h"
 #include "platformui/MessageLayer.h"
+#include "testing/SheetBuilders.h"
 
 namespace {
 
@@ -105,17 +105,7 @@ TEST_F(PrintStepTest, PrinterCommandsWithoutAPrinterWarn) {
 // A 2 x 5 sheet, start 3 and 5 labels, into a PDF file: cells 3-7 are inked,
 // the others blank.
 TEST_F(PrintStepTest, ThePdfFileHoldsTheChosenLabels) {
-    auto sheet = std::make_unique<qv::CSheetItem>();
-    sheet->m_para.Columns = 2;
-    sheet->m_para.Rows = 5;
-    sheet->m_para.Left = 0;
-    sheet->m_para.Top = 0;
-    sheet->m_para.LabelWidth = 105;
-    sheet->m_para.LabelHeight = 59.4;
-    sheet->m_para.GapX = 0;
-    sheet->m_para.GapY = 0;
-    doc_.m_page.AddItem(std::move(sheet));
-    doc_.m_page.ApplyLabelSheet();
+    qv::testing::AddCardSheet(doc_.m_page);
     QImage red(40, 40, QImage::Format_RGB32);
     red.fill(Qt::red);
     doc_.m_page.AddImage(qv::Bitmap(red, 24), 10, 10, 0, 39.4, 0, 0);

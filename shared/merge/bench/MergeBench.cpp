@@ -11,7 +11,7 @@
 #include "model/DesignPage.h"
 #include "model/PdfPrintTarget.h"
 #include "model/PrintComposer.h"
-#include "model/SheetItemText.h"
+#include "testing/SheetBuilders.h"
 
 namespace {
 
@@ -19,18 +19,8 @@ constexpr int kRecords = 1000;
 constexpr int kDpi = 200;
 
 void MakeSheet(qv::CDesignPage& page) {
-    auto sheet = std::make_unique<qv::CSheetItemText>();
-    qv::KeldorPara& k = sheet->m_para;
-    k.Columns = 3;
-    k.Rows = 8;
-    k.LabelWidth = 70.0;
-    k.LabelHeight = 37.0;
-    k.Left = 0.0;
-    k.Top = 0.5;
-    k.GapX = k.GapY = 0.0;
     page.SetPageSize(210.0, 297.0);
-    page.AddItem(std::move(sheet));
-    page.ApplyLabelSheet();
+    qv::testing::AddAddressSheet(page, 2);  // the sheet's default orientation
     page.AddText(QString::fromUtf8("«Name»\r\n«Strasse»\r\n«PLZ» «Ort»"), QStringLiteral("Arial"),
                  0.0, 5.0, 4.0, 5.0, 0, 0, 0);
 }

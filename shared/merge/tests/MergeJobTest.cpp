@@ -18,7 +18,7 @@
 #include "model/PageRenderer.h"
 #include "model/PdfExport.h"
 #include "model/PdfPrintTarget.h"
-#include "model/SheetItemText.h"
+#include "testing/SheetBuilders.h"
 
 namespace {
 
@@ -76,19 +76,8 @@ TEST(MergePlan, TheSheetOfARecordIsThePlansSheetHoldingIt) {
 class MergePage : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto sheet = std::make_unique<qv::CSheetItemText>();
-        qv::KeldorPara& k = sheet->m_para;
-        k.Columns = 3;
-        k.Rows = 8;
-        k.LabelWidth = 70.0;
-        k.LabelHeight = 37.0;
-        k.Left = 0.0;
-        k.Top = 0.5;
-        k.GapX = k.GapY = 0.0;
-        k.Orientation = 1;
         page_.SetPageSize(210.0, 297.0);
-        page_.AddItem(std::move(sheet));
-        page_.ApplyLabelSheet();
+        qv::testing::AddAddressSheet(page_);
         text_ = page_.AddText(QString::fromUtf8("«Name»\r\n«Ort»"), QStringLiteral("Arial"), 0.0,
                               8.0, 5.0, 8.0, 0, 0, 0);
         list_.fields = {"Name", "Ort"};

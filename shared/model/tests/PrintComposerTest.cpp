@@ -11,7 +11,7 @@
 #include "model/PdfPrintTarget.h"
 #include "model/PrintComposer.h"
 #include "model/PrintTarget.h"
-#include "model/SheetItem.h"
+#include "testing/SheetBuilders.h"
 
 namespace {
 
@@ -158,17 +158,7 @@ TEST(PrintComposerTest, OwnSizeLandscapeAndMirror) {
 // stay blank.
 TEST(PrintComposerTest, LabelRangeInksOnlyItsCells) {
     qv::CDesignPage page;
-    auto sheet = std::make_unique<qv::CSheetItem>();
-    sheet->m_para.Columns = 2;
-    sheet->m_para.Rows = 5;
-    sheet->m_para.Left = 0;
-    sheet->m_para.Top = 0;
-    sheet->m_para.LabelWidth = 105;
-    sheet->m_para.LabelHeight = 59.4;
-    sheet->m_para.GapX = 0;
-    sheet->m_para.GapY = 0;
-    page.AddItem(std::move(sheet));
-    page.ApplyLabelSheet();
+    qv::testing::AddCardSheet(page);
     page.AddImage(Solid(Qt::red), 0, 0, 0, 59.4, 0, 0);
     int rows = 0, cols = 0, first = 0, last = 0;
     double px = 0, py = 0;
