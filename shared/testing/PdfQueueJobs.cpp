@@ -15,7 +15,16 @@ namespace qv::testing {
 
 namespace {
 
-QImage Rasterise(const QString& pdf, int dpi) {
+bool HasInk(const QImage& page, const std::function<bool(QRgb)>& ink) {
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (ink(page.pixel(x, y))) return true;
+    return false;
+}
+
+}  // namespace
+
+QImage RasterisePdf(const QString& pdf, int dpi) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
     QProcess process;
@@ -25,15 +34,6 @@ QImage Rasterise(const QString& pdf, int dpi) {
     if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
-
-bool HasInk(const QImage& page, const std::function<bool(QRgb)>& ink) {
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (ink(page.pixel(x, y))) return true;
-    return false;
-}
-
-}  // namespace
 
 QSet<QString> PdfQueueJobFiles() {
     const QStringList files =
@@ -55,7 +55,7 @@ QImage WaitForPdfQueueJob(const QSet<QString>& before, int dpi,
             QThread::msleep(500);
             if (size == 0 || QFileInfo(path).size() != size) continue;
             seen.insert(name);
-            const QImage page = Rasterise(path, dpi);
+            const QImage page = RasterisePdf(path, dpi);
             if (page.isNull() || !HasInk(page, ink)) continue;
             QFile::remove(path);
             return page;

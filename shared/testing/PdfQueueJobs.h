@@ -8,6 +8,10 @@
 
 namespace qv::testing {
 
+// The first page of a PDF file rasterised at `dpi` (by pdftoppm) as RGB32, or
+// a null image when it cannot be read.
+QImage RasterisePdf(const QString& pdf, int dpi);
+
 // The job files the PDF queue of the printer tests holds now.
 QSet<QString> PdfQueueJobFiles();
 

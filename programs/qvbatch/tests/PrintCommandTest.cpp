@@ -15,6 +15,7 @@
 #include "model/DesignPage.h"
 #include "model/SheetItem.h"
 #include "model/TemplateCodes.h"
+#include "testing/PdfQueueJobs.h"
 #include "testing/PdfQueueOutput.h"
 #include "testing/TempInstallation.h"
 
@@ -40,23 +41,6 @@ QString PdfOutputFolder() {
     return qv::testing::PdfQueueOutputFolder();
 }
 
-QSet<QString> JobFiles() {
-    const QStringList files =
-        QDir(PdfOutputFolder()).entryList({QStringLiteral("job_*.pdf")}, QDir::Files);
-    return QSet<QString>(files.begin(), files.end());
-}
-
-QImage Rasterise(const QString& pdf, int dpi) {
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    QProcess process;
-    process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
-                   QStringLiteral("-png"), pdf, prefix});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
 // Middle of the reddish pixels as fractions of the page's width and height.
 QPointF RedCentre(const QImage& page) {
     double sx = 0, sy = 0;
@@ -78,27 +62,11 @@ QPointF RedCentre(const QImage& page) {
 // may end up in the same folder meanwhile). Answers its first page, rasterised
 // at 30 dpi, and removes the file.
 QImage WaitForRedJob(const QSet<QString>& before) {
-    QElapsedTimer timer;
-    timer.start();
-    const QDir out(PdfOutputFolder());
-    QSet<QString> seen = before;
-    while (timer.elapsed() < 90000) {
-        for (const QString& name : JobFiles()) {
-            if (seen.contains(name)) continue;
-            const QString path = out.filePath(name);
-            const qint64 size = QFileInfo(path).size();
-            QThread::msleep(500);  // the driver may still be writing it
-            if (size == 0 || QFileInfo(path).size() != size) continue;
-            seen.insert(name);
-            const QImage page = Rasterise(path, 30);
-            if (page.isNull() || RedCentre(page).x() < 0) continue;
-            QFile::remove(path);
-            return page;
-        }
-        QThread::msleep(200);
-    }
-    ADD_FAILURE() << "no job with the design in " << PdfOutputFolder().toStdString();
-    return {};
+    const QImage page = qv::testing::WaitForPdfQueueJob(
+        before, 30, [](QRgb p) { return qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 100; });
+    if (page.isNull())
+        ADD_FAILURE() << "no job with the design in " << PdfOutputFolder().toStdString();
+    return page;
 }
 
 // The jobs the printing system lists as completed on `queue`.
@@ -151,7 +119,7 @@ TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
             SaveBlockPage(dir_.filePath(QStringLiteral("p.lqd")), c.width, c.height);
         QStringList args{"print", file, "--printer", "PDF", "--quality", "low"};
         if (c.mirror) args << "--mirror";
-        const QSet<QString> before = JobFiles();
+        const QSet<QString> before = qv::testing::PdfQueueJobFiles();
         const ProcessResult run = RunQvbatch(args);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const QImage page = WaitForRedJob(before);
@@ -178,7 +146,7 @@ TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
     {
         const QString file = SaveBlockPage(dir_.filePath(QStringLiteral("m.lqd")), 210, 297);
         const QStringList jobsBefore = CompletedJobs(QStringLiteral("PDF-margins"));
-        const QSet<QString> before = JobFiles();
+        const QSet<QString> before = qv::testing::PdfQueueJobFiles();
         const ProcessResult run =
             RunQvbatch({"print", file, "--printer", "PDF-margins", "--quality", "low"});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -199,7 +167,7 @@ TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
         page.AddImage(SolidPicture(100, 100, kRed), 20.0, 20.0, 0.0, 30.0, 0, 0);
         const QString file = dir_.filePath(QStringLiteral("sheet.lqd"));
         ASSERT_EQ(page.Save(file), qv::TemplateCode::kOk);
-        const QSet<QString> before = JobFiles();
+        const QSet<QString> before = qv::testing::PdfQueueJobFiles();
         const ProcessResult run = RunQvbatch({"print", file, "--printer", "PDF", "--quality", "low",
                                               "--first", "4", "--count", "10"});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -212,7 +180,7 @@ TEST_F(QvbatchPrinterTest, PrintsOnThePdfQueue) {
         EXPECT_GT(RedCentre(printed).y(), 0.6) << RedCentre(printed).y();
 
         // --no-arrange: the design once, in the first label near the top.
-        const QSet<QString> beforeSingle = JobFiles();
+        const QSet<QString> beforeSingle = qv::testing::PdfQueueJobFiles();
         const ProcessResult single =
             RunQvbatch({"print", file, "--printer", "PDF", "--quality", "low", "--no-arrange"});
         ASSERT_EQ(single.status, 0) << single.err.toStdString();

@@ -16,20 +16,10 @@
 #include "PrintStep.h"
 #include "model/QvcomposerDoc.h"
 #include "platformui/MessageLayer.h"
+#include "testing/PdfQueueJobs.h"
 #include "testing/SheetBuilders.h"
 
 namespace {
-
-QImage Rasterise(const QString& pdf, int dpi) {
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    QProcess process;
-    process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
-                   QStringLiteral("-png"), pdf, prefix});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
 
 class PrintStepTest : public ::testing::Test {
 protected:
@@ -120,7 +110,7 @@ TEST_F(PrintStepTest, ThePdfFileHoldsTheChosenLabels) {
         ASSERT_TRUE(step.StartPrinting());
     }
     EXPECT_TRUE(log_.contains(QString::fromLatin1(CPrintStep::kPdfDialogName)));
-    const QImage page = Rasterise(pdf, 30);
+    const QImage page = qv::testing::RasterisePdf(pdf, 30);
     ASSERT_FALSE(page.isNull());
     for (int cell = 1; cell <= 10; ++cell) {
         const int c = (cell - 1) % 2, r = (cell - 1) / 2;
