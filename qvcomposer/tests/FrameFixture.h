@@ -35,6 +35,11 @@ protected:
                 dialogs << (id ? QString::number(id) : dialog.objectName());
                 return modal ? modal(dialog) : int(QDialog::Rejected);
             });
+        ASSERT_NO_FATAL_FAILURE(ShowFrame());
+        ASSERT_TRUE(frame->OpenTemplate(templatePath));
+    }
+    // The frame on a new document, shown at 1024 x 768.
+    void ShowFrame() {
         document.OnNewDocument();
         document.Model().SetPrinterInfo({[] { return false; }, {}});
         frame = std::make_unique<CMainFrame>(document);
@@ -42,7 +47,6 @@ protected:
         frame->resize(1024, 768);
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        ASSERT_TRUE(frame->OpenTemplate(templatePath));
     }
 
     void Press(int id) {

@@ -24,8 +24,7 @@
 #include <QToolButton>
 
 #include "AppPaths.h"
-#include "CatalogueFixture.h"
-#include "ComposerDocument.h"
+#include "FrameFixture.h"
 #include "TempInstallation.h"
 #include "TestPaths.h"
 #include "catalogue/QvcomposerView.h"
@@ -47,7 +46,7 @@ namespace {
 
 // A frame over the fixture, shown at 1024 × 768; every message is recorded
 // and answered with `answer`, dialogs by `modal`.
-class WizardWalk : public ::testing::Test {
+class WizardWalk : public FrameFixture {
 protected:
     void SetUp() override {
         handler = std::make_unique<qv::ScopedMessageHandler>(
@@ -59,14 +58,8 @@ protected:
                 dialogs << dialog.objectName();
                 return modal ? modal(dialog) : int(QDialog::Rejected);
             });
-        document.OnNewDocument();
-        document.Model().SetPrinterInfo({[] { return false; }, {}});
         *CAppPaths::PrinterWarningFlag() = 0;
-        frame = std::make_unique<CMainFrame>(document);
-        ASSERT_TRUE(frame->Create());
-        frame->resize(1024, 768);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        ASSERT_NO_FATAL_FAILURE(ShowFrame());
     }
 
     CQvcomposerView* catalogue() const { return frame->GetCatalogueView(); }
@@ -103,15 +96,6 @@ protected:
             if (auto* text = dynamic_cast<qv::CDesignText*>(page.GetAt(i))) return text->GetText();
         return {};
     }
-
-    CatalogueFixture fixture;
-    CComposerDocument document;
-    std::unique_ptr<CMainFrame> frame;
-    std::unique_ptr<qv::ScopedMessageHandler> handler;
-    QStringList messages;
-    QStringList dialogs;
-    int answer = qv::IDOK;
-    std::function<int(QDialog&)> modal;
 };
 
 TEST_F(WizardWalk, OrdinaryTemplateThereAndBack) {
