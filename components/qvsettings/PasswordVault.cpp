@@ -33,13 +33,13 @@ const SecretSchema* schema() {
 
 // libsecret (and GIO/GObject with it) is loaded when a password is first
 // looked up or stored, not with the settings at start: most runs never touch
-// the keyring. Its variadic calls take the attribute pairs ending in nullptr.
+// the keyring.
 struct SecretLibrary {
-    using LookupFn = gchar* (*)(const SecretSchema*, GCancellable*, GError**, ...);
-    using ClearFn = gboolean (*)(const SecretSchema*, GCancellable*, GError**, ...);
-    using StoreFn = gboolean (*)(const SecretSchema*, const gchar*, const gchar*, const gchar*,
-                                 GCancellable*, GError**, ...);
-    using FreeFn = void (*)(gchar*);
+    // The declarations' own types: a wrong signature cannot compile.
+    using LookupFn = decltype(&secret_password_lookup_sync);
+    using ClearFn = decltype(&secret_password_clear_sync);
+    using StoreFn = decltype(&secret_password_store_sync);
+    using FreeFn = decltype(&secret_password_free);
     LookupFn lookup = nullptr;
     ClearFn clear = nullptr;
     StoreFn store = nullptr;
