@@ -1810,6 +1810,10 @@ Alt+Links, Alt+Rechts: zurück, weiter</translation>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
+    <message>
+        <source>the address list decides how many labels print: one per address from the start position on</source>
+        <translation>Die Adressliste bestimmt, wie viele Etiketten gedruckt werden: eines je Adresse ab der Startposition</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStep</name>

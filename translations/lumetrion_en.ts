@@ -1810,6 +1810,10 @@ Alt+Left, Alt+Right: back, continue</translation>
         <source>Labels</source>
         <translation>Labels</translation>
     </message>
+    <message>
+        <source>the address list decides how many labels print: one per address from the start position on</source>
+        <translation>The address list decides how many labels print: one per address from the start position on</translation>
+    </message>
 </context>
 <context>
     <name>CPrintStep</name>

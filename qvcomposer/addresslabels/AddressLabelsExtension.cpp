@@ -9,6 +9,7 @@
 
 #include "AddressLabels.h"
 #include "ComposerDocument.h"
+#include "PrintBar.h"
 #include "PrintStep.h"
 #include "frame/MainFrame.h"
 #include "frame/StepBar.h"
@@ -70,12 +71,17 @@ void InstallAddressLabels(CMainFrame& frame, CPrintStep& printStep) {
     };
     for (const CommandSpec& spec : specs) frame.AddCommand(spec);
 
+    // The list decides how many labels print: the bar's count waits meanwhile.
+    auto showListInBar = [&labels, bar = QPointer<CPrintBar>(&printStep.Bar())] {
+        if (bar) bar->SetAddressListInUse(labels.Active());
+    };
     auto inStep6 = [&frame] { return frame.GetStep() == 6; };
     auto withList = [&frame, &labels] { return frame.GetStep() == 6 && labels.Active(); };
     frame.Commands().Add(
         ID_ADDRESS_LIST,
-        [&frame, &labels, &document] {
+        [&frame, &labels, &document, showListInBar] {
             labels.Choose(document.GetPathName());
+            showListInBar();
             frame.UpdateCommandStates();
         },
         inStep6);
@@ -87,8 +93,9 @@ void InstallAddressLabels(CMainFrame& frame, CPrintStep& printStep) {
         [withList, &labels] { return withList() && labels.Shown() + 1 < labels.List()->size(); });
     frame.Commands().Add(
         ID_NO_ADDRESS_LIST,
-        [&frame, &labels] {
+        [&frame, &labels, showListInBar] {
             labels.Clear();
+            showListInBar();
             frame.UpdateCommandStates();
         },
         withList);
@@ -111,13 +118,15 @@ void InstallAddressLabels(CMainFrame& frame, CPrintStep& printStep) {
         [&labels](qv::PrintTarget& target, const qv::PrintRequest& request, int startLabel) {
             return labels.Print(target, request, startLabel);
         });
-    frame.AddStepListener([&frame, &labels, &document, refresh](int oldStep, int newStep) {
-        if (newStep == 6 && oldStep != 6) {
-            labels.Enter(document.GetPathName());
-        } else if (oldStep == 6 && newStep != 6 && labels.Active()) {
-            labels.Leave();
-            refresh();
-        }
-        frame.UpdateCommandStates();
-    });
+    frame.AddStepListener(
+        [&frame, &labels, &document, refresh, showListInBar](int oldStep, int newStep) {
+            if (newStep == 6 && oldStep != 6) {
+                labels.Enter(document.GetPathName());
+            } else if (oldStep == 6 && newStep != 6 && labels.Active()) {
+                labels.Leave();
+                refresh();
+            }
+            showListInBar();
+            frame.UpdateCommandStates();
+        });
 }

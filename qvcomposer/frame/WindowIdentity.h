@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class QLocalServer;
 class QWidget;
 
 // How the suite's other programs recognise qvcomposer's main window: the
@@ -29,5 +28,6 @@ public:
     bool IsListening() const;
 
 private:
-    std::unique_ptr<QLocalServer> m_pServer;
+    class Server;  // the listening socket and its askers' connections
+    std::unique_ptr<Server> m_pServer;
 };

@@ -51,9 +51,9 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     auto* startLabel = new QLabel(QCoreApplication::translate("CPrintBar", "Startpos.:"), m_pGroup);
     startLabel->setObjectName(QStringLiteral("control1039"));
     startLabel->setBuddy(m_pStart);
-    auto* countLabel = new QLabel(QCoreApplication::translate("CPrintBar", "Labels:"), m_pGroup);
-    countLabel->setObjectName(QStringLiteral("control1040"));
-    countLabel->setBuddy(m_pCount);
+    m_pCountLabel = new QLabel(QCoreApplication::translate("CPrintBar", "Labels:"), m_pGroup);
+    m_pCountLabel->setObjectName(QStringLiteral("control1040"));
+    m_pCountLabel->setBuddy(m_pCount);
     m_pArrange = new QCheckBox(QCoreApplication::translate("CPrintBar", "Arrange"), m_pGroup);
     m_pArrange->setObjectName(QStringLiteral("control1037"));
     m_pArrange->setAccessibleName(m_pArrange->text());
@@ -63,7 +63,7 @@ CPrintBar::CPrintBar(QWidget* parent) : QWidget(parent) {
     // One row: the bar is low.
     grid->addWidget(startLabel, 0, 0);
     grid->addWidget(m_pStart, 0, 1);
-    grid->addWidget(countLabel, 0, 2);
+    grid->addWidget(m_pCountLabel, 0, 2);
     grid->addWidget(m_pCount, 0, 3);
     grid->addWidget(m_pArrange, 0, 4);
     grid->setHorizontalSpacing(4);
@@ -180,9 +180,28 @@ void CPrintBar::ApplyRange() {
     if (m_hooks.refresh) m_hooks.refresh();
 }
 
+void CPrintBar::SetAddressListInUse(bool inUse) {
+    m_bListInUse = inUse;
+    UpdateCountField();
+}
+
+void CPrintBar::UpdateCountField() {
+    const bool enabled = m_pArrange->isChecked() && !m_bListInUse;
+    m_pCount->setEnabled(enabled);
+    m_pCountLabel->setEnabled(enabled);
+    // Disabled widgets still show their tooltips.
+    const QString why = m_bListInUse ? QCoreApplication::translate(
+                                           "CPrintBar",
+                                           "the address list decides how many labels print: "
+                                           "one per address from the start position on")
+                                     : QString();
+    m_pCount->setToolTip(why);
+    m_pCountLabel->setToolTip(why);
+}
+
 void CPrintBar::OnArrange(bool on) {
     m_pStart->setEnabled(on);
-    m_pCount->setEnabled(on);
+    UpdateCountField();
     if (!m_pPage) return;
     if (m_pPage->GetMultiLabel() == on) return;
     m_pPage->SetMultiLabel(on);

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QSpinBox;
 
 namespace qv {
@@ -35,6 +36,9 @@ public:
     // Leaving step 6: mirroring and multi-label drawing off, editing on.
     void Leave();
     bool IsActive() const { return m_pPage != nullptr; }
+    // With an address list in use the list decides how many labels print:
+    // the count field is then disabled, with a tooltip that says why.
+    void SetAddressListInUse(bool inUse);
 
     int QualityDpi() const;
     bool Mirroring() const;
@@ -54,6 +58,7 @@ private:
     void OnArrange(bool on);
     void OnMirror(bool on);
     void ShowRange(int first, int count);
+    void UpdateCountField();
 
     qv::CDesignPage* m_pPage = nullptr;
     PrintViewHooks m_hooks;
@@ -61,6 +66,8 @@ private:
     QGroupBox* m_pGroup;
     QSpinBox* m_pStart;
     QSpinBox* m_pCount;
+    QLabel* m_pCountLabel;
+    bool m_bListInUse = false;
     QCheckBox* m_pArrange;
     QComboBox* m_pQuality;
     QCheckBox* m_pMirror;

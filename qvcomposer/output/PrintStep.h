@@ -45,6 +45,8 @@ public:
         qv::PrintTarget&, const qv::PrintRequest&, int startLabel)>;
     void SetMergePrint(MergePrint print) { m_mergePrint = std::move(print); }
 
+    CPrintBar& Bar() const { return m_bar; }
+
     static constexpr const char* kPdfDialogName = "qvcomposer-printpdf";
 
 private:

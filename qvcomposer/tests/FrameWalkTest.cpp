@@ -6,6 +6,8 @@
 #include <map>
 #include <thread>
 
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -699,6 +701,47 @@ TEST_F(WizardWalk, AnswersTheSuitesIdentityQuery) {
     asker.join();
     EXPECT_EQ(answer, 241u);
     EXPECT_EQ(other, 0u);
+}
+
+// Asks from another thread, as another program would, while this one serves.
+quint32 AskServed(quint32 query) {
+    std::atomic<bool> done{false};
+    std::atomic<quint32> answer{0};
+    std::thread asker([&] {
+        answer = CWindowIdentity::Ask(query, 2000);
+        done = true;
+    });
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    asker.join();
+    return answer;
+}
+
+// A socket file left behind by a program that ended without closing it is
+// taken over, for this user only; the socket goes with the program.
+TEST(WindowIdentity, TakesOverALeftSocketAndRemovesItsOwn) {
+    const QByteArray registry = qgetenv("QV_MACHINE_REGISTRY");
+    qputenv("QV_MACHINE_REGISTRY", QByteArray("identity-test-") + QByteArray::number(getpid()));
+    const QString path = QDir::tempPath() + QLatin1Char('/') + CWindowIdentity::SocketName();
+    {
+        QFile left(path);  // not a socket at all: nothing answers there
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    QWidget first;
+    {
+        CWindowIdentity running(first);
+        EXPECT_TRUE(running.IsListening());
+        EXPECT_EQ(QFileInfo(path).permissions() &
+                      (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+                  QFile::Permissions());
+        EXPECT_EQ(AskServed(CWindowIdentity::kQuery), CWindowIdentity::kAnswer);
+        EXPECT_EQ(AskServed(0x1234), 0u);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(CWindowIdentity::Ask(CWindowIdentity::kQuery, 300), 0u);
+    if (registry.isNull())
+        qunsetenv("QV_MACHINE_REGISTRY");
+    else
+        qputenv("QV_MACHINE_REGISTRY", registry);
 }
 
 TEST_F(WizardWalk, DoubleClickContinuesAndOpenTemplateGoesToStepThree) {

@@ -2,6 +2,7 @@
 // records), the page showing one address after another, the merged print into
 // a PDF file of as many pages as needed, and the design's texts as written
 // once the step is left.
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -301,3 +302,50 @@ TEST_F(AddressLabelsFrameTest, AListThatCannotBeUsedIsSaidAndChangesNothing) {
 }
 
 }  // namespace
+
+// While a list is in use it decides how many labels print: the bar's count
+// field and its caption are disabled and say why; they come back with the
+// list put away, as "Arrange" leaves them.
+TEST_F(AddressLabelsFrameTest, TheLabelCountWaitsWhileAListIsInUse) {
+    GoTo(6);
+    auto* bar = dynamic_cast<CPrintBar*>(
+        frame->GetStepBar(6)->findChild<QWidget*>(QStringLiteral("printBarFields")));
+    ASSERT_NE(bar, nullptr);
+    auto* caption = bar->findChild<QLabel*>(QStringLiteral("control1040"));
+    ASSERT_NE(caption, nullptr);
+    const auto expectCount = [&](bool enabled, const char* when) {
+        EXPECT_EQ(bar->CountField()->isEnabled(), enabled) << when;
+        EXPECT_EQ(caption->isEnabled(), enabled) << when;
+        EXPECT_EQ(bar->CountField()->toolTip().isEmpty(), enabled) << when;
+        EXPECT_TRUE(bar->StartField()->isEnabled()) << when;  // the list starts there
+    };
+    expectCount(true, "no list yet");
+
+    AnswerWithList(fixture.Path("addresses.csv"));
+    Press(ID_ADDRESS_LIST);
+    expectCount(false, "list chosen");
+    EXPECT_TRUE(bar->CountField()->toolTip().contains(QStringLiteral("address list")));
+    // Typing into the disabled field does nothing.
+    const int count = bar->CountField()->value();
+    QTest::keyClicks(bar->CountField(), QStringLiteral("3"));
+    QTest::keyClick(bar->CountField(), Qt::Key_Return);
+    EXPECT_EQ(bar->CountField()->value(), count);
+    EXPECT_TRUE(
+        bar->grab().save(ScreenshotDir() + QStringLiteral("/qvcomposer-printbar-list.png")));
+
+    GoTo(5);
+    GoTo(6);  // the remembered list is taken up again
+    expectCount(false, "list remembered");
+
+    Press(ID_NO_ADDRESS_LIST);
+    expectCount(true, "list put away");
+
+    // "Arrange" off keeps both fields off, list or not.
+    QTest::mouseClick(bar->ArrangeBox(), Qt::LeftButton);
+    EXPECT_FALSE(bar->CountField()->isEnabled());
+    Press(ID_ADDRESS_LIST);
+    Press(ID_NO_ADDRESS_LIST);
+    EXPECT_FALSE(bar->CountField()->isEnabled());
+    QTest::mouseClick(bar->ArrangeBox(), Qt::LeftButton);
+    EXPECT_TRUE(bar->CountField()->isEnabled());
+}
