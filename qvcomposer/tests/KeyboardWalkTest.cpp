@@ -23,7 +23,7 @@
 #include "CalibrationFile.h"
 #include "CatalogueFixture.h"
 #include "ComposerDocument.h"
-#include "WalkInspection.h"
+#include "TranslatedTextCheck.h"
 #include "catalogue/QvcomposerView.h"
 #include "commands/CommandIds.h"
 #include "editing/PageEditing.h"

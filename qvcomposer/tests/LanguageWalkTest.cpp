@@ -19,7 +19,7 @@
 #include "ContentLanguage.h"
 #include "TempInstallation.h"
 #include "TestPaths.h"
-#include "WalkInspection.h"
+#include "TranslatedTextCheck.h"
 #include "catalogue/QvcomposerView.h"
 #include "commands/CommandIds.h"
 #include "frame/MainFrame.h"

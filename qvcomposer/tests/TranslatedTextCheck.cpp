@@ -1,4 +1,4 @@
-#include "WalkInspection.h"
+#include "TranslatedTextCheck.h"
 
 #include <QAbstractButton>
 #include <QFile>
