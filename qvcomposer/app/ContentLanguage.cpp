@@ -4,7 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -16,13 +17,14 @@ QString MarkerPath(const QString& programDir) {
 // one is complete.
 bool ReplaceFile(const QString& source, const QString& target, QString* error) {
     QFile in(source);
-    QSaveFile out(target);
-    if (!QDir().mkpath(QFileInfo(target).path()) || !in.open(QIODevice::ReadOnly) ||
-        !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size() || !out.commit()) {
-        if (error)
-            *error = QStringLiteral("%1 cannot be replaced: %2")
-                         .arg(target,
-                              out.errorString().isEmpty() ? in.errorString() : out.errorString());
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
+        return false;
+    }
+    QString reason;
+    if (!QDir().mkpath(QFileInfo(target).path()) ||
+        !qv::AtomicFile::writeFile(target, in.readAll(), &reason)) {
+        if (error) *error = QStringLiteral("%1 cannot be replaced: %2").arg(target, reason);
         return false;
     }
     return true;
@@ -41,12 +43,10 @@ bool CContentLanguage::Apply(const QString& programDir, const QString& language,
                 return false;
         }
     }
-    QSaveFile marker(MarkerPath(programDir));
+    QString reason;
     if (!QDir().mkpath(QFileInfo(MarkerPath(programDir)).path()) ||
-        !marker.open(QIODevice::WriteOnly) || marker.write(language.toUtf8() + '\n') < 0 ||
-        !marker.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(MarkerPath(programDir), marker.errorString());
+        !qv::AtomicFile::writeFile(MarkerPath(programDir), language.toUtf8() + '\n', &reason)) {
+        if (error) *error = QStringLiteral("%1: %2").arg(MarkerPath(programDir), reason);
         return false;
     }
     return true;
